@@ -2,6 +2,7 @@
 
 #include "platform/Content.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,6 @@ struct State {
     std::vector<std::pair<int, std::function<void()>>> listeners;
     int nextListener = 1;
     std::set<std::string> warned;
-    std::optional<std::string> memoryChoice;
-    Localization::Storage storage;
 };
 
 State& S() {
@@ -38,15 +37,8 @@ const Localization::Language* FindLanguage(const std::string& nameOrCode) {
 const Localization::Language& English() { return *FindLanguage(Localization::DefaultLanguage); }
 
 std::optional<std::string> ReadChoice() {
-    auto& s = S();
-    if (s.storage.Read) return s.storage.Read();
-    return s.memoryChoice;
-}
-
-void WriteChoice(const std::string& name) {
-    auto& s = S();
-    if (s.storage.Write) s.storage.Write(name);
-    else s.memoryChoice = name;
+    if (!PlayerPrefs::HasKey(Localization::LanguagePreferenceKey)) return std::nullopt;
+    return PlayerPrefs::GetString(Localization::LanguagePreferenceKey);
 }
 
 const Table* LoadTable(const std::string& code) {
@@ -129,7 +121,7 @@ bool Localization::SetCurrentLanguage(const std::string& nameOrCode) {
     }
     const bool changed = CurrentCode() != language->Code;
     S().current = language->Code;
-    WriteChoice(language->Name);
+    PlayerPrefs::SetString(LanguagePreferenceKey, language->Name);
     if (changed) {
         auto listeners = S().listeners; // a listener may remove itself
         for (auto& [id, listener] : listeners)
@@ -177,11 +169,6 @@ std::string Localization::Format(const std::string& text, const std::vector<std:
         out += c;
     }
     return out;
-}
-
-void Localization::SetStorage(Storage storage) {
-    S().storage = std::move(storage);
-    S().current.reset();
 }
 
 void Localization::Reset() { S() = State{}; }

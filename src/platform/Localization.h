@@ -1,7 +1,6 @@
 #pragma once
 #include <charconv>
 #include <functional>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,7 +17,7 @@ public:
         std::string Name; // "English"
     };
 
-    // The preference key under which the chosen language's name is kept.
+    // The preference (PlayerPrefs) under which the chosen language's name is kept.
     static constexpr const char* LanguagePreferenceKey = "platform.language";
     static constexpr const char* DefaultLanguage = "English";
 
@@ -49,13 +48,6 @@ public:
     // Replaces "{0}", "{1}", ... in text; "{{" and "}}" stand for single braces; a placeholder
     // without an argument stays as written.
     static std::string Format(const std::string& text, const std::vector<std::string>& args);
-
-    // Where the language choice is kept; by default an in-memory slot.
-    struct Storage {
-        std::function<std::optional<std::string>()> Read;
-        std::function<void(const std::string&)> Write;
-    };
-    static void SetStorage(Storage storage);
 
     // Drops loaded tables, the current language, the listeners and the warned keys.
     static void Reset();

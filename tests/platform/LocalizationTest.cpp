@@ -1,7 +1,9 @@
 #include "platform/Content.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/TempCache.h"
+#include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,6 @@ protected:
         Write("es.json", R"({"Common/Hello": "Hola", "Routine/Progress": "Postura {0} de {1}"})");
         platform::Content::SetRoot(_root);
         Localization::Reset();
-        Localization::SetStorage({[this] { return _stored; }, [this](const std::string& v) { _stored = v; }});
     }
     void TearDown() override {
         Localization::Reset();
@@ -30,8 +31,8 @@ protected:
     }
     void Write(const std::string& file, const std::string& text) { std::ofstream(_root / "localization" / file) << text; }
 
+    TempDataDir _data;
     std::filesystem::path _root;
-    std::optional<std::string> _stored;
 };
 
 TEST_F(LocalizationTest, MissingKeyShowsTheKeyAndWarnsOncePerKey) {
@@ -80,16 +81,16 @@ TEST_F(LocalizationTest, LanguageChangeNotifiesListenersAndPersistsTheChoice) {
     EXPECT_TRUE(Localization::SetCurrentLanguage("es")); // same language: no notification
     EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(_stored, "Spanish");
+    EXPECT_EQ(platform::PlayerPrefs::GetString(Localization::LanguagePreferenceKey), "Spanish");
 
     Localization::RemoveLanguageChanged(id);
-    Localization::SetCurrentLanguage("English");
+    Localization::SetCurrentLanguage("French");
     EXPECT_EQ(heard, 1);
+    Localization::SetCurrentLanguage("Spanish");
 
     // A new start reads the stored choice.
-    _stored = "Spanish";
+    _data.Reopen();
     Localization::Reset();
-    Localization::SetStorage({[this] { return _stored; }, [this](const std::string& v) { _stored = v; }});
     EXPECT_EQ(Localization::CurrentLanguage(), "Spanish");
     EXPECT_EQ(Localization::Get("Common/Hello"), "Hola");
 }
