@@ -1,0 +1,273 @@
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+#include "support/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using platform::DataFolder;
+using platform::LogCapture;
+using platform::PlayerPrefs;
+
+namespace {
+
+std::string IntegrityCheck(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+enum class Type { Int, Float, String };
+
+void Store(const std::string& key, Type type) {
+    switch (type) {
+    case Type::Int: PlayerPrefs::SetInt(key, 42); break;
+    case Type::Float: PlayerPrefs::SetFloat(key, 2.5f); break;
+    case Type::String: PlayerPrefs::SetString(key, "yes"); break;
+    }
+}
+
+// Reads the key with each getter; the matching one sees the value, the others their default.
+void ExpectOnlyReadableAs(const std::string& key, Type type) {
+    EXPECT_EQ(PlayerPrefs::GetInt(key, -7), type == Type::Int ? 42 : -7) << key;
+    EXPECT_EQ(PlayerPrefs::GetFloat(key, -7.f), type == Type::Float ? 2.5f : -7.f) << key;
+    EXPECT_EQ(PlayerPrefs::GetString(key, "none"), type == Type::String ? "yes" : "none") << key;
+}
+
+// Sets or clears one environment variable for the life of the guard.
+class EnvVar {
+public:
+    EnvVar(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (_old) ::setenv(_name, _old->c_str(), 1);
+        else ::unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+} // namespace
+
+TEST(PlayerPrefs, MissingKeyReadsAsDefault) {
+    TempDataDir data;
+    EXPECT_EQ(PlayerPrefs::GetInt("absent"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("absent", 5), 5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("absent"), 0.f);
+    EXPECT_EQ(PlayerPrefs::GetString("absent"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("absent", "fallback"), "fallback");
+    EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
+}
+
+TEST(PlayerPrefs, ValueIsReadOnlyAsTheTypeLastWritten) {
+    TempDataDir data;
+    for (Type first : {Type::Int, Type::Float, Type::String}) {
+        for (Type second : {Type::Int, Type::Float, Type::String}) {
+            std::string key = "k" + std::to_string(int(first)) + std::to_string(int(second));
+            Store(key, first);
+            ExpectOnlyReadableAs(key, first);
+            Store(key, second); // a later write of another type replaces the value and its type
+            ExpectOnlyReadableAs(key, second);
+        }
+    }
+}
+
+TEST(PlayerPrefs, TypedValuesKeepTheirExactValue) {
+    TempDataDir data;
+    PlayerPrefs::SetInt("min", INT32_MIN);
+    PlayerPrefs::SetInt("max", INT32_MAX);
+    PlayerPrefs::SetFloat("tenth", 0.1f);
+    PlayerPrefs::SetFloat("negative", -1234.5678f);
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::SetString("binary", std::string("a\0b\xff\xc3\xa9", 6));
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), INT32_MIN);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), INT32_MAX);
+    EXPECT_EQ(PlayerPrefs::GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("negative"), -1234.5678f);
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "default"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("binary"), std::string("a\0b\xff\xc3\xa9", 6));
+}
+
+TEST(PlayerPrefs, FlagIsThePresenceOfItsKey) {
+    TempDataDir data;
+    PlayerPrefs::SetInt("FirstRunSplash", 0);
+    PlayerPrefs::SetInt("OnBoardingSeenme@example.com", 1);
+    PlayerPrefs::SetString("Donelogin", "yes");
+    EXPECT_TRUE(PlayerPrefs::HasKey("FirstRunSplash")); // stored as 0, still present
+    EXPECT_FALSE(PlayerPrefs::HasKey("OnBoardingSeenother@example.com"));
+
+    PlayerPrefs::DeleteKey("FirstRunSplash");
+    PlayerPrefs::DeleteKey("never-written"); // harmless
+    EXPECT_FALSE(PlayerPrefs::HasKey("FirstRunSplash"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("OnBoardingSeenme@example.com"));
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("OnBoardingSeenme@example.com"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Donelogin"));
+    PlayerPrefs::SetInt("after", 3); // the store stays usable after DeleteAll
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 3);
+}
+
+TEST(PlayerPrefs, EverythingWrittenSurvivesReopen) {
+    TempDataDir data;
+    std::string picture(1 << 20, 'A'); // a cached picture as Base64 text
+    PlayerPrefs::SetInt("user_id", 981);
+    PlayerPrefs::SetFloat("volume", 0.75f);
+    PlayerPrefs::SetString("email_id", "me@example.com");
+    PlayerPrefs::SetString("picture", picture);
+    PlayerPrefs::SetInt("deleted", 1);
+    PlayerPrefs::DeleteKey("deleted");
+    PlayerPrefs::Save();
+
+    data.Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("user_id"), 981);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.75f);
+    EXPECT_EQ(PlayerPrefs::GetString("email_id"), "me@example.com");
+    EXPECT_EQ(PlayerPrefs::GetString("picture"), picture);
+    EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
+    EXPECT_EQ(IntegrityCheck(data.File("prefs.sqlite")), "ok");
+}
+
+TEST(PlayerPrefs, KeysAndValuesWithSqlSyntaxAreStoredVerbatim) {
+    TempDataDir data;
+    const std::string keys[] = {"a'; DROP TABLE prefs;--", "\"); DELETE FROM prefs; --", "?1", "%_*", "",
+                                "key with\nnewline", "LastSelectedMinutesme+o'hara@example.com"};
+    for (size_t i = 0; i < std::size(keys); ++i)
+        PlayerPrefs::SetString(keys[i], "value " + std::to_string(i) + "'); DROP TABLE prefs; --");
+    data.Reopen();
+    for (size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(PlayerPrefs::GetString(keys[i]), "value " + std::to_string(i) + "'); DROP TABLE prefs; --")
+            << keys[i];
+    PlayerPrefs::DeleteKey("%_*"); // no pattern matching: only that key goes
+    EXPECT_FALSE(PlayerPrefs::HasKey("%_*"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("?1"));
+}
+
+TEST(PlayerPrefs, KilledWriterLeavesAnIntactStoreWithEveryReportedKey) {
+    TempDataDir data;
+    TempDataDir::CloseStores(); // the child must not share the parent's connection
+    int reports[2];
+    ASSERT_EQ(::pipe(reports), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(reports[0]);
+        PlayerPrefs::Open(data.Path());
+        for (int i = 0; i < 1000000; ++i) {
+            PlayerPrefs::SetInt("key" + std::to_string(i), i);
+            PlayerPrefs::SetString("RecoveryRecord", "record " + std::to_string(i));
+            if (::write(reports[1], &i, sizeof i) != sizeof i) ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    ::close(reports[1]);
+
+    // Kill it at a moment that differs from run to run, after at least 50 reported writes.
+    const int killAfter = 50 + static_cast<int>(::getpid() % 50);
+    int last = -1, value = 0;
+    while (last < killAfter && ::read(reports[0], &value, sizeof value) == sizeof value) last = value;
+    ::kill(child, SIGKILL);
+    while (::read(reports[0], &value, sizeof value) == sizeof value) last = value; // reports sent before it died
+    ::close(reports[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
+    ASSERT_GE(last, killAfter);
+
+    EXPECT_EQ(IntegrityCheck(data.File("prefs.sqlite")), "ok");
+    data.Reopen();
+    int missing = 0;
+    for (int i = 0; i <= last; ++i)
+        if (PlayerPrefs::GetInt("key" + std::to_string(i), -1) != i) ++missing;
+    EXPECT_EQ(missing, 0) << "of " << last + 1 << " reported keys";
+    // The record is the last reported one or the one being written when the kill came.
+    std::string record = PlayerPrefs::GetString("RecoveryRecord");
+    EXPECT_TRUE(record == "record " + std::to_string(last) || record == "record " + std::to_string(last + 1))
+        << record;
+}
+
+TEST(PlayerPrefs, DamagedFileIsSetAsideAndANewStoreStarted) {
+    TempDataDir data;
+    TempDataDir::CloseStores();
+    {
+        std::ofstream out(data.File("prefs.sqlite"), std::ios::binary | std::ios::trunc);
+        out << std::string(8192, '\x5a');
+    }
+    LogCapture log;
+    EXPECT_TRUE(PlayerPrefs::Open(data.Path()));
+    EXPECT_TRUE(log.Contains("set aside"));
+    EXPECT_TRUE(std::filesystem::exists(data.File("prefs.sqlite.broken")));
+    PlayerPrefs::SetInt("fresh", 1);
+    data.Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+    EXPECT_EQ(IntegrityCheck(data.File("prefs.sqlite")), "ok");
+}
+
+TEST(PlayerPrefs, UnusableFolderKeepsValuesInMemoryForTheRun) {
+    TempDataDir data;
+    TempDataDir::CloseStores();
+    std::ofstream(data.File("not-a-folder")) << "x";
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(data.File("not-a-folder")));
+    EXPECT_GT(log.Count(platform::LogLevel::Error), 0);
+    PlayerPrefs::SetInt("kept", 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 4);
+}
+
+TEST(PlayerPrefs, FirstUseOpensTheDataFolderOwnerOnly) {
+    TempDataDir data;
+    TempDataDir::CloseStores();
+    std::filesystem::path folder = data.File("nested") / "app";
+    DataFolder::SetRoot(folder);
+    mode_t oldMask = ::umask(0);
+    PlayerPrefs::SetInt("opened", 1);
+    ::umask(oldMask);
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.sqlite"));
+    struct stat info{};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(DataFolder, RootFollowsOverrideThenEnvironment) {
+    struct Case {
+        std::optional<std::string> appDataDir, xdgDataHome, home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/data/app", "/xdg", "/home/u", "/data/app"},
+        {"", "/xdg", "/home/u", "/xdg/stretchcoach"},
+        {std::nullopt, std::nullopt, "/home/u", "/home/u/.local/share/stretchcoach"},
+        {std::nullopt, "", "/home/u", "/home/u/.local/share/stretchcoach"},
+    };
+    for (const Case& c : cases) {
+        EnvVar app("APP_DATA_DIR", c.appDataDir), xdg("XDG_DATA_HOME", c.xdgDataHome), home("HOME", c.home);
+        EXPECT_EQ(DataFolder::Root(), c.expected);
+        DataFolder::SetRoot("/chosen");
+        EXPECT_EQ(DataFolder::Root(), "/chosen");
+        DataFolder::SetRoot({});
+    }
+}
