@@ -1,0 +1,153 @@
+// Reading a routine answer of 200 poses: our reader and record serialiser against a bare nlohmann parse.
+#include "platform/JsonNode.h"
+#include "platform/JsonRecord.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BenchDof {
+    std::string joint;
+    std::vector<float> movement;
+};
+JSON_RECORD(BenchDof, joint, movement)
+
+// Loosely shaped like a routine pose.
+struct BenchPose {
+    std::vector<BenchDof> dof;
+    int pose_id = 0;
+    std::string pose_name;
+    std::string root_name;
+    int root_id = 0;
+    std::string audio_text;
+    std::string audiotrack;
+    float audiolength = 0;
+    std::string joint;
+    int joint_id = 0;
+    float holdtime = 0;
+    int root_map_id = 0;
+    float transitionTimeSec = 0;
+    float add_time_sec = 0;
+    int playmode = 0;
+    float delay_root = 0;
+    float delay_pose = 0;
+    int stage = 0;
+    std::vector<float> camera;
+    int test_status = 0;
+    int tension = 0;
+    float length = 0;
+};
+JSON_RECORD(BenchPose, dof, pose_id, pose_name, root_name, root_id, audio_text, audiotrack, audiolength, joint,
+            joint_id, holdtime, root_map_id, transitionTimeSec, add_time_sec, playmode, delay_root, delay_pose, stage,
+            camera, test_status, tension, length)
+
+struct BenchRoutine {
+    int user_id = 0;
+    int routine_id = 0;
+    std::vector<BenchPose> poses;
+};
+JSON_RECORD(BenchRoutine, user_id, routine_id, poses)
+
+struct BenchEnvelope {
+    std::string message;
+    platform::JsonText error;
+    BenchRoutine routine;
+};
+JSON_RECORD(BenchEnvelope, message, error, routine)
+
+const std::string& RoutineText() {
+    static const std::string text = [] {
+        static const char* joints[] = {"Shoulder_Left", "Shoulder_Right", "Hip_Left", "Hip_Right",
+                                       "Knee_Left",     "Knee_Right",     "Elbow",    "Tension"};
+        nlohmann::ordered_json poses = nlohmann::ordered_json::array();
+        for (int i = 0; i < 200; ++i) {
+            nlohmann::ordered_json dof = nlohmann::ordered_json::array();
+            for (int j = 0; j < 8; ++j)
+                dof.push_back({{"joint", joints[j]}, {"movement", {0.25 * i - j, -12.5 + j, 33.125 * j}}});
+            poses.push_back({{"dof", dof},
+                             {"pose_id", 1000 + i},
+                             {"pose_name", "Standing quad stretch " + std::to_string(i)},
+                             {"root_name", "Standing"},
+                             {"root_id", i % 17},
+                             {"audio_text", "<b>Hold</b> the ankle and pull the heel gently towards the glute.&nbsp;"},
+                             {"audiotrack", "instr_" + std::to_string(i)},
+                             {"audiolength", 4.75},
+                             {"joint", "Knee_Left"},
+                             {"joint_id", 12},
+                             {"holdtime", 20},
+                             {"root_map_id", 300 + i},
+                             {"transitionTimeSec", 1.5},
+                             {"add_time_sec", 0.5},
+                             {"playmode", 1},
+                             {"delay_root", 1.0},
+                             {"delay_pose", 0.25},
+                             {"stage", 2},
+                             {"camera", {35.0, 12.5, 1.1, -3.0, 0.4}},
+                             {"test_status", 0},
+                             {"tension", 0},
+                             {"length", 31.5}});
+        }
+        nlohmann::ordered_json answer = {
+            {"message", "Routine generated"},
+            {"routine", {{"user_id", 42}, {"routine_id", 9001}, {"poses", poses}, {"friends", nlohmann::json::array()}}}};
+        return answer.dump();
+    }();
+    return text;
+}
+
+void BM_NlohmannParse(benchmark::State& state) {
+    const std::string& text = RoutineText();
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_NlohmannParse);
+
+void BM_JsonNodeParse(benchmark::State& state) {
+    const std::string& text = RoutineText();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::JsonNode::Parse(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonNodeParse);
+
+// Parse and read every pose key by key, as a connector would.
+void BM_JsonNodeReadEveryPose(benchmark::State& state) {
+    const std::string& text = RoutineText();
+    for (auto _ : state) {
+        platform::JsonNode answer = platform::JsonNode::Parse(text);
+        double sum = 0;
+        for (const platform::JsonNode& pose : answer["routine"]["poses"].Elements()) {
+            sum += pose["pose_id"].AsInt() + pose["root_id"].AsInt() + pose["holdtime"].AsFloat();
+            sum += pose["pose_name"].AsString().size() + pose["audio_text"].AsString().size();
+            for (const platform::JsonNode& dof : pose["dof"].Elements())
+                sum += dof["movement"][0].AsFloat() + dof["movement"][2].AsFloat() + dof["joint"].AsString().size();
+            sum += pose["camera"][3].AsFloat();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonNodeReadEveryPose);
+
+void BM_RecordFill(benchmark::State& state) {
+    const std::string& text = RoutineText();
+    for (auto _ : state) {
+        BenchEnvelope envelope;
+        platform::FromJson(platform::JsonNode::Parse(text), envelope);
+        benchmark::DoNotOptimize(envelope.routine.poses.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RecordFill);
+
+void BM_RecordWrite(benchmark::State& state) {
+    BenchEnvelope envelope;
+    platform::FromJson(platform::JsonNode::Parse(RoutineText()), envelope);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::ToJson(envelope));
+}
+BENCHMARK(BM_RecordWrite);
+
+} // namespace

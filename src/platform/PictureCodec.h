@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Picture.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// PNG and JPEG bytes to and from RGBA8 pictures.
+class PictureCodec {
+public:
+    // Empty when the picture is not valid.
+    static std::vector<std::uint8_t> EncodePng(const Picture& picture);
+    // quality 1..100; the alpha channel is dropped.
+    static std::vector<std::uint8_t> EncodeJpeg(const Picture& picture, int quality = 75);
+    // Any format the decoder knows (PNG, JPEG among them), always as RGBA8.
+    static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes);
+    static std::optional<Picture> LoadFile(const std::filesystem::path& path);
+    static bool WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+};
+
+} // namespace platform
