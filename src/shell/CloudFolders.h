@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/Languages.h"
 #include "shell/SettingsFile.h"
 #include "shell/Strings.h"
 
@@ -12,6 +13,9 @@
 // UpdateAudioLink after a change of language.
 class CloudFolders {
 public:
+    // The voice folder of the current language.
+    static std::string LanguagePrefix() { return LanguagePrefix(Languages::GetLanguageIndex()); }
+
     // The voice folder for a language index (see Languages::GetLanguageIndex).
     static std::string LanguagePrefix(int languageIndex) {
         switch (languageIndex) {
@@ -30,6 +34,9 @@ public:
     static const std::string& ChibiRuvi() { return Get()._chibiRuvi; }
     static const std::string& TourStops() { return Get()._tourStops; }
     static const std::string& AudioLink() { return Get()._audioLink; }
+
+    // Recomputes every folder; called after the language was changed.
+    static void UpdateAudioLink() { UpdateAudioLink(Languages::GetLanguageIndex()); }
 
     // Recomputes every folder for the given language.
     static void UpdateAudioLink(int languageIndex) { _folders = Build(languageIndex); }
@@ -62,7 +69,6 @@ public:
         _mediaBaseAddress.reset();
         _appVersion.reset();
         _folders.reset();
-        _languageIndex = 1;
     }
 
 private:
@@ -73,7 +79,7 @@ private:
 
     static const Folders& Get() {
         if (!_folders)
-            _folders = Build(_languageIndex);
+            _folders = Build(Languages::GetLanguageIndex());
         return *_folders;
     }
 
@@ -85,7 +91,6 @@ private:
             if (!_appVersion)
                 _appVersion = SettingsFile::Text(settings, "AppVersion");
         }
-        _languageIndex = languageIndex;
         Folders folders;
         folders._audioLink = *_mediaBaseAddress + *_appVersion + "/Audio/" + LanguagePrefix(languageIndex) + "/";
         folders._instructions = folders._audioLink + "Instructions/";
@@ -102,5 +107,4 @@ private:
     inline static std::optional<std::string> _mediaBaseAddress;
     inline static std::optional<std::string> _appVersion;
     inline static std::optional<Folders> _folders;
-    inline static int _languageIndex = 1;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Localization.h"
 #include "shell/SettingsFile.h"
 
 // Texts that more than one part of the app must spell the same way: preference keys,
@@ -575,6 +576,7 @@ struct Strings {
     static constexpr int QuoteCount = 13;
 
     // The splash sayings in the current language, built anew on every read.
+    static const std::vector<std::string>& SplashSayings() { return SplashSayings(Translate); }
     template <class Translate>
     static const std::vector<std::string>& SplashSayings(Translate&& translate) {
         _splashSayings = {translate(Preloader_SplashSaying1), translate(Preloader_SplashSaying2),
@@ -583,6 +585,7 @@ struct Strings {
     }
 
     // The quotes in the current language, built anew on every read; always QuoteCount entries.
+    static const std::vector<std::string>& Quotes() { return Quotes(Translate); }
     template <class Translate>
     static const std::vector<std::string>& Quotes(Translate&& translate) {
         _quotes.clear();
@@ -655,6 +658,8 @@ struct Strings {
     inline static std::vector<std::string> _quotes;
 
 private:
+    static std::string Translate(const std::string& key) { return platform::Localization::Get(key); }
+
     static const std::string& Cached(std::optional<std::string>& slot, const char* file, const char* key) {
         if (!slot)
             slot = SettingsFile::Text(SettingsFile::Load(file), key);

@@ -8,6 +8,7 @@
 #include "shell/DeviceIdHelper.h"
 #include "shell/Languages.h"
 #include "support/ProcessState.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ protected:
         CloudFolders::Configure("https://media.test/", "2.3.1");
     }
     void TearDown() override { ResetProcessState(); }
+
+    TempDataDir _data;
 };
 
 TEST(Languages, IndexIsOneForEnglishAndForUnknownLanguages) {

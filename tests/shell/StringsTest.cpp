@@ -7,6 +7,7 @@
 
 #include "platform/Content.h"
 #include "support/ProcessState.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ protected:
         platform::Content::SetRoot({});
         ResetProcessState();
     }
+
+    TempDataDir _data;
 };
 
 TEST_F(StringsTest, UserKeyAppendsTheEmailDirectly) {
@@ -61,6 +64,14 @@ TEST_F(StringsTest, SplashSayingsAreBuiltInOrder) {
     auto sayings = Strings::SplashSayings([](const std::string& key) { return key; });
     EXPECT_EQ(sayings, (std::vector<std::string>{"Preloader/SplashSaying1", "Preloader/SplashSaying2",
                                                  "Preloader/SplashSaying3"}));
+}
+
+TEST_F(StringsTest, ShippedEnglishTableHasEveryQuoteAndSaying) {
+    // A missing text would show its key instead.
+    for (const auto& quote : Strings::Quotes())
+        EXPECT_EQ(quote.find("Preloader/"), std::string::npos) << quote;
+    for (const auto& saying : Strings::SplashSayings())
+        EXPECT_EQ(saying.find("Preloader/"), std::string::npos) << saying;
 }
 
 TEST_F(StringsTest, ConfigurationValuesComeFromTheSettingsFiles) {

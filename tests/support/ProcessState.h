@@ -1,5 +1,6 @@
 #pragma once
 #include "home/HomeState.h"
+#include "platform/Localization.h"
 #include "shell/CloudFolders.h"
 #include "shell/DeviceIdHelper.h"
 #include "shell/SessionHelper.h"
@@ -12,4 +13,5 @@ inline void ResetProcessState() {
     CloudFolders::Reset();
     DeviceIdHelper::Reset();
     Strings::Reset();
+    platform::Localization::Reset();
 }
