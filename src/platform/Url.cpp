@@ -53,6 +53,20 @@ std::string Url::EncodePath(std::string_view path) {
     return out;
 }
 
+std::string Url::Decode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && IsHex(text[i + 1]) && IsHex(text[i + 2])) {
+            out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string Url::WithoutQuery(const std::string& url) {
     auto cut = url.find_first_of("?#");
     return cut == std::string::npos ? url : url.substr(0, cut);

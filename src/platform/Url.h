@@ -14,6 +14,8 @@ public:
     // Encodes a path ("en_female/Lunge Left.mp3"): keeps "/", the characters a path segment may
     // hold and "%XX" escapes already present; encodes blanks, "?", "#", non-ASCII bytes and the rest.
     static std::string EncodePath(std::string_view path);
+    // Turns "%XX" escapes back into bytes; anything else stays as it is.
+    static std::string Decode(std::string_view text);
     // The address without query and fragment, for log lines (a query may carry personal data).
     static std::string WithoutQuery(const std::string& url);
 

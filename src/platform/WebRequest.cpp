@@ -15,7 +15,7 @@ namespace {
 std::string FileName(const std::string& url) {
     auto path = Url::WithoutQuery(url);
     auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return Url::Decode(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 long long ParseLength(const HttpHeaders& headers) {
