@@ -206,6 +206,8 @@ Server::Server() : _impl(std::make_unique<Impl>()) {
         return httplib::Server::HandlerResponse::Unhandled;
     });
     _impl->http.set_payload_max_length(size_t{1} << 30);
+    _impl->http.set_tcp_nodelay(true); // headers and body go out in two writes; no Nagle wait between
+
     _impl->port = _impl->http.bind_to_any_port("127.0.0.1");
     _impl->thread = std::thread([impl = _impl.get()] { impl->http.listen_after_bind(); });
     // stop() is a no-op until the accept loop runs, so wait for it before anyone can call Stop.

@@ -80,6 +80,8 @@ struct RawAnswerCase {
     Answer answer;
 };
 
+void PrintTo(const RawAnswerCase& c, std::ostream* out) { *out << c.name; }
+
 class HttpClientRawAnswer : public HttpClientTest, public ::testing::WithParamInterface<RawAnswerCase> {};
 
 TEST_P(HttpClientRawAnswer, ArrivesWithItsOwnStatusAndBody) {
