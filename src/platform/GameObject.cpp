@@ -252,16 +252,27 @@ void GameObject::ConstructTree() {
 }
 
 void GameObject::RefreshActivation() {
+    RefreshActivation({std::static_pointer_cast<GameObject>(shared_from_this())});
+}
+
+void GameObject::RefreshActivation(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    // Every flag settles before any hook runs, so Awake and OnEnable see the whole new state.
+    std::vector<std::shared_ptr<GameObject>> turnedOn, turnedOff;
+    for (const auto& root : roots) root->CollectActivationChanges(turnedOn, turnedOff);
+    for (auto& object : turnedOff)
+        if (!object->_activeInHierarchy) object->DeactivateComponents();
+    for (auto& object : turnedOn)
+        if (object->_activeInHierarchy) object->ActivateComponents();
+}
+
+void GameObject::CollectActivationChanges(std::vector<std::shared_ptr<GameObject>>& turnedOn,
+                                          std::vector<std::shared_ptr<GameObject>>& turnedOff) {
     const bool parentActive = _parent ? _parent->_activeInHierarchy : SceneReady(_scene);
     const bool active = !_destroying && !IsDestroyed() && _activeSelf && parentActive;
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
-    if (active)
-        ActivateComponents();
-    else
-        DeactivateComponents();
-    auto children = _children;
-    for (auto& child : children) child->RefreshActivation();
+    (active ? turnedOn : turnedOff).push_back(std::static_pointer_cast<GameObject>(shared_from_this()));
+    for (auto& child : _children) child->CollectActivationChanges(turnedOn, turnedOff);
 }
 
 void GameObject::ActivateComponents() {

@@ -100,6 +100,9 @@ private:
     static void Wake(Component& component, const GameObject& object, Scene* scene);
     void ConstructTree();
     void RefreshActivation();
+    static void RefreshActivation(const std::vector<std::shared_ptr<GameObject>>& roots);
+    void CollectActivationChanges(std::vector<std::shared_ptr<GameObject>>& turnedOn,
+                                  std::vector<std::shared_ptr<GameObject>>& turnedOff);
     void ActivateComponents();
     void DeactivateComponents();
     void DestroyNow();

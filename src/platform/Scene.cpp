@@ -19,7 +19,7 @@ void Scene::FinishLoading() {
     _loaded = true;
     auto roots = _roots;
     for (auto& root : roots) root->ConstructTree();
-    for (auto& root : roots) root->RefreshActivation();
+    GameObject::RefreshActivation(roots);
 }
 
 void Scene::DestroyAll() {
