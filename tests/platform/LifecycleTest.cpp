@@ -273,3 +273,36 @@ TEST_F(Lifecycle, SingleLoadUnloadsOtherScenesAndAdditiveKeepsThem) {
 }
 
 } // namespace
+
+namespace {
+
+// Switches scenes from inside its own Update, then keeps using itself.
+class SceneSwitcher : public Component {
+public:
+    void Update() override {
+        if (switched) return;
+        switched = true;
+        SceneManager::LoadScene("Next");
+        g_journal.push_back(name() + " still readable");
+    }
+    bool switched = false;
+};
+
+TEST_F(Lifecycle, SwitchingScenesFromUpdateIsSafe) {
+    SceneManager::RegisterBuilder("First", [](Scene&) {
+        GameObject::Create("Switcher")->AddComponent<SceneSwitcher>();
+        GameObject::Create("Old")->AddComponent<Recorder>();
+    });
+    SceneManager::RegisterBuilder("Next", [](Scene&) { GameObject::Create("New")->AddComponent<Recorder>(); });
+    SceneManager::LoadScene("First");
+    g_journal.clear();
+    Step();
+    EXPECT_THAT(g_journal, ElementsAre("Old.Start", "Old.OnDisable", "Old.OnDestroy", "New.Awake", "New.OnEnable",
+                                       "Switcher still readable"));
+    g_journal.clear();
+    Step();
+    EXPECT_THAT(g_journal, ElementsAre("New.Start", "New.Update", "New.LateUpdate"));
+    EXPECT_EQ(GameObject::Find("Switcher"), nullptr);
+}
+
+} // namespace
