@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "home/HomeState.h"
+#include "platform/Clock.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -37,11 +38,10 @@ std::vector<std::string> ReadIgnoreDomains() {
     return domains;
 }
 
-// The device's wall time now, in its own zone.
+// The device's wall time now, fractions of a second dropped.
 std::chrono::local_seconds LocalNow() {
-    const auto utc = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::chrono::seconds offset{platform::Services::TimeZone().UtcOffsetSeconds()};
-    return std::chrono::local_seconds{utc.time_since_epoch() + offset};
+    const auto local = std::chrono::floor<std::chrono::seconds>(platform::Clock::LocalNow());
+    return std::chrono::local_seconds{local.time_since_epoch()};
 }
 
 void AppendInfo(const std::string& line) { HomeState::NotifiicationsInfo += "\n" + line; }

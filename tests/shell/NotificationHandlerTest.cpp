@@ -10,7 +10,7 @@
 #include "platform/HeadlessAnalytics.h"
 #include "platform/HeadlessLocalNotifications.h"
 #include "platform/HeadlessPushMessaging.h"
-#include "platform/ITimeZone.h"
+#include "platform/Clock.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
@@ -40,17 +40,11 @@ public:
     int listRequests = 0;
 };
 
-class FixedTimeZone : public platform::ITimeZone {
-public:
-    std::optional<std::string> ZoneId() const override { return "Test/Plus2"; }
-    int UtcOffsetSeconds() const override { return 2 * 3600; }
-};
-
-// The device's local wall time, whole seconds, in the fixed zone the fixture installs.
-std::chrono::local_seconds LocalNow() {
-    auto utc = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    return std::chrono::local_seconds{utc.time_since_epoch() + 2h};
-}
+// The fixture's wall clock: 2030-03-10 08:15:42.750 UTC in a zone two hours ahead.
+const auto FixedUtc = std::chrono::sys_days{std::chrono::year{2030} / 3 / 10} + 8h + 15min + 42s + 750ms;
+// Its local time, fractions dropped.
+const std::chrono::local_seconds LocalNow{std::chrono::sys_days{std::chrono::year{2030} / 3 / 10}.time_since_epoch() +
+                                          10h + 15min + 42s};
 
 std::vector<int> IdsOf(const std::vector<LocalNotification>& notifications) {
     std::vector<int> ids;
@@ -63,16 +57,17 @@ class NotificationHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProcessState();
-        MainThread::Clear();
-        Services::ResetToHeadless();
-        Services::SetTimeZone(std::make_shared<FixedTimeZone>());
+        FixClock();
         _handler = MakeHandler();
     }
     void TearDown() override {
         _handler.reset();
-        MainThread::Clear();
-        Services::ResetToHeadless();
         ResetProcessState();
+    }
+
+    static void FixClock() {
+        platform::Clock::SetFixed(FixedUtc);
+        platform::Clock::SetUtcOffset(2h);
     }
 
     std::unique_ptr<NotificationHandler> MakeHandler() {
@@ -89,7 +84,7 @@ protected:
         MainThread::Clear();
         _dir.Reopen();
         Services::SetLocalNotifications(std::make_shared<HeadlessLocalNotifications>());
-        ResetProcessState();
+        HomeState::Reset();
         _handler = MakeHandler();
     }
 
@@ -114,9 +109,7 @@ TEST_F(NotificationHandlerTest, SetUpRegistersBothChannelsTurnsTheSwitchOnAndAsk
 
 TEST_F(NotificationHandlerTest, SignedOutFirstRunSchedulesTwentyFourRemindersAndStoresTheirIds) {
     _handler->Initialize();
-    const auto before = LocalNow();
     _handler->RunButNotSignedIn();
-    const auto after = LocalNow();
 
     const auto scheduled = Scheduler().Scheduled();
     ASSERT_EQ(scheduled.size(), 24u);
@@ -128,8 +121,7 @@ TEST_F(NotificationHandlerTest, SignedOutFirstRunSchedulesTwentyFourRemindersAnd
     for (size_t i = 0; i < scheduled.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "reminder " << i + 1);
         const auto& n = scheduled[i];
-        EXPECT_GE(n.DeliveryTime, before + delays[i]);
-        EXPECT_LE(n.DeliveryTime, after + delays[i]);
+        EXPECT_EQ(n.DeliveryTime, LocalNow + delays[i]);
         EXPECT_EQ(n.Title, title);
         const std::string bodyKey = "SignUp/Reminder" + std::to_string(i < 4 ? i + 1 : 5);
         EXPECT_EQ(n.Body, platform::Localization::Get(bodyKey));
@@ -227,13 +219,10 @@ TEST_F(NotificationHandlerTest, TurningTheSwitchOffClearsPendingRemindersAndTell
 
 TEST_F(NotificationHandlerTest, RegisteredButNotRunIsDueInFiveMinutesAndCancelledByItsLastHandle) {
     _handler->Initialize();
-    const auto before = LocalNow();
     _handler->RegisteredButNotRun();
-    const auto after = LocalNow();
     auto scheduled = Scheduler().Scheduled();
     ASSERT_EQ(scheduled.size(), 1u);
-    EXPECT_GE(scheduled[0].DeliveryTime, before + 5min);
-    EXPECT_LE(scheduled[0].DeliveryTime, after + 5min);
+    EXPECT_EQ(scheduled[0].DeliveryTime, LocalNow + 5min);
     EXPECT_EQ(scheduled[0].Title, platform::Localization::Get("Notifications/NotificationNotRunTitle"));
     EXPECT_EQ(scheduled[0].Body, platform::Localization::Get("Notifications/NotificationNotRunBody"));
 
@@ -288,12 +277,10 @@ TEST_F(NotificationHandlerTest, PushTokenAndForegroundMessagesArriveOnTheMainThr
     MainThread::Drain();
     EXPECT_EQ(_record->FirebaseToken, "device-token");
 
-    const auto before = LocalNow();
     Push().DeliverMessageFromThread({true, "Your friend stretched", "Catch up today", {}});
     Push().DeliverMessageFromThread({false, "", "", {{"kind", "silent"}}});
     EXPECT_TRUE(Scheduler().Scheduled().empty());
     MainThread::Drain();
-    const auto after = LocalNow();
 
     const auto scheduled = Scheduler().Scheduled();
     ASSERT_EQ(scheduled.size(), 1u);
@@ -301,8 +288,7 @@ TEST_F(NotificationHandlerTest, PushTokenAndForegroundMessagesArriveOnTheMainThr
     EXPECT_EQ(scheduled[0].Body, "Catch up today");
     EXPECT_EQ(scheduled[0].ChannelId, "challenges");
     EXPECT_EQ(scheduled[0].SmallIcon, "icon_0");
-    EXPECT_GE(scheduled[0].DeliveryTime, before + 1s);
-    EXPECT_LE(scheduled[0].DeliveryTime, after + 1s);
+    EXPECT_EQ(scheduled[0].DeliveryTime, LocalNow + 1s);
 
     _handler->SetNotificationsOn(false);
     Push().DeliverMessageFromThread({true, "Again", "Not shown", {}});
