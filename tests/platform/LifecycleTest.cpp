@@ -1,3 +1,4 @@
+#include "platform/DiContainer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
@@ -39,9 +40,10 @@ private:
     void Note(const std::string& hook) { g_journal.push_back(name() + "." + hook); }
 };
 
-// Stands in for the container: the hook only passes it on.
-alignas(std::max_align_t) unsigned char g_containerStandIn[64];
-DiContainer* StandInContainer() { return reinterpret_cast<DiContainer*>(g_containerStandIn); }
+DiContainer* StandInContainer() {
+    static DiContainer container;
+    return &container;
+}
 
 class Lifecycle : public test::EngineFixture {
 protected:

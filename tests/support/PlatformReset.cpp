@@ -2,12 +2,16 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/MainThread.h"
 #include "platform/Random.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
+#include "platform/Localization.h"
 #include "platform/Screen.h"
+#include "platform/Services.h"
+#include "support/HttpReset.h"
 #include "platform/Time.h"
 
 namespace platform::test {
@@ -28,6 +32,14 @@ void ResetPlatformState() {
     Clock::UseRealClock();
     Random::InitState(12345);
     Screen::Reset();
+
+    // Device services, texts and the content folder.
+    Services::ResetToHeadless();
+    Localization::Reset();
+    Content::SetRoot({});
+
+    // Network: default headers and running transfers.
+    testsupport::ResetHttp();
 
     // Cross-thread hand-off.
     MainThread::Clear();
