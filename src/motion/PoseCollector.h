@@ -1,0 +1,12 @@
+#pragma once
+#include "motion/IPoseCollectionReceiver.h"
+
+#include <string_view>
+
+// The routine intake: turns the routine answer text into records and hands them to playback.
+class PoseCollector {
+public:
+    void PoseCollectionForm(std::string_view fullString, IPoseCollectionReceiver& pm, bool rInv) const;
+    // The same intake, for the test harness.
+    void PoseCollectionFormTest(std::string_view fullString, IPoseCollectionReceiver& pm, bool rInv) const;
+};
