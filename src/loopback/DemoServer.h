@@ -1,0 +1,24 @@
+#pragma once
+#include "loopback/Server.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace loopback {
+
+// The back end of the demo mode: a loopback server answering from a folder (content/demo/):
+//   routes.json   {"METHOD /path": {"file": "answer.json", "status": 200}, ...}
+//                 "file" is under answers/; optional "contentType" (else by extension) and
+//                 "delayMs". A route without "file" answers an empty body.
+//   answers/      the answer bodies
+//   media/        served as static files under "/media/" (voice clips, pictures)
+// So the app's back-end base address is BaseUrl() and its media base address BaseUrl() + "media/".
+class DemoServer {
+public:
+    static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder);
+    // Adds the routes of demoFolder/routes.json to server; returns how many. A broken table or
+    // a missing answer file is logged and skipped.
+    static int LoadRoutes(Server& server, const std::filesystem::path& demoFolder);
+};
+
+} // namespace loopback

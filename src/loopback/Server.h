@@ -1,0 +1,49 @@
+#pragma once
+#include "loopback/Answer.h"
+#include "loopback/RecordedRequest.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace loopback {
+
+// A small HTTP back end on 127.0.0.1 at a free port, running on its own threads, for the tests
+// and the demo mode. Requests are answered from a route table (method and exact path; the
+// query is not matched), else from served folders, else with 404. Every request is recorded.
+// Routes and folders may be changed while it runs.
+class Server {
+public:
+    using Handler = std::function<Answer(const RecordedRequest&)>;
+
+    Server(); // listening when constructed
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    int Port() const;
+    // "http://127.0.0.1:PORT/"
+    std::string BaseUrl() const;
+
+    // path starts with "/"; a later route for the same method and path replaces the earlier one.
+    void Route(const std::string& method, const std::string& path, Answer answer);
+    void Route(const std::string& method, const std::string& path, Handler handler);
+    // Serves the files under folder at urlPrefix ("/media/"), for GET and HEAD. Paths that
+    // climb out of the folder are refused.
+    void ServeFolder(const std::string& urlPrefix, const std::filesystem::path& folder);
+
+    std::vector<RecordedRequest> Requests() const;
+    std::vector<RecordedRequest> RequestsTo(const std::string& method, const std::string& path) const;
+    void ClearRequests();
+
+    // Ends slow answers early, closes the connections and joins the threads.
+    void Stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace loopback

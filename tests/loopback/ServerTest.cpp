@@ -1,0 +1,137 @@
+#include "loopback/DemoServer.h"
+#include "loopback/Server.h"
+#include "platform/Log.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using loopback::Answer;
+using loopback::RecordedRequest;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() : _path(std::filesystem::temp_directory_path() /
+                         ("loopback-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(_path); }
+    const std::filesystem::path& Path() const { return _path; }
+    void Write(const std::string& relative, const std::string& content) const {
+        std::filesystem::create_directories((_path / relative).parent_path());
+        std::ofstream(_path / relative, std::ios::binary) << content;
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+TEST(LoopbackServer, RecordsEveryRequestAsReceivedAndAnswersFromItsRoutes) {
+    loopback::Server server;
+    int seen = 0;
+    server.Route("POST", "/api/echo", [&](const RecordedRequest& request) {
+        ++seen;
+        return Answer::Json(R"({"got":")" + request.Body + R"("})", 201);
+    });
+    httplib::Client client("127.0.0.1", server.Port());
+    auto answer = client.Post("/api/echo?user_id=7&q=a%20b", {{"Authorization", "Bearer t"}},
+                              std::string("--b\r\nmultipart bytes"), "multipart/form-data; boundary=b");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 201);
+    EXPECT_EQ(answer->body, R"({"got":"--b)" "\r\n" R"(multipart bytes"})");
+    EXPECT_EQ(seen, 1);
+    auto unknown = client.Get("/api/unknown");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Method, "POST");
+    EXPECT_EQ(requests[0].Path, "/api/echo");
+    EXPECT_EQ(requests[0].Query, "user_id=7&q=a%20b");
+    EXPECT_EQ(requests[0].Header("authorization"), "Bearer t");
+    EXPECT_EQ(requests[0].Header("Content-Type"), "multipart/form-data; boundary=b");
+    EXPECT_EQ(requests[0].HeaderCount("Content-Type"), 1u);
+    EXPECT_EQ(requests[0].Body, "--b\r\nmultipart bytes");
+    EXPECT_EQ(server.RequestsTo("GET", "/api/unknown").size(), 1u);
+    server.ClearRequests();
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST(LoopbackServer, ServesFilesButNothingOutsideTheFolder) {
+    TempFolder folder;
+    folder.Write("media/en_female/Lunge Left.mp3", "mp3 bytes");
+    folder.Write("secret.txt", "outside");
+    loopback::Server server;
+    server.ServeFolder("/media/", folder.Path() / "media");
+    httplib::Client client("127.0.0.1", server.Port());
+
+    auto clip = client.Get("/media/en_female/Lunge%20Left.mp3");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->status, 200);
+    EXPECT_EQ(clip->body, "mp3 bytes");
+    EXPECT_EQ(clip->get_header_value("Content-Type"), "audio/mpeg");
+
+    for (const char* climb : {"/media/%2E%2E/secret.txt", "/media/en_female/%2E%2E/%2E%2E/secret.txt"}) {
+        auto answer = client.Get(climb);
+        ASSERT_TRUE(answer) << climb;
+        EXPECT_EQ(answer->status, 404) << climb;
+    }
+}
+
+TEST(LoopbackServer, StopsPromptlyDuringASlowAnswer) {
+    auto server = std::make_unique<loopback::Server>();
+    server->Route("GET", "/slow", Answer::Slow(Answer::Json("{}"), 60000));
+    std::thread caller([port = server->Port()] {
+        httplib::Client client("127.0.0.1", port);
+        auto answer = client.Get("/slow");
+        EXPECT_FALSE(answer) << "the connection is closed, not answered";
+    });
+    while (server->Requests().empty()) std::this_thread::yield();
+    server.reset(); // would hang for a minute if the delay ignored the stop
+    caller.join();
+}
+
+TEST(DemoServer, AnswersTheRoutesOfItsFolderAndServesItsMedia) {
+    TempFolder folder;
+    folder.Write("routes.json", R"({
+        "GET /api/users/getmyprofile": {"file": "profile.json"},
+        "POST /api/log": {"status": 204},
+        "GET /api/broken": {"file": "missing.json"},
+        "no-path": {}
+    })");
+    folder.Write("answers/profile.json", R"({"user":{"user_id":1}})");
+    folder.Write("media/ding.mp3", "ding");
+    auto server = loopback::DemoServer::Start(folder.Path());
+    httplib::Client client("127.0.0.1", server->Port());
+
+    auto profile = client.Get("/api/users/getmyprofile");
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->status, 200);
+    EXPECT_EQ(profile->body, R"({"user":{"user_id":1}})");
+    EXPECT_EQ(profile->get_header_value("Content-Type"), "application/json");
+    auto log = client.Post("/api/log", "{}", "application/json");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->status, 204);
+    auto media = client.Get("/media/ding.mp3");
+    ASSERT_TRUE(media);
+    EXPECT_EQ(media->body, "ding");
+    EXPECT_EQ(loopback::DemoServer::LoadRoutes(*server, folder.Path()), 2);
+}
+
+TEST(DemoServer, ShippedRouteTableIsReadable) {
+    loopback::Server server;
+    auto demo = std::filesystem::path(APP_DEFAULT_CONTENT_DIR) / "demo";
+    platform::LogCapture log;
+    loopback::DemoServer::LoadRoutes(server, demo);
+    EXPECT_TRUE(log.Lines().empty()) << "every route of content/demo/routes.json has its answer file";
+}
+
+} // namespace
