@@ -1,6 +1,7 @@
 #include "backend/RoutineAnswerReader.h"
 
 #include "motion/HeaderCollection.h"
+#include "shell/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -83,7 +84,7 @@ void RoutineAnswerReader::ReadPoseList(const JsonNode& answer, PosesData& poses,
     for (const JsonNode& entry : answer.Elements()) {
         PoseFilter filter;
         filter.Id = entry["id"].AsInt();
-        filter.Name = translate("Poses/" + entry["name"].AsString());
+        filter.Name = translate(Strings::Poses_ + entry["name"].AsString());
         filter.Order = entry["order"].AsInt();
         filter.ImagePath = entry["image"].AsString();
         (index++ < StandingPoseCount ? standing : floor).push_back(std::move(filter));

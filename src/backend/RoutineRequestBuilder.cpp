@@ -1,10 +1,10 @@
 #include "backend/RoutineRequestBuilder.h"
 
 #include "platform/Log.h"
+#include "shell/InvariantNumber.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -21,17 +21,6 @@ void AddSelected(std::vector<int>& ids, const std::vector<bool>& selected,
         if (!selected[index]) continue;
         ids.push_back(filters ? filters->at(index).Id : restoredIds.at(index));
     }
-}
-
-std::optional<float> ReadInvariant(std::string_view piece) {
-    while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
-    if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-    float value = 0;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc() || end != piece.data() + piece.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -102,9 +91,9 @@ std::vector<float> RoutineRequestBuilder::PoseTimes(std::string_view text) {
         std::string_view piece = text.substr(0, separator);
         text = separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
         if (piece.find_first_not_of(' ') == std::string_view::npos) continue;
-        std::optional<float> value = ReadInvariant(piece);
+        std::optional<double> value = InvariantNumber::ParseDouble(piece);
         if (!value) platform::Log::Warning("A stored pose time is not a number; it is sent as 0");
-        seconds.push_back(value.value_or(0.f));
+        seconds.push_back(static_cast<float>(value.value_or(0.0)));
     }
     return seconds;
 }
