@@ -1,17 +1,18 @@
 #pragma once
 #include "home/HomeState.h"
-#include "platform/Localization.h"
+#include "support/PlatformReset.h"
 #include "shell/CloudFolders.h"
 #include "shell/DeviceIdHelper.h"
 #include "shell/SessionHelper.h"
 #include "shell/Strings.h"
 
-// Puts every process-wide static back to its start value, so tests don't leak state.
+// The one reset for tests: every process-wide static of the platform and of the app goes back
+// to its start value, so tests don't leak state into each other. Add new statics here.
 inline void ResetProcessState() {
+    platform::test::ResetPlatformState();
     HomeState::Reset();
     SessionHelper::Reset();
     CloudFolders::Reset();
     DeviceIdHelper::Reset();
     Strings::Reset();
-    platform::Localization::Reset();
 }

@@ -1,0 +1,64 @@
+#include "platform/Coroutine.h"
+
+#include "platform/NextFrame.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/Time.h"
+#include "platform/WaitForEndOfFrame.h"
+#include "platform/WaitForSeconds.h"
+#include "platform/WaitForSecondsRealtime.h"
+#include "platform/WaitUntil.h"
+#include "platform/WaitWhile.h"
+
+namespace platform {
+
+Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {
+    if (this != &other) {
+        if (_handle) _handle.destroy();
+        _handle = other._handle;
+        other._handle = {};
+    }
+    return *this;
+}
+
+Coroutine::~Coroutine() {
+    if (_handle) _handle.destroy();
+}
+
+std::coroutine_handle<> Coroutine::await_suspend(Handle outer) noexcept {
+    _handle.promise().task = outer.promise().task;
+    _handle.promise().continuation = outer;
+    return _handle;
+}
+
+void Coroutine::await_resume() {
+    if (_handle && _handle.promise().exception) std::rethrow_exception(_handle.promise().exception);
+}
+
+void AsyncOperationAwaiter::await_suspend(Coroutine::Handle handle) {
+    RoutineScheduler::Suspend(handle, RoutineWait::Condition, 0.0,
+                              [keep = _keep, operation = _operation] { return operation->IsDone(); });
+}
+
+void WaitForSeconds::await_suspend(Coroutine::Handle handle) const {
+    RoutineScheduler::Suspend(handle, RoutineWait::GameTime, Time::timeAsDouble() + _seconds);
+}
+
+void WaitForSecondsRealtime::await_suspend(Coroutine::Handle handle) const {
+    RoutineScheduler::Suspend(handle, RoutineWait::RealTime, Time::unscaledTimeAsDouble() + _seconds);
+}
+
+void NextFrame::await_suspend(Coroutine::Handle handle) const { RoutineScheduler::Suspend(handle, RoutineWait::Frame); }
+
+void WaitForEndOfFrame::await_suspend(Coroutine::Handle handle) const {
+    RoutineScheduler::Suspend(handle, RoutineWait::EndOfFrame);
+}
+
+void WaitUntil::await_suspend(Coroutine::Handle handle) {
+    RoutineScheduler::Suspend(handle, RoutineWait::Condition, 0.0, _condition);
+}
+
+void WaitWhile::await_suspend(Coroutine::Handle handle) {
+    RoutineScheduler::Suspend(handle, RoutineWait::Condition, 0.0, [condition = _condition] { return !condition(); });
+}
+
+} // namespace platform

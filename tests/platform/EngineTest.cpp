@@ -1,0 +1,118 @@
+#include "platform/Application.h"
+#include "platform/Coroutine.h"
+#include "platform/FramePump.h"
+#include "platform/GameObject.h"
+#include "platform/MainThread.h"
+#include "platform/NextFrame.h"
+#include "platform/Time.h"
+#include "platform/WaitForEndOfFrame.h"
+#include "support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+using ::testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> g_journal;
+
+class FrameRecorder : public Component {
+public:
+    void Update() override { g_journal.push_back("Update"); }
+    void LateUpdate() override { g_journal.push_back("LateUpdate"); }
+    void OnDestroy() override { g_journal.push_back("OnDestroy"); }
+};
+
+// A network stand-in: work stays pending until it was waited on a few times.
+class SlowPump : public IFramePump {
+public:
+    void Pump() override { ++pumps; }
+    void Wait(int) override {
+        ++waits;
+        if (waits >= 3) pending = false;
+    }
+    bool HasPendingWork() const override { return pending; }
+    bool pending = true;
+    int pumps = 0;
+    int waits = 0;
+};
+
+class Frames : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_journal.clear();
+    }
+};
+
+TEST_F(Frames, OneFrameRunsItsPhasesInOrder) {
+    auto* recorder = GameObject::Create("A")->AddComponent<FrameRecorder>();
+    Step(); // Start happens here
+    g_journal.clear();
+
+    MainThread::Post([] { g_journal.push_back("posted"); });
+    auto routine = []() -> Coroutine {
+        co_await NextFrame();
+        g_journal.push_back("routine");
+        co_await WaitForEndOfFrame();
+        g_journal.push_back("end of frame");
+    };
+    recorder->StartCoroutine(routine());
+    Engine::AddAnimationPass([] { g_journal.push_back("animator"); });
+    Engine::AddAnimationPass([] { g_journal.push_back("inverse kinematics"); });
+    Object::Destroy(recorder->gameObject());
+    Step();
+    EXPECT_THAT(g_journal, ElementsAre("posted", "Update", "routine", "animator", "inverse kinematics", "LateUpdate",
+                                       "end of frame", "OnDestroy"));
+}
+
+TEST_F(Frames, TimeAdvancesScaledAndUnscaled) {
+    Step(0.5f);
+    Time::SetTimeScale(0.5f);
+    Step(1.0f);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_FLOAT_EQ(Time::time(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 1.5f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 1.5f);
+}
+
+TEST_F(Frames, RunUntilStopsAtFrameLimitWithoutHanging) {
+    EXPECT_FALSE(RunUntil([] { return false; }, 50));
+    EXPECT_EQ(Time::frameCount(), 50);
+    EXPECT_TRUE(RunUntil([] { return Time::frameCount() >= 60; }, 50));
+    EXPECT_EQ(Time::frameCount(), 60);
+    EXPECT_FALSE(RunUntil([] { return false; }, 1000000, Engine::DefaultStep, std::chrono::milliseconds(0)));
+}
+
+TEST_F(Frames, RunUntilWaitsOnPendingNetworkInsteadOfSpinning) {
+    SlowPump pump;
+    FramePumps::Add(&pump);
+    const bool done = RunUntil([&] { return !pump.pending; }, 100);
+    FramePumps::Remove(&pump);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(pump.waits, 3);
+    EXPECT_EQ(pump.pumps, 3); // one frame after each wait
+}
+
+TEST_F(Frames, FastRunnerStopsAfterTheFrameThatQuits) {
+    Engine::AddAnimationPass([] {
+        if (Time::frameCount() == 3) Application::Quit();
+    });
+    Engine::RunFast([] { return false; }, 0.5f);
+    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_FLOAT_EQ(Time::time(), 1.5f);
+}
+
+TEST_F(Frames, StepInsideAFrameIsRefused) {
+    Engine::AddAnimationPass([] { Engine::Step(); });
+    Step();
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "support/PlatformReset.h"
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Content.h"
+#include "platform/Engine.h"
+#include "platform/MainThread.h"
+#include "platform/Random.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
+#include "platform/Localization.h"
+#include "platform/Screen.h"
+#include "platform/Services.h"
+#include "support/HttpReset.h"
+#include "platform/Time.h"
+
+namespace platform::test {
+
+void ResetPlatformState() {
+    // Routines first: their frames may hold handles into scenes.
+    RoutineScheduler::Reset();
+
+    // Scenes, their objects and builders; pending destroys and animation passes.
+    SceneManager::Reset();
+    Engine::Reset();
+
+    // Frame time and application settings.
+    Time::Reset();
+    Application::Reset();
+
+    // Device facts and sources.
+    Clock::UseRealClock();
+    Random::InitState(12345);
+    Screen::Reset();
+
+    // Device services, texts and the content folder.
+    Services::ResetToHeadless();
+    Localization::Reset();
+    Content::SetRoot({});
+
+    // Network: default headers and running transfers.
+    testsupport::ResetHttp();
+
+    // Cross-thread hand-off.
+    MainThread::Clear();
+}
+
+} // namespace platform::test
