@@ -117,7 +117,8 @@ TEST_P(NothingToPlay, IntakeTakesTheNoProgressionPath) {
     EXPECT_FALSE(HeaderCollection::Read(GetParam().text).IsPlayable());
 
     RecordingReceiver receiver;
-    PoseCollector().PoseCollectionForm(GetParam().text, receiver, false);
+    PoseCollector collector;
+    collector.PoseCollectionForm(GetParam().text, receiver, false);
     EXPECT_EQ(receiver.NoProgressionCalls, 1);
     EXPECT_FALSE(receiver.Played);
 }
@@ -143,7 +144,8 @@ TEST(PoseCollector, HandsRoutineToPlaybackInTheChosenBackground) {
     RecordingReceiver receiver;
     receiver.Background = 0; // the answer says tour 1; the routine screen chose the gym
 
-    PoseCollector().PoseCollectionForm(RealisticRoutine, receiver, true);
+    PoseCollector collector;
+    collector.PoseCollectionForm(RealisticRoutine, receiver, true);
 
     EXPECT_EQ(receiver.NoProgressionCalls, 0);
     ASSERT_TRUE(receiver.Played);
@@ -156,7 +158,7 @@ TEST(PoseCollector, HandsRoutineToPlaybackInTheChosenBackground) {
     RecordingReceiver tourStop;
     tourStop.Background = 1;
     std::string gymAnswer = std::string(R"({"message": "ok", "routine": {"tour": 0, )") + OnePose + "}}";
-    PoseCollector().PoseCollectionFormTest(gymAnswer, tourStop, false);
+    collector.PoseCollectionFormTest(gymAnswer, tourStop, false);
     ASSERT_TRUE(tourStop.Played);
     EXPECT_EQ(tourStop.Played->tour, 1);
     EXPECT_TRUE(tourStop.Played->clothes.empty());
