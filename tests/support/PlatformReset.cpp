@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "support/HttpReset.h"
 #include "platform/Time.h"
+#include "platform/Tween.h"
 
 namespace platform::test {
 
@@ -23,6 +24,9 @@ void ResetPlatformState() {
     // Scenes, their objects and builders; pending destroys and animation passes.
     SceneManager::Reset();
     Engine::Reset();
+
+    // Tweens (their frame-loop hook went with the engine's passes).
+    Tween::Reset();
 
     // Frame time and application settings.
     Time::Reset();
