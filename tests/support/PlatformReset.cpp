@@ -12,6 +12,7 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "support/HttpReset.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
@@ -27,6 +28,8 @@ void ResetPlatformState() {
 
     // Tweens (their frame-loop hook went with the engine's passes).
     Tween::Reset();
+    // Pointer state and gesture listeners.
+    Input::Reset();
 
     // Frame time and application settings.
     Time::Reset();
