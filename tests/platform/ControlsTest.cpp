@@ -19,13 +19,6 @@ namespace {
 
 class ControlsTest : public UiFixture {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        canvas = MakeView("Canvas");
-        canvas->AddComponent<Canvas>();
-        static_cast<RectTransform*>(canvas->transform())->StretchToParent();
-    }
-
     // A 200x100 button at offset from the screen centre, counting its taps.
     Button* MakeButton(const std::string& name, GameObject* parent, glm::vec2 offset = {0, 0}) {
         GameObject* object = MakeView(name, parent, {200, 100}, offset);
@@ -37,9 +30,6 @@ protected:
         return button;
     }
 
-    glm::vec2 Centre() const { return {540, 960}; }
-
-    GameObject* canvas = nullptr;
     std::vector<std::string> taps;
 };
 
@@ -71,9 +61,7 @@ TEST_F(ControlsTest, TapRunsTheButtonOnlyWhenItCanTakeInput) {
 }
 
 TEST_F(ControlsTest, TapGoesToTheTopMostViewAndMissesOutsideIt) {
-    GameObject* low = MakeView("Low", nullptr);
-    low->AddComponent<Canvas>()->SetSortingOrder(-1);
-    static_cast<RectTransform*>(low->transform())->StretchToParent();
+    GameObject* low = MakeCanvas("Low", -1);
     MakeButton("Below", low);
     MakeButton("Under", canvas);
     MakeButton("Over", canvas); // later sibling: drawn above "Under"
