@@ -12,7 +12,9 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "support/HttpReset.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/Tween.h"
 
 namespace platform::test {
 
@@ -23,6 +25,11 @@ void ResetPlatformState() {
     // Scenes, their objects and builders; pending destroys and animation passes.
     SceneManager::Reset();
     Engine::Reset();
+
+    // Tweens (their frame-loop hook went with the engine's passes).
+    Tween::Reset();
+    // Pointer state and gesture listeners.
+    Input::Reset();
 
     // Frame time and application settings.
     Time::Reset();
