@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
+#include "platform/StateMachineBehaviourRegistry.h"
 #include "platform/Localization.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
@@ -23,6 +24,9 @@ void ResetPlatformState() {
     // Scenes, their objects and builders; pending destroys and animation passes.
     SceneManager::Reset();
     Engine::Reset();
+
+    // Animation behaviour types.
+    StateMachineBehaviourRegistry::Reset();
 
     // Frame time and application settings.
     Time::Reset();
