@@ -8,6 +8,8 @@
 #include "platform/Random.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
+#include "platform/LightmapSettings.h"
+#include "platform/Physics.h"
 #include "platform/StateMachineBehaviourRegistry.h"
 #include "platform/Localization.h"
 #include "platform/Screen.h"
@@ -25,8 +27,10 @@ void ResetPlatformState() {
     SceneManager::Reset();
     Engine::Reset();
 
-    // Animation behaviour types.
+    // Animation behaviour types, colliders, the light-map table.
     StateMachineBehaviourRegistry::Reset();
+    Physics::Reset();
+    LightmapSettings::Reset();
 
     // Frame time and application settings.
     Time::Reset();
