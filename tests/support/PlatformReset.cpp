@@ -8,6 +8,9 @@
 #include "platform/Random.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
+#include "platform/LightmapSettings.h"
+#include "platform/Physics.h"
+#include "platform/StateMachineBehaviourRegistry.h"
 #include "platform/Localization.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
@@ -30,6 +33,10 @@ void ResetPlatformState() {
     Tween::Reset();
     // Pointer state and gesture listeners.
     Input::Reset();
+    // Animation behaviour types, colliders, the light-map table.
+    StateMachineBehaviourRegistry::Reset();
+    Physics::Reset();
+    LightmapSettings::Reset();
 
     // Frame time and application settings.
     Time::Reset();
