@@ -1,6 +1,6 @@
 #include "platform/Addressables.h"
 
-#include "platform/FramePump.h"
+#include "platform/FrameHook.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SafeCall.h"
@@ -179,17 +179,9 @@ void Addressables::Pump() {
 
 namespace {
 
-class ContentPump : public IFramePump {
-public:
-    void Pump() override { Addressables::Pump(); }
-    // Transfers here are frame-driven; nothing to wait on outside the frame.
-    void Wait(int) override {}
-    bool HasPendingWork() const override { return false; }
-};
-
 void EnsurePump() {
-    static ContentPump pump;
-    FramePumps::Add(&pump);
+    static FrameHook hook([] { Addressables::Pump(); });
+    FramePumps::Add(&hook); // again after a test dropped every pump
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/BuiltInScenes.h"
 
 #include "platform/Addressables.h"
-#include "platform/FramePump.h"
+#include "platform/FrameHook.h"
 #include "platform/Log.h"
 #include "platform/SafeCall.h"
 
@@ -18,19 +18,14 @@ struct PendingLoad {
 
 std::vector<PendingLoad> g_pending;
 
-class BuiltInScenePump : public IFramePump {
-public:
-    void Pump() override {
-        auto pending = std::move(g_pending);
-        g_pending.clear();
-        for (auto& load : pending) {
-            SceneManager::LoadScene(load.name, load.mode);
-            SafeCall("completion", "scene load " + load.name, [&] { load.operation->Finish(); });
-        }
+void LoadPending() {
+    auto pending = std::move(g_pending);
+    g_pending.clear();
+    for (auto& load : pending) {
+        SceneManager::LoadScene(load.name, load.mode);
+        SafeCall("completion", "scene load " + load.name, [&] { load.operation->Finish(); });
     }
-    void Wait(int) override {}
-    bool HasPendingWork() const override { return false; }
-};
+}
 
 } // namespace
 
@@ -43,8 +38,8 @@ std::shared_ptr<AsyncOperation> BuiltInScenes::LoadSceneAsync(const std::string&
         Log::Error("Scene \"" + name + "\" is not built into the app");
         return nullptr;
     }
-    static BuiltInScenePump pump;
-    FramePumps::Add(&pump);
+    static FrameHook hook(LoadPending);
+    FramePumps::Add(&hook);
     auto operation = std::make_shared<AsyncOperation>();
     g_pending.push_back({name, mode, operation});
     return operation;
