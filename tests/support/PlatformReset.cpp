@@ -15,7 +15,9 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "support/HttpReset.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/Tween.h"
 
 namespace platform::test {
 
@@ -29,6 +31,11 @@ void ResetPlatformState() {
     AssetBundleCache::Reset();
     SceneManager::Reset();
     Engine::Reset();
+
+    // Tweens (their frame-loop hook went with the engine's passes).
+    Tween::Reset();
+    // Pointer state and gesture listeners.
+    Input::Reset();
 
     // Frame time and application settings.
     Time::Reset();
