@@ -1,7 +1,7 @@
 #include "platform/DiContainer.h"
 
-#include "platform/Content.h"
 #include "platform/Installer.h"
+#include "platform/Resources.h"
 #include "platform/SignalBus.h"
 
 #include <algorithm>
@@ -107,9 +107,10 @@ void DiContainer::RequireOpen(const Binding& binding, const char* what) const {
 }
 
 std::string DiContainer::ReadSettingsText(const std::string& resourceName, const std::string& typeName) {
-    const std::string relative = "settings/" + resourceName + ".json";
-    auto text = Content::ReadText(relative);
-    if (!text) throw BindingError("Missing settings resource \"" + resourceName + "\" (" + relative + ") for " + typeName);
+    auto text = Resources::SettingsText(resourceName);
+    if (!text)
+        throw BindingError("Missing settings resource \"" + resourceName + "\" (settings/" + resourceName + ".json) for " +
+                           typeName);
     return *text;
 }
 

@@ -1,6 +1,9 @@
 #include "support/PlatformReset.h"
 
+#include "platform/Addressables.h"
 #include "platform/Application.h"
+#include "platform/AssetBundleCache.h"
+#include "platform/BuiltInScenes.h"
 #include "platform/Clock.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
@@ -25,7 +28,10 @@ void ResetPlatformState() {
     // Routines first: their frames may hold handles into scenes.
     RoutineScheduler::Reset();
 
-    // Scenes, their objects and builders; pending destroys and animation passes.
+    // Content loads, then scenes, their objects and builders; pending destroys and animation passes.
+    Addressables::Reset();
+    BuiltInScenes::Reset();
+    AssetBundleCache::Reset();
     SceneManager::Reset();
     Engine::Reset();
 
