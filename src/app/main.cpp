@@ -1,61 +1,62 @@
+#include "app/App.h"
+#include "app/AppOptions.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/DiContainer.h"
+#include "platform/SceneManager.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenData.h"
 
-#include <atomic>
-#include <csignal>
-#include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <string>
-
-namespace {
-std::atomic<bool> g_stop{false};
-
-void OnSignal(int) { g_stop = true; }
-
-struct Options {
-    bool fast = false;
-    long frames = -1; // run until stopped
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--fast") {
-            options.fast = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            options.frames = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || options.frames < 0) return false;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-} // namespace
+#include <vector>
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        platform::Log::Error("usage: stretchcoach [--fast] [--frames N]");
+    AppOptions options;
+    try {
+        options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
         return 2;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    platform::Log::Info("stretchcoach starting");
 
-    long framesRun = 0;
-    auto shouldStop = [&] {
-        if (g_stop) return true;
-        if (options.frames >= 0 && framesRun >= options.frames) return true;
-        ++framesRun;
-        return false;
+    if (options.Script) {
+        // The script runner comes with the text display.
+        std::cerr << "--script is not available in this build yet\n";
+        return 2;
+    }
+
+    App app(options);
+    try {
+        app.Start();
+    } catch (const std::exception& error) {
+        std::cerr << "stretchcoach cannot start: " << error.what() << "\n";
+        return 1;
+    }
+
+    // Until the text display is in, each change of screen is one line on standard output.
+    std::string shown;
+    auto stop = [&shown] {
+        if (ProjectContext::IsBuilt()) {
+            const auto& current = ScreenNames::Name(ProjectContext::Container().Resolve<ScreenData>()->CurrentScreen);
+            if (platform::SceneManager::GetSceneByName(MainScene::Name) && current != shown) {
+                shown = current;
+                std::cout << "[screen] " << shown << std::endl;
+            }
+        }
+        return !MainScene::StartupError().empty();
     };
-    if (options.fast)
-        platform::Engine::RunFast(shouldStop);
+    if (options.Fast)
+        platform::Engine::RunFast(stop);
     else
-        platform::Engine::RunRealtime(shouldStop);
+        platform::Engine::RunRealtime(stop);
 
-    platform::Log::Info("stretchcoach stopped after " + std::to_string(framesRun) + " frames");
+    if (!MainScene::StartupError().empty()) {
+        std::cerr << "stretchcoach cannot start: " << MainScene::StartupError() << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -1,8 +1,12 @@
 #pragma once
 #include "home/HomeState.h"
 #include "support/PlatformReset.h"
+#include "shell/BlurHelper.h"
 #include "shell/CloudFolders.h"
 #include "shell/DeviceIdHelper.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenBase.h"
 #include "shell/SessionHelper.h"
 #include "shell/Strings.h"
 
@@ -15,4 +19,9 @@ inline void ResetProcessState() {
     CloudFolders::Reset();
     DeviceIdHelper::Reset();
     Strings::Reset();
+    // After the scenes are gone: their containers are children of the project container.
+    ProjectContext::Reset();
+    MainScene::Reset();
+    BlurHelper::Reset();
+    ScreenBase::ResetStatics();
 }
