@@ -12,7 +12,7 @@
 #include "shell/LoadingScene.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
-#include "shell/ProjectInstaller.h"
+#include "app/ProjectInstaller.h"
 #include "shell/SettingsFile.h"
 
 #include "platform/DiContainer.h"

@@ -2,7 +2,7 @@
 
 #include "platform/BindingError.h"
 #include "platform/DiContainer.h"
-#include "shell/ProjectInstaller.h"
+#include "platform/Installer.h"
 
 namespace {
 std::unique_ptr<platform::DiContainer> _container;
@@ -10,7 +10,7 @@ std::unique_ptr<platform::DiContainer> _container;
 
 bool ProjectContext::IsBuilt() { return static_cast<bool>(_container); }
 
-platform::DiContainer& ProjectContext::Build(ProjectInstaller& installer) {
+platform::DiContainer& ProjectContext::Build(platform::Installer& installer) {
     if (_container) throw platform::BindingError("The project container is already built");
     auto container = std::make_unique<platform::DiContainer>();
     container->Install(installer);
@@ -20,10 +20,7 @@ platform::DiContainer& ProjectContext::Build(ProjectInstaller& installer) {
 }
 
 platform::DiContainer& ProjectContext::Container() {
-    if (!_container) {
-        ProjectInstaller installer;
-        Build(installer);
-    }
+    if (!_container) throw platform::BindingError("The project container is not built yet");
     return *_container;
 }
 

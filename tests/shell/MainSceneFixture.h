@@ -7,11 +7,15 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/SignalBus.h"
+#include "backend/ProfileData.h"
+#include "platform/Installer.h"
 #include "shell/ErrorPopup.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "shell/ScreenBase.h"
+#include "shell/ScreenData.h"
+#include "shell/ScreenHooks.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 
@@ -33,7 +37,18 @@ public:
     int Fallbacks = 0;
 };
 
-// The real main scene on the real project container, with probe screens under a few names.
+// What the screen framework takes from the project container.
+class FrameworkInstaller : public platform::Installer {
+public:
+    void InstallBindings(platform::DiContainer& container) override {
+        container.BindSingle<ProfileData>().NonLazy();
+        container.BindSingle<ScreenData>().NonLazy();
+        container.BindSingle<ScreenHooks>().NonLazy();
+    }
+};
+
+// The real main scene on a project container of the framework's records, with probe screens
+// under a few names.
 class MainSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,10 +61,16 @@ protected:
 
     // Loads the main scene and runs its first frame (the first signal).
     void OpenMainScene() {
-        ProjectContext::Container();
+        BuildProject();
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);
         Step();
+    }
+
+    static void BuildProject() {
+        if (ProjectContext::IsBuilt()) return;
+        FrameworkInstaller installer;
+        ProjectContext::Build(installer);
     }
 
     static void Step(float dt = platform::Engine::DefaultStep) { platform::Engine::Step(dt); }

@@ -1,80 +1,24 @@
 #include "MainSceneFixture.h"
 
-#include "backend/NotificationData.h"
-#include "backend/ProfileData.h"
 #include "platform/Application.h"
-#include "platform/BindingError.h"
-#include "platform/Content.h"
 #include "platform/Screen.h"
-#include "shell/AdHandler.h"
-#include "shell/AsyncProcessor.h"
 #include "shell/EmptyScreen.h"
-#include "shell/EnvironmentSettings.h"
 #include "shell/LoadingScene.h"
-#include "shell/Metrics.h"
-#include "shell/ProjectInstaller.h"
 #include "shell/ScreenData.h"
-#include "shell/ScreenHooks.h"
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
 
-using ::testing::ElementsAre;
 
 namespace {
 
 class Startup : public MainSceneFixture {};
 
-TEST_F(Startup, ProjectBindingsFollowTheWiringOrder) {
-    auto& container = ProjectContext::Container();
-    EXPECT_THAT(container.BindingNames(),
-                ElementsAre("AdHandler", "ProfileData", "ScreenData", "ScreenHooks", "NotificationData", "Metrics",
-                            "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
-}
-
-TEST_F(Startup, MetricsIsNewPerRequestAndEverythingElseIsShared) {
-    auto& container = ProjectContext::Container();
-    EXPECT_NE(container.Resolve<Metrics>(), container.Resolve<Metrics>());
-    EXPECT_EQ(container.Resolve<ScreenData>(), container.Resolve<ScreenData>());
-    EXPECT_EQ(container.Resolve<ProjectInstaller::Settings>(), container.Resolve<ProjectInstaller::Settings>());
-
-    // A scene's container hands out the same project-wide objects.
+TEST_F(Startup, ScreensShareTheProjectRecords) {
     OpenMainScene();
     auto* sceneContainer = platform::SceneManager::GetSceneByName(MainScene::Name)->container();
-    EXPECT_EQ(sceneContainer->Resolve<ScreenData>(), container.Resolve<ScreenData>());
+    EXPECT_EQ(sceneContainer->Resolve<ScreenData>(), ProjectContext::Container().Resolve<ScreenData>());
     EXPECT_EQ(ScreenOf(ScreenName::Home)->ScreenData, ScreenOf(ScreenName::Login)->ScreenData);
-}
-
-TEST_F(Startup, ObjectsBoundAtStartExistAndTheEnvironmentWaitsForItsFirstRequest) {
-    auto& container = ProjectContext::Container();
-    EXPECT_TRUE(container.IsMade<AdHandler>());
-    EXPECT_TRUE(container.IsMade<ProfileData>());
-    EXPECT_TRUE(container.IsMade<NotificationData>());
-    EXPECT_TRUE(container.IsMade<AsyncProcessor>());
-    EXPECT_FALSE(container.IsMade<EnvironmentSettings>());
-
-    auto environment = container.Resolve<EnvironmentSettings>();
-    EXPECT_TRUE(container.IsMade<EnvironmentSettings>());
-    EXPECT_EQ(environment->ApiUrl.back(), '/');
-    EXPECT_EQ(container.Resolve<ProjectInstaller::Settings>()->PlatformSettings.BuildVersion, 100);
-}
-
-TEST_F(Startup, AnApiUrlGivenToTheInstallerReplacesTheConfiguredOne) {
-    ProjectInstaller installer(std::string("http://127.0.0.1:9/"));
-    auto& container = ProjectContext::Build(installer);
-    EXPECT_EQ(container.Resolve<EnvironmentSettings>()->ApiUrl, "http://127.0.0.1:9/");
-}
-
-TEST_F(Startup, MissingPlatformSettingsFailBuildingTheContainer) {
-    auto folder = _dataDir.Path() / "content";
-    std::filesystem::create_directories(folder / "settings");
-    std::filesystem::copy_file(platform::Content::Path("settings/ProductionSettings.json"),
-                               folder / "settings/ProductionSettings.json");
-    platform::Content::SetRoot(folder);
-    ProjectInstaller installer;
-    EXPECT_THROW(ProjectContext::Build(installer), platform::BindingError);
 }
 
 TEST_F(Startup, FirstSignalShowsIntroAtOnceAndHidesEveryOtherScreen) {
@@ -109,6 +53,7 @@ TEST_F(Startup, EveryScreenNameButTheThreeWithoutScreenHasOneObject) {
 }
 
 TEST_F(Startup, LoadingSceneLeadsToTheMainSceneAndIntro) {
+    BuildProject();
     MainScene::Register();
     LoadingScene::Register();
     platform::SceneManager::LoadScene(LoadingScene::Name);

@@ -1,4 +1,6 @@
 #pragma once
+#include "backend/ConnectorBase.h"
+#include "backend/HttpData.h"
 #include "home/HomeState.h"
 #include "support/PlatformReset.h"
 #include "shell/BlurHelper.h"
@@ -19,6 +21,9 @@ inline void ResetProcessState() {
     CloudFolders::Reset();
     DeviceIdHelper::Reset();
     Strings::Reset();
+    // Back-end client: no base address, no logout or after-refresh action, nothing waiting for a refresh.
+    ConnectorBase::ResetStatics();
+    HttpData::URL.clear();
     // After the scenes are gone: their containers are children of the project container.
     ProjectContext::Reset();
     MainScene::Reset();

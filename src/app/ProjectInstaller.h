@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-// The bindings of the process-wide container: every service, connector and shared record.
+// The bindings of the process-wide container: every service, connector and shared record of the
+// app, in the wiring's order. It lives with the app because it binds every subsystem's records.
 class ProjectInstaller : public platform::Installer {
 public:
     // The installer's own settings object; consumers copy PlatformSettings out of it.
@@ -13,7 +14,7 @@ public:
         ::PlatformSettings PlatformSettings;
     };
 
-    // The settings resource of the back end's address and of the platform look.
+    // The settings resources of the back end's address and of the platform look.
     inline static const std::string EnvironmentResource = "ProductionSettings";
     inline static const std::string PlatformResource = "PlatformSettings";
 
