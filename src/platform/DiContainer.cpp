@@ -43,6 +43,13 @@ void DiContainer::Start() {
         if (binding->startup) binding->startup(binding->instance);
 }
 
+std::vector<std::string> DiContainer::BindingNames() const {
+    std::vector<std::string> names;
+    names.reserve(_order.size());
+    for (const auto& binding : _order) names.push_back(binding->name);
+    return names;
+}
+
 std::unique_ptr<DiContainer> DiContainer::CreateChild() {
     auto child = std::make_unique<DiContainer>();
     child->_parent = this;
