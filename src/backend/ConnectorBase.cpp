@@ -1,0 +1,322 @@
+#include "backend/ConnectorBase.h"
+
+#include "backend/AccountTypeData.h"
+#include "backend/GoalData.h"
+#include "backend/GoalHandler.h"
+#include "backend/HttpData.h"
+#include "backend/ProfileData.h"
+#include "backend/SessionRecords.h"
+#include "platform/Clock.h"
+#include "platform/DiContainer.h"
+#include "platform/HttpClient.h"
+#include "platform/JsonHandlingEnded.h"
+#include "platform/JsonRecord.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SecureStore.h"
+#include "platform/Services.h"
+#include "shell/Strings.h"
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// The key under which the "user" object carries the account type.
+const char* const AccountTypeKey = "account_type";
+
+void ReplaceAll(std::string& text, const std::string& what) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+}
+
+// "12/18/2026 00:03:25"
+std::string InvariantUtcText(std::chrono::system_clock::time_point utc) {
+    using namespace std::chrono;
+    const auto day = floor<days>(utc);
+    const year_month_day date{day};
+    const hh_mm_ss<seconds> time{floor<seconds>(utc - day)};
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+bool ReadNumber(const std::string& text, std::size_t& at, std::size_t maxDigits, int& value) {
+    std::size_t start = at;
+    value = 0;
+    while (at < text.size() && at - start < maxDigits && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    return at > start;
+}
+
+bool Expect(const std::string& text, std::size_t& at, char separator) {
+    if (at >= text.size() || text[at] != separator) return false;
+    ++at;
+    return true;
+}
+
+// "yyyy-MM-dd" (a time may follow), "yyyy/MM/dd" or "M/d/yyyy"; nothing for anything else or an impossible date.
+std::optional<std::chrono::year_month_day> ParseCalendarDate(const std::string& text) {
+    int first = 0, second = 0, third = 0;
+    std::size_t at = 0;
+    if (!ReadNumber(text, at, 4, first)) return std::nullopt;
+    int year = 0, month = 0, day = 0;
+    if (at == 4 && at < text.size() && (text[at] == '-' || text[at] == '/')) {
+        const char separator = text[at++];
+        if (!ReadNumber(text, at, 2, second) || !Expect(text, at, separator) || !ReadNumber(text, at, 2, third))
+            return std::nullopt;
+        if (at < text.size() && text[at] != 'T' && text[at] != ' ') return std::nullopt;
+        year = first, month = second, day = third;
+    } else {
+        if (at > 2 || !Expect(text, at, '/') || !ReadNumber(text, at, 2, second) || !Expect(text, at, '/') ||
+            !ReadNumber(text, at, 4, third) || at != text.size())
+            return std::nullopt;
+        month = first, day = second, year = third;
+    }
+    std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                     std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+ConnectorBase::ConnectorBase() = default;
+ConnectorBase::~ConnectorBase() = default;
+
+void ConnectorBase::Construct(platform::DiContainer& container) {
+    _container = &container;
+    _httpData = container.Resolve<HttpData>();
+    _profileData = container.Resolve<ProfileData>();
+    _accountTypeData = container.Resolve<AccountTypeData>();
+    _goalData = container.Resolve<GoalData>();
+}
+
+std::shared_ptr<GoalHandler> ConnectorBase::GoalConnector() {
+    if (auto handler = _goalHandler.lock()) return handler;
+    if (!_container) return nullptr;
+    auto handler = _container->Resolve<GoalHandler>();
+    _goalHandler = handler;
+    return handler;
+}
+
+// ---- request contract ----
+
+std::string ConnectorBase::Address(const std::string& path) const { return HttpData::URL + path; }
+
+platform::HttpHeaders ConnectorBase::AcceptHeaders() const { return {{"Accept", "application/json"}}; }
+
+platform::HttpHeaders ConnectorBase::AuthorizedHeaders() const {
+    platform::HttpHeaders headers = AcceptHeaders();
+    headers["Authorization"] = "Bearer " + _httpData->Token;
+    return headers;
+}
+
+ConnectorBase::Attempt ConnectorBase::FirstAttempt() const { return Attempt{_httpData->Token, false}; }
+ConnectorBase::Attempt ConnectorBase::RepeatAttempt() const { return Attempt{_httpData->Token, true}; }
+
+void ConnectorBase::SendPost(const std::string& path, const std::string& body, const platform::HttpHeaders& headers,
+                             AnswerHandler handler) {
+    auto promise = platform::HttpClient::Post(Address(path), body, headers);
+    Attach(promise, path, std::move(handler));
+}
+
+void ConnectorBase::SendGet(const std::string& pathAndQuery, const platform::HttpHeaders& headers,
+                            AnswerHandler handler) {
+    auto promise = platform::HttpClient::Get(Address(pathAndQuery), headers);
+    const std::string path = pathAndQuery.substr(0, pathAndQuery.find('?'));
+    Attach(promise, path, std::move(handler));
+}
+
+void ConnectorBase::Attach(platform::Promise<platform::HttpResponse>& promise, const std::string& path,
+                           AnswerHandler handler) {
+    promise.Then([alive = std::weak_ptr<bool>(_alive), path, handler = std::move(handler)](
+                     const platform::HttpResponse& response) {
+        if (!alive.lock() || !handler) return;
+        const Answer answer{response.Status, response.Body, platform::JsonNode::Parse(response.Body)};
+        try {
+            handler(answer);
+        } catch (const platform::JsonHandlingEnded&) {
+            platform::Log::Info("answer of " + path + " ended: nothing to read in an empty answer");
+        }
+    });
+}
+
+ConnectorBase::Action ConnectorBase::Guarded(Action action) const {
+    return [alive = std::weak_ptr<bool>(_alive), action = std::move(action)] {
+        if (alive.lock() && action) action();
+    };
+}
+
+// ---- logout and the requests waiting for a new token ----
+
+bool ConnectorBase::LoggedOutOnUnauthorized(const Answer& answer) {
+    if (!answer.IsUnauthorized()) return false;
+    RunLogoutAction();
+    return true;
+}
+
+bool ConnectorBase::PayloadReady(const Answer& answer, const FailureTeller& failed) {
+    if (LoggedOutOnUnauthorized(answer)) return false;
+    if (answer.IsUnreadable()) {
+        failed(ConnectionFailedMessage, "");
+        return false;
+    }
+    if (answer.HasError()) {
+        const std::string error = answer.Error();
+        SendLog(error);
+        failed(answer.Message(), error);
+        return false;
+    }
+    return true;
+}
+
+void ConnectorBase::RunLogoutAction() {
+    DropWaitingRequests();
+    if (LogoutAction) {
+        auto logout = LogoutAction; // the action may replace itself while it runs
+        logout();
+    }
+}
+
+void ConnectorBase::DropWaitingRequests() {
+    _waiting.clear();
+    ContinueAction = nullptr;
+    _refreshing = false;
+    ++_session;
+}
+
+void ConnectorBase::FailWaitingRequests() {
+    auto waiting = std::move(_waiting);
+    _waiting.clear();
+    for (auto& request : waiting)
+        if (request.Failed) request.Failed();
+}
+
+bool ConnectorBase::WaitForNewToken(const std::string& error, const Attempt& attempt, Action repeat, Action failed) {
+    if (IsValidToken(error) || attempt.IsRepeat) return false;
+    const bool tokenChangedSinceSent = !_httpData->Token.empty() && _httpData->Token != attempt.SentToken;
+    if (!_refreshing && tokenChangedSinceSent) {
+        // A refresh finished while this request was on its way: its new token is already here.
+        Guarded(std::move(repeat))();
+        return true;
+    }
+    _waiting.push_back({Guarded(std::move(repeat)), Guarded(std::move(failed))});
+    RefreshToken();
+    return true;
+}
+
+void ConnectorBase::RefreshToken() {
+    if (_refreshing) return;
+    _refreshing = true;
+    const int session = _session;
+    const RefreshTokenSend send{SignInTimeZone()};
+    SendPost("api/token/refresh", platform::ToJson(send), AuthorizedHeaders(),
+         [this, session](const Answer& answer) { OnRefreshTokenAnswer(answer, session); });
+}
+
+void ConnectorBase::OnRefreshTokenAnswer(const Answer& answer, int session) {
+    if (session != _session) return; // signed out while the refresh was on its way
+    _refreshing = false;
+    const platform::JsonNode token = answer.Root["token"];
+    const bool hasNewToken = token.IsString() && !token.AsString().empty();
+    if (hasNewToken) _httpData->Token = token.AsString();
+    if (answer.HasError()) {
+        RunLogoutAction();
+        return;
+    }
+    if (!hasNewToken) {
+        // No connection, or an answer without a token: the old token stays and nobody waits forever.
+        FailWaitingRequests();
+        return;
+    }
+    FillAccountData(answer.Root);
+    auto waiting = std::move(_waiting);
+    _waiting.clear();
+    Action after = std::move(ContinueAction);
+    ContinueAction = nullptr;
+    for (auto& request : waiting)
+        if (request.Repeat) request.Repeat();
+    if (after) after();
+}
+
+// ---- error report and texts ----
+
+void ConnectorBase::SendLog(const std::string& errorCode) {
+    auto& device = platform::Services::DeviceInfo();
+    LogData log;
+    log.user_id = _profileData->user_id;
+    log.device_info = device.DeviceModel();
+    log.error_code = errorCode;
+    log.os_version = device.OperatingSystem();
+    log.date = InvariantUtcText(platform::Clock::UtcNow());
+    SendPost("api/log", platform::ToJson(log), AcceptHeaders(), [](const Answer&) {});
+}
+
+std::string ConnectorBase::FormatMessage(const platform::JsonNode& node) {
+    std::string text = node.ToJson();
+    ReplaceAll(text, "[\"");
+    ReplaceAll(text, "\"]");
+    ReplaceAll(text, "\"");
+    if (text == "null") return {};
+    return text;
+}
+
+bool ConnectorBase::IsValidToken(const std::string& errorMessage) {
+    return errorMessage.find("token_invalid") == std::string::npos &&
+           errorMessage.find("token_expired") == std::string::npos;
+}
+
+std::string ConnectorBase::SignInTimeZone() { return platform::Services::TimeZone().ZoneIdOrOffset(); }
+std::string ConnectorBase::OffsetTimeZone() { return platform::Services::TimeZone().OffsetText(); }
+int ConnectorBase::OffsetHours() { return platform::Services::TimeZone().OffsetHours(); }
+
+// ---- the signed-in user ----
+
+void ConnectorBase::FillAccountData(const platform::JsonNode& answer) {
+    ProfileData& profile = *_profileData;
+    const platform::JsonNode user = answer["user"];
+    if (user.IsObject()) {
+        profile.user_id = user["user_id"].AsInt();
+        profile.firstname = user["firstname"].AsString();
+        profile.lastname = user["lastname"].AsString();
+        profile.email = user["email"].AsString();
+        profile.phone = user["phone"].AsString();
+        profile.username = user["username"].AsString();
+        profile.keepmeup = user["keepmeup"].AsInt();
+        profile.show_challenge_icons = user["show_challenge_icons"].AsInt();
+        profile.notification = user["notification"].AsInt();
+        profile.birthdate = user["birthdate"].AsString();
+        profile.birthdateToday = CheckForBirthday();
+        profile.profilepic = user["profilepic"].AsString();
+        profile.height = user["height"].AsString();
+        profile.weight = user["weight"].AsString();
+        profile.gender = user["gender"].AsString();
+        profile.created_at = user["created_at"].AsString();
+        profile.updated_at = user["updated_at"].AsString();
+        profile.unit_type = user["unit_type"].AsString();
+        _accountTypeData->AccountType = user[AccountTypeKey].AsInt();
+    }
+
+    platform::PlayerPrefs::SetString(Strings::DoneLogin, "yes");
+    if (!platform::SecureStore::Set(Strings::Token, _httpData->Token))
+        platform::Log::Warning("the sign-in could not be kept: the secure store refused the token");
+    platform::PlayerPrefs::SetString(Strings::EmailLogin, profile.email);
+    platform::PlayerPrefs::SetInt(Strings::UserId, profile.user_id);
+
+    if (platform::PlayerPrefs::HasKey(Strings::HowOften)) {
+        _goalData->stretch_status = platform::PlayerPrefs::GetInt(Strings::HowOften);
+        platform::PlayerPrefs::DeleteKey(Strings::HowOften);
+        if (auto goals = GoalConnector()) goals->UpdateGoal();
+    }
+}
+
+bool ConnectorBase::CheckForBirthday() {
+    const auto birthdate = ParseCalendarDate(_profileData->birthdate);
+    if (!birthdate || birthdate->year() == std::chrono::year{1900}) return false;
+    const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(platform::Clock::LocalNow())};
+    if (birthdate->month() == today.month() && birthdate->day() == today.day()) return true;
+    platform::PlayerPrefs::DeleteKey(Strings::UserKey(Strings::BirthdateShown, _profileData->email));
+    return false;
+}

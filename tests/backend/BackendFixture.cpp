@@ -1,0 +1,68 @@
+#include "BackendFixture.h"
+
+#include "platform/HttpClient.h"
+#include "platform/Services.h"
+#include "support/BackendReset.h"
+#include "support/PumpUntil.h"
+
+void BackendFixture::SetUp() {
+    LoopbackFixture::SetUp();
+    _dataDir.emplace();
+    platform::Services::ResetToHeadless();
+    testsupport::ResetBackendStatics();
+    HttpData::URL = BaseUrl();
+    // Set once at start-up by the app-content connector.
+    platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json";
+
+    _container.BindSingle<HttpData>();
+    _container.BindSingle<ProfileData>();
+    _container.BindSingle<AccountTypeData>();
+    _container.BindSingle<GoalData>();
+    _container.BindSingle<BadgesData>();
+    _container.BindSingle<FavoritesData>();
+    _container.BindSingleStartup<GoalHandler>();
+    _container.BindSingle<BadgesHandler>();
+    _container.BindSingle<FavoritesHandler>();
+    _container.Start();
+
+    _http = _container.Resolve<HttpData>();
+    _profile = _container.Resolve<ProfileData>();
+    _accountType = _container.Resolve<AccountTypeData>();
+    _goal = _container.Resolve<GoalData>();
+    _badges = _container.Resolve<BadgesData>();
+    _favorites = _container.Resolve<FavoritesData>();
+    _goals = _container.Resolve<GoalHandler>();
+    _badgesHandler = _container.Resolve<BadgesHandler>();
+    _favoritesHandler = _container.Resolve<FavoritesHandler>();
+
+    _http->Token = "old-token";
+    ConnectorBase::LogoutAction = [this] { ++_logouts; };
+    RouteJson("POST", "/api/log", "{}");
+}
+
+void BackendFixture::TearDown() {
+    testsupport::ResetBackendStatics();
+    LoopbackFixture::TearDown();
+    _dataDir.reset();
+}
+
+void BackendFixture::Settle() { ASSERT_TRUE(testsupport::PumpUntilIdle()); }
+
+void BackendFixture::RouteJson(const std::string& method, const std::string& path, const std::string& body,
+                               int status) {
+    Server().Route(method, path, loopback::Answer::Json(body, status));
+}
+
+std::vector<loopback::RecordedRequest> BackendFixture::Received(const std::string& method, const std::string& path) {
+    return Server().RequestsTo(method, path);
+}
+
+GoalHandler::GoalCallback BackendFixture::Record(std::vector<SlotCall>& calls) {
+    return [&calls](bool success, const std::string& message) { calls.push_back({success, message, ""}); };
+}
+
+FavoritesHandler::AddCallback BackendFixture::RecordAdd(std::vector<SlotCall>& calls) {
+    return [&calls](bool success, const std::string& message, const std::string& error) {
+        calls.push_back({success, message, error});
+    };
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "backend/AccountTypeData.h"
+#include "backend/BadgesData.h"
+#include "backend/BadgesHandler.h"
+#include "backend/FavoritesData.h"
+#include "backend/FavoritesHandler.h"
+#include "backend/GoalData.h"
+#include "backend/GoalHandler.h"
+#include "backend/HttpData.h"
+#include "backend/ProfileData.h"
+#include "platform/DiContainer.h"
+#include "support/LoopbackFixture.h"
+#include "support/TempDataDir.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One slot call as a test saw it.
+struct SlotCall {
+    bool success = false;
+    std::string message;
+    std::string error;
+};
+
+inline Badge BadgeWithId(int id) {
+    Badge badge;
+    badge.Id = id;
+    return badge;
+}
+
+inline FavoritesItem FavoriteWithId(int id) {
+    FavoritesItem item;
+    item.Id = id;
+    return item;
+}
+
+// The container with the session records and these connectors, wired to a fresh loopback back end
+// and a fresh data folder; the user is signed in with "old-token"; LogoutAction counts its runs.
+class BackendFixture : public testsupport::LoopbackFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the network until nothing is on its way.
+    void Settle();
+    void RouteJson(const std::string& method, const std::string& path, const std::string& body, int status = 200);
+    std::vector<loopback::RecordedRequest> Received(const std::string& method, const std::string& path);
+    // Slots that record every call.
+    GoalHandler::GoalCallback Record(std::vector<SlotCall>& calls);
+    FavoritesHandler::AddCallback RecordAdd(std::vector<SlotCall>& calls);
+
+    std::optional<TempDataDir> _dataDir;
+    platform::DiContainer _container;
+    std::shared_ptr<HttpData> _http;
+    std::shared_ptr<ProfileData> _profile;
+    std::shared_ptr<AccountTypeData> _accountType;
+    std::shared_ptr<GoalData> _goal;
+    std::shared_ptr<BadgesData> _badges;
+    std::shared_ptr<FavoritesData> _favorites;
+    std::shared_ptr<GoalHandler> _goals;
+    std::shared_ptr<BadgesHandler> _badgesHandler;
+    std::shared_ptr<FavoritesHandler> _favoritesHandler;
+    int _logouts = 0;
+};
