@@ -1,4 +1,5 @@
 // Reading a routine answer of 200 poses: our reader and record serialiser against a bare nlohmann parse.
+#include "motion/HeaderCollection.h"
 #include "platform/JsonNode.h"
 #include "platform/JsonRecord.h"
 
@@ -9,55 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct BenchDof {
-    std::string joint;
-    std::vector<float> movement;
-};
-JSON_RECORD(BenchDof, joint, movement)
-
-// Loosely shaped like a routine pose.
-struct BenchPose {
-    std::vector<BenchDof> dof;
-    int pose_id = 0;
-    std::string pose_name;
-    std::string root_name;
-    int root_id = 0;
-    std::string audio_text;
-    std::string audiotrack;
-    float audiolength = 0;
-    std::string joint;
-    int joint_id = 0;
-    float holdtime = 0;
-    int root_map_id = 0;
-    float transitionTimeSec = 0;
-    float add_time_sec = 0;
-    int playmode = 0;
-    float delay_root = 0;
-    float delay_pose = 0;
-    int stage = 0;
-    std::vector<float> camera;
-    int test_status = 0;
-    int tension = 0;
-    float length = 0;
-};
-JSON_RECORD(BenchPose, dof, pose_id, pose_name, root_name, root_id, audio_text, audiotrack, audiolength, joint,
-            joint_id, holdtime, root_map_id, transitionTimeSec, add_time_sec, playmode, delay_root, delay_pose, stage,
-            camera, test_status, tension, length)
-
-struct BenchRoutine {
-    int user_id = 0;
-    int routine_id = 0;
-    std::vector<BenchPose> poses;
-};
-JSON_RECORD(BenchRoutine, user_id, routine_id, poses)
-
-struct BenchEnvelope {
-    std::string message;
-    platform::JsonText error;
-    BenchRoutine routine;
-};
-JSON_RECORD(BenchEnvelope, message, error, routine)
 
 const std::string& RoutineText() {
     static const std::string text = [] {
@@ -135,19 +87,27 @@ BENCHMARK(BM_JsonNodeReadEveryPose);
 void BM_RecordFill(benchmark::State& state) {
     const std::string& text = RoutineText();
     for (auto _ : state) {
-        BenchEnvelope envelope;
+        HeaderCollection envelope;
         platform::FromJson(platform::JsonNode::Parse(text), envelope);
-        benchmark::DoNotOptimize(envelope.routine.poses.data());
+        benchmark::DoNotOptimize(envelope.routine->poses.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_RecordFill);
 
 void BM_RecordWrite(benchmark::State& state) {
-    BenchEnvelope envelope;
+    HeaderCollection envelope;
     platform::FromJson(platform::JsonNode::Parse(RoutineText()), envelope);
     for (auto _ : state) benchmark::DoNotOptimize(platform::ToJson(envelope));
 }
 BENCHMARK(BM_RecordWrite);
+
+// The routine intake's read: records filled and short joint settings padded.
+void BM_HeaderCollectionRead(benchmark::State& state) {
+    const std::string& text = RoutineText();
+    for (auto _ : state) benchmark::DoNotOptimize(HeaderCollection::Read(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_HeaderCollectionRead);
 
 } // namespace

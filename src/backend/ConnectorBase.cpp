@@ -113,8 +113,8 @@ platform::HttpHeaders ConnectorBase::AuthorizedHeaders() const {
     return headers;
 }
 
-ConnectorBase::Attempt ConnectorBase::FirstAttempt() const { return Attempt{_httpData->Token, false}; }
-ConnectorBase::Attempt ConnectorBase::RepeatAttempt() const { return Attempt{_httpData->Token, true}; }
+ConnectorBase::Attempt ConnectorBase::FirstAttempt() const { return Attempt{_httpData->Token, false, _session}; }
+ConnectorBase::Attempt ConnectorBase::RepeatAttempt() const { return Attempt{_httpData->Token, true, _session}; }
 
 void ConnectorBase::SendPost(const std::string& path, const std::string& body, const platform::HttpHeaders& headers,
                              AnswerHandler handler) {
@@ -196,6 +196,7 @@ void ConnectorBase::FailWaitingRequests() {
 
 bool ConnectorBase::WaitForNewToken(const std::string& error, const Attempt& attempt, Action repeat, Action failed) {
     if (IsValidToken(error) || attempt.IsRepeat) return false;
+    if (attempt.Session != _session) return true;
     const bool tokenChangedSinceSent = !_httpData->Token.empty() && _httpData->Token != attempt.SentToken;
     if (!_refreshing && tokenChangedSinceSent) {
         // A refresh finished while this request was on its way: its new token is already here.

@@ -89,10 +89,12 @@ public:
     static int OffsetHours();
 
 protected:
-    // One sending of a request: the token it carried and whether it is already the repeat.
+    // One sending of a request: the token it carried, whether it is already the repeat, and the
+    // sign-in it belongs to.
     struct Attempt {
         std::string SentToken;
         bool IsRepeat = false;
+        int Session = 0;
     };
 
     std::string Address(const std::string& path) const;
@@ -120,6 +122,7 @@ protected:
     // For the handlers that refresh: when the error is a token error of a first attempt, the request waits
     // for a new token (repeat runs once after a successful refresh, failed when none comes) and true comes
     // back; the handler then ends untold. A repeat that meets a token error again is an ordinary error.
+    // A request sent before a logout does not refresh: it is dropped, untold, like the waiting ones.
     bool WaitForNewToken(const std::string& error, const Attempt& attempt, Action repeat, Action failed);
 
     // The action, run only while this connector lives.

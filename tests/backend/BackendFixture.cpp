@@ -1,15 +1,13 @@
 #include "BackendFixture.h"
 
 #include "platform/HttpClient.h"
-#include "platform/Services.h"
-#include "support/BackendReset.h"
+#include "support/ProcessState.h"
 #include "support/PumpUntil.h"
 
 void BackendFixture::SetUp() {
     LoopbackFixture::SetUp();
+    ResetProcessState();
     _dataDir.emplace();
-    platform::Services::ResetToHeadless();
-    testsupport::ResetBackendStatics();
     HttpData::URL = BaseUrl();
     // Set once at start-up by the app-content connector.
     platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json";
@@ -41,7 +39,7 @@ void BackendFixture::SetUp() {
 }
 
 void BackendFixture::TearDown() {
-    testsupport::ResetBackendStatics();
+    ResetProcessState();
     LoopbackFixture::TearDown();
     _dataDir.reset();
 }

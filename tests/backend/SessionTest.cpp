@@ -15,10 +15,6 @@ using platform::PlayerPrefs;
 
 class Session : public BackendFixture {
 protected:
-    void TearDown() override {
-        platform::Clock::UseRealClock();
-        BackendFixture::TearDown();
-    }
     void SetToday(int year, unsigned month, unsigned day) {
         using namespace std::chrono;
         platform::Clock::SetUtcOffset(minutes(0));

@@ -198,6 +198,17 @@ TEST_F(TokenRefresh, LogoutDropsEverythingWaitingAndIgnoresTheRefreshOnItsWay) {
     EXPECT_EQ(_http->Token, "old-token") << "the refresh answered after the logout is ignored";
 }
 
+TEST_F(TokenRefresh, RequestSentBeforeALogoutDoesNotRefreshAfterIt) {
+    Server().Route("GET", "/api/goals/get",
+                   loopback::Answer::Slow(loopback::Answer::Json(R"({"error":"token_expired"})"), 200));
+    _goals->Get();
+    ConnectorBase::RunLogoutAction();
+    Settle();
+    EXPECT_TRUE(Received("POST", "/api/token/refresh").empty());
+    EXPECT_EQ(_logouts, 1);
+    EXPECT_TRUE(_calls.empty());
+}
+
 TEST_F(TokenRefresh, ContinueActionRunsOnceAfterTheNextSuccessfulRefreshOnly) {
     RouteJson("POST", "/api/token/refresh", "");
     _goals->RefreshToken();

@@ -8,11 +8,16 @@
 #include "platform/Random.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
+#include "platform/LightmapSettings.h"
+#include "platform/Physics.h"
+#include "platform/StateMachineBehaviourRegistry.h"
 #include "platform/Localization.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "support/HttpReset.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/Tween.h"
 
 namespace platform::test {
 
@@ -23,6 +28,15 @@ void ResetPlatformState() {
     // Scenes, their objects and builders; pending destroys and animation passes.
     SceneManager::Reset();
     Engine::Reset();
+
+    // Tweens (their frame-loop hook went with the engine's passes).
+    Tween::Reset();
+    // Pointer state and gesture listeners.
+    Input::Reset();
+    // Animation behaviour types, colliders, the light-map table.
+    StateMachineBehaviourRegistry::Reset();
+    Physics::Reset();
+    LightmapSettings::Reset();
 
     // Frame time and application settings.
     Time::Reset();

@@ -1,4 +1,6 @@
 #pragma once
+#include "backend/ConnectorBase.h"
+#include "backend/HttpData.h"
 #include "home/HomeState.h"
 #include "support/PlatformReset.h"
 #include "shell/CloudFolders.h"
@@ -15,4 +17,7 @@ inline void ResetProcessState() {
     CloudFolders::Reset();
     DeviceIdHelper::Reset();
     Strings::Reset();
+    // Back-end client: no base address, no logout or after-refresh action, nothing waiting for a refresh.
+    ConnectorBase::ResetStatics();
+    HttpData::URL.clear();
 }

@@ -1,0 +1,44 @@
+# Voice clips of the demo back end, spoken by espeak-ng and encoded by lame, so their lengths are real.
+# Output: ${CMAKE_BINARY_DIR}/demo-media/<app version>/Audio/<voice folder>/<folder>/<clip>.mp3, the layout of
+# the media base address (the demo server serves demo-media/ as its media folder).
+set(DEMO_MEDIA_DIR "${CMAKE_BINARY_DIR}/demo-media")
+set(DEMO_MEDIA_APP_VERSION "1.0.0" CACHE STRING "App version folder of the demo voice clips")
+set(DEMO_MEDIA_MANIFEST "${CMAKE_SOURCE_DIR}/content/demo/voice-clips.txt")
+
+find_program(ESPEAK_NG espeak-ng)
+find_program(LAME lame)
+if(NOT ESPEAK_NG OR NOT LAME)
+  message(WARNING "espeak-ng or lame not found: the demo voice clips are not made")
+  return()
+endif()
+
+# Voice folder -> espeak-ng voice: the first coach's voice and the second coach's.
+set(DEMO_MEDIA_VOICES "en_female=en-us+f3" "en_male=en-us+m3")
+
+file(STRINGS "${DEMO_MEDIA_MANIFEST}" demo_clip_lines REGEX "^[^#].*\\|.*\\|")
+set(demo_clip_outputs "")
+foreach(voice_entry IN LISTS DEMO_MEDIA_VOICES)
+  string(REPLACE "=" ";" voice_parts "${voice_entry}")
+  list(GET voice_parts 0 voice_folder)
+  list(GET voice_parts 1 voice)
+  foreach(line IN LISTS demo_clip_lines)
+    string(REPLACE "|" ";" parts "${line}")
+    list(GET parts 0 folder)
+    list(GET parts 1 clip)
+    list(GET parts 2 text)
+    set(dir "${DEMO_MEDIA_DIR}/${DEMO_MEDIA_APP_VERSION}/Audio/${voice_folder}/${folder}")
+    set(output "${dir}/${clip}.mp3")
+    string(MAKE_C_IDENTIFIER "${voice_folder}_${folder}_${clip}" wav_name)
+    set(wav "${CMAKE_BINARY_DIR}/demo-media-work/${wav_name}.wav")
+    add_custom_command(OUTPUT "${output}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}" "${CMAKE_BINARY_DIR}/demo-media-work"
+      COMMAND ${ESPEAK_NG} -v ${voice} -s 160 -w "${wav}" "${text}"
+      COMMAND ${LAME} --quiet -m m -b 48 "${wav}" "${output}"
+      COMMAND ${CMAKE_COMMAND} -E remove "${wav}"
+      DEPENDS "${DEMO_MEDIA_MANIFEST}"
+      COMMENT "Demo voice clip ${voice_folder}/${folder}/${clip}"
+      VERBATIM)
+    list(APPEND demo_clip_outputs "${output}")
+  endforeach()
+endforeach()
+add_custom_target(demo_media ALL DEPENDS ${demo_clip_outputs})

@@ -1,0 +1,63 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// One pose of the pose filter.
+struct PoseFilter {
+    int Id = 0;
+    std::string Name; // localised
+    std::string ImagePath;
+    int Order = 0;
+    bool Standing = false;
+};
+
+struct BodyFilter {
+    int Id = 0;
+};
+
+// The pose selection. The filter lists stay absent until the pose list has been loaded; the id lists
+// then hold ids restored from saved settings, index for index with the selection flags.
+struct PosesData {
+    int FavouritePosesCount = 0;
+    std::optional<std::vector<PoseFilter>> StandingPoses;
+    std::optional<std::vector<PoseFilter>> FloorPoses;
+    std::vector<bool> SelectedStandingPoses;
+    std::vector<int> PosesStandingIds;
+    std::vector<bool> SelectedFloorPoses;
+    std::vector<int> PosesFloorIds;
+};
+
+struct Upper {
+    std::optional<std::vector<BodyFilter>> BodyUppers;
+    std::vector<bool> SelectedBodyUppers;
+    std::vector<int> BodyUppersIds;
+};
+
+struct Lower {
+    std::optional<std::vector<BodyFilter>> BodyLowers;
+    std::vector<bool> SelectedBodyLowers;
+    std::vector<int> BodyLowersIds;
+};
+
+struct BodyParts {
+    Upper Uppers;
+    Lower Lowers;
+    int FavouriteBodyFiltersCount = 0;
+};
+
+// The routine customisation (one shared instance), turned into the routine request.
+struct CustomizeRoutineData {
+    int SpeedFactor = 0; // 0 normal, 1 to 3 slower, 4 fast-paced
+    int RepeatOnceChecked = 0;
+    bool Dalmo = false; // the second coach
+    int SaveChecked = 0;
+    int SurpriseMe = 0;
+    PosesData PoseData;
+    BodyParts BodyPart;
+    int SelectedSportId = 0;
+    int BcGroundId = 0; // 0 gym, 1 tour stop or seasonal scene
+    int ChooseRoutineId = 0;
+
+    static constexpr int FastPacedSpeed = 4;
+};

@@ -1,0 +1,357 @@
+#include "backend/RoutineHandler.h"
+
+#include "backend/BadgesData.h"
+#include "backend/CustomizeRoutineData.h"
+#include "backend/HttpData.h"
+#include "backend/IAnalyticsEvents.h"
+#include "backend/RoutineAnswerReader.h"
+#include "backend/RoutineCategoriesData.h"
+#include "backend/RoutineData.h"
+#include "backend/RoutineRecords.h"
+#include "backend/RoutineRequestBuilder.h"
+#include "motion/HeaderCollection.h"
+#include "platform/Clock.h"
+#include "platform/DiContainer.h"
+#include "platform/JsonRecord.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Services.h"
+#include "platform/Url.h"
+#include "shell/InvariantNumber.h"
+#include "shell/Languages.h"
+#include "shell/Strings.h"
+
+#include <chrono>
+#include <exception>
+
+using platform::JsonNode;
+using platform::Log;
+using platform::PlayerPrefs;
+
+namespace {
+
+// A stored start time, or nothing when it is missing or not in the round-trip form.
+std::optional<RoundTripTime> StoredTime(const std::string& key) {
+    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
+    return RoundTripTime::Parse(PlayerPrefs::GetString(key));
+}
+
+std::string TimeOrNow(const std::optional<RoundTripTime>& time, bool local) {
+    if (time) return time->Format();
+    Log::Warning("History without a start time: sent with the current time");
+    auto now = platform::Clock::UtcNow();
+    auto offset = std::chrono::duration_cast<std::chrono::minutes>(
+        std::chrono::seconds(platform::Services::TimeZone().UtcOffsetSeconds()));
+    return (local ? RoundTripTime::FromLocal(now, offset) : RoundTripTime::FromUtc(now)).Format();
+}
+
+} // namespace
+
+void RoutineHandler::Construct(platform::DiContainer& container) {
+    ConnectorBase::Construct(container);
+    _routineData = container.Resolve<RoutineData>();
+    _customizeRoutineData = container.Resolve<CustomizeRoutineData>();
+    _badgesData = container.Resolve<BadgesData>();
+    _routineCategoriesData = container.Resolve<RoutineCategoriesData>();
+    _analytics = container.TryResolve<IAnalyticsEvents>();
+}
+
+void RoutineHandler::Initialize() { testClickStatus.clear(); }
+
+platform::HttpHeaders RoutineHandler::JsonHeaders() const {
+    platform::HttpHeaders headers = AuthorizedHeaders();
+    headers["Content-Type"] = "application/json";
+    return headers;
+}
+
+// ---- routine requests ----
+
+void RoutineHandler::GetRoutine(int minutes, int routineId, int repeatOnce, int fastPacedInstructions, int sportId,
+                                int version, int routineChooseId, int dalmo) {
+    std::string body;
+    try {
+        body = platform::ToJson(RoutineRequestBuilder::Routine(*_customizeRoutineData, minutes, routineId, repeatOnce,
+                                                               fastPacedInstructions, sportId, version,
+                                                               routineChooseId, dalmo, Languages::GetLanguageIndex()));
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Routine request not sent: ") + error.what());
+        return;
+    }
+    auto repeat = [this, body](const Attempt& attempt) {
+        SendRoutineRequest("api/routines/get_new", body, &RoutineHandler::OnGetRoutineResponse, attempt, nullptr);
+    };
+    SendRoutineRequest("api/routines/get_new", body, &RoutineHandler::OnGetRoutineResponse, FirstAttempt(), repeat);
+}
+
+void RoutineHandler::GetFirstRoutine(int minutes, int stretchingStyle, int version) {
+    std::string body;
+    try {
+        body = platform::ToJson(
+            RoutineRequestBuilder::FirstRoutine(minutes, stretchingStyle, version, Languages::GetLanguageIndex()));
+    } catch (const std::exception& error) {
+        Log::Error(std::string("First routine request not sent: ") + error.what());
+        return;
+    }
+    auto repeat = [this, body](const Attempt& attempt) {
+        SendRoutineRequest("api/routines/get_new_onboarding", body, &RoutineHandler::OnGetFirstRoutineResponse, attempt,
+                           nullptr);
+    };
+    SendRoutineRequest("api/routines/get_new_onboarding", body, &RoutineHandler::OnGetFirstRoutineResponse,
+                       FirstAttempt(), repeat);
+}
+
+void RoutineHandler::SendRoutineRequest(const std::string& path, const std::string& body,
+                                        RoutineCallback RoutineHandler::*slot, const Attempt& attempt,
+                                        std::function<void(const Attempt&)> repeat) {
+    SendPost(path, body, JsonHeaders(), [this, slot, attempt, repeat](const Answer& answer) {
+        OnRoutineAnswer(answer, slot, attempt, repeat);
+    });
+}
+
+void RoutineHandler::OnRoutineAnswer(const Answer& answer, RoutineCallback RoutineHandler::*slot,
+                                     const Attempt& attempt, const std::function<void(const Attempt&)>& repeat) {
+    if (LoggedOutOnUnauthorized(answer)) return;
+    auto tell = [this, slot](bool success, const std::string& text, const std::string& error) {
+        if (this->*slot) (this->*slot)(success, text, error);
+    };
+    if (answer.HasError()) {
+        const std::string error = answer.Error();
+        SendLog(error);
+        if (repeat && WaitForNewToken(
+                          error, attempt, [this, repeat] { repeat(Attempt{_httpData->Token, true}); },
+                          [tell] { tell(false, "", ServerMaintenance); }))
+            return;
+        jdata = answer.Body;
+        hasdata = true;
+        tell(false, answer.Message(), error);
+        return;
+    }
+    jdata = answer.Body;
+    hasdata = true;
+    // A routine that playback would refuse is no success either: the screen offers its retry instead.
+    HeaderCollection header = HeaderCollection::Read(answer.Body);
+    if (!answer.HasValue("message") || !header.IsPlayable()) {
+        if (answer.HasValue("message")) Log::Warning("Routine answer without a routine to play: " + header.NothingToPlay());
+        tell(false, "", ServerMaintenance);
+        return;
+    }
+    RoutineAnswerReader::FillRoutine(answer.Root, answer.Body, *_routineData);
+    tell(true, answer.Body, "");
+}
+
+// ---- history ----
+
+void RoutineHandler::CheckIfHistryIsSent() {
+    if (!PlayerPrefs::HasKey(Strings::PoseData1)) {
+        TellHistory(0, 0, 0, 0, 0);
+        return;
+    }
+    const std::string data1 = PlayerPrefs::GetString(Strings::PoseData1);
+    const std::string data2 = PlayerPrefs::GetString(Strings::PoseData2);
+    if (!InvariantNumber::ParseInt(data1) || !InvariantNumber::ParseInt(data2)) {
+        // It could never be sent; keeping it would only repeat this at every start.
+        Log::Warning("Pending history is unreadable and is dropped");
+        PlayerPrefs::DeleteKey(Strings::PoseData1);
+        TellHistory(0, 0, 0, 0, 0);
+        return;
+    }
+    if (auto start = StoredTime(Strings::StartRoutineDateTime)) _routineData->StartDateOfRoutine = start;
+    if (auto start = StoredTime(Strings::StartRoutineDateTimeLocal)) _routineData->StartDateOfRoutineLocal = start;
+    UpdateHistory(data1, data2, PlayerPrefs::GetString(Strings::PoseData3),
+                  PlayerPrefs::GetInt(Strings::PlayedRoutineMinutes));
+}
+
+void RoutineHandler::UpdateHistory(const std::string& data1, const std::string& data2, const std::string& data3,
+                                   int progressTime) {
+    std::optional<int> routineId = InvariantNumber::ParseInt(data1);
+    std::optional<int> poseNum = InvariantNumber::ParseInt(data2);
+    if (!routineId || !poseNum) return;
+    PlayerPrefs::SetString(Strings::PoseData1, data1);
+    PlayerPrefs::SetString(Strings::PoseData2, data2);
+    PlayerPrefs::SetInt(Strings::PlayedRoutineMinutes, progressTime);
+    SendHistory(*routineId, *poseNum, progressTime, RoutineRequestBuilder::PoseTimes(data3));
+}
+
+void RoutineHandler::SendHistory(int routineId, int poseNum, int time, const std::vector<float>& poseTimes) {
+    if (_analytics) {
+        try {
+            _analytics->LogEvent("routine_progress", "minutes", time);
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("Analytics event not logged: ") + error.what());
+        }
+    }
+    HistData data;
+    data.routine_id = routineId;
+    data.poses_completed = poseNum;
+    data.workout_length = time;
+    data.pose_lengths = poseTimes;
+    data.datetime = TimeOrNow(_routineData->StartDateOfRoutine, false);
+    data.datetime_local = TimeOrNow(_routineData->StartDateOfRoutineLocal, true);
+    data.timezone = OffsetTimeZone();
+    data.language = Languages::GetLanguageIndex();
+    SendPost("api/routines/update", platform::ToJson(data), JsonHeaders(),
+             [this](const Answer& answer) { OnHistoryAnswer(answer); });
+}
+
+void RoutineHandler::OnHistoryAnswer(const Answer& answer) {
+    // No connection, or a page that is no answer of ours: the history stays pending for the next start.
+    if (answer.IsUnreadable()) return;
+    if (!answer.HasError()) {
+        PlayerPrefs::DeleteKey(Strings::PoseData1);
+    } else {
+        SendLog(answer.Error());
+        if (answer.Root["error"].EqualsText(HistoryAlreadySent)) PlayerPrefs::DeleteKey(Strings::PoseData1);
+    }
+    histStatus = answer.Message();
+    _badgesData->WonBadges.clear();
+    for (const JsonNode& entry : answer.Root["badges"].Elements()) {
+        Badge badge;
+        badge.Id = entry["id"].AsInt();
+        badge.Title = entry["title"].AsString();
+        badge.Description = entry["description"].AsString();
+        badge.Type = entry["type"].AsInt();
+        badge.ImagePath = entry["image"].AsString();
+        badge.IsLocked = entry["status"].EqualsNumber(0);
+        _badgesData->WonBadges.push_back(std::move(badge));
+    }
+    const JsonNode points = answer.Root["earned_points"];
+    _routineData->SelectedMinutes = points["time"].AsInt();
+    TellHistory(points["consecutive_days"].AsInt(), points["consecutive_week"].AsInt(), points["challenge"].AsInt(),
+                answer.Root["total_calculated_points"].AsInt(), points["time"].AsInt());
+}
+
+void RoutineHandler::TellHistory(int consecutiveDays, int consecutiveWeek, int challengePoints, int totalPoints,
+                                 int time) {
+    if (OnHistoryResponse) OnHistoryResponse(histStatus, consecutiveDays, consecutiveWeek, challengePoints, totalPoints, time);
+}
+
+// ---- stretching status ----
+
+void RoutineHandler::SendRoutineStarted(int minutes) {
+    RoutineStretchingStatus status{minutes, 1};
+    SendPost("api/routines/set_stretching_until", platform::ToJson(status), JsonHeaders(), [this](const Answer& answer) {
+        OnStretchingStatusAnswer(answer, &RoutineHandler::OnSendRoutineStartedResponse);
+    });
+}
+
+void RoutineHandler::SendRoutineStopped() {
+    SendPost("api/routines/unset_stretching_until", "", JsonHeaders(), [this](const Answer& answer) {
+        OnStretchingStatusAnswer(answer, &RoutineHandler::OnSendRoutineStoppedResponse);
+    });
+}
+
+void RoutineHandler::OnStretchingStatusAnswer(const Answer& answer, StatusCallback RoutineHandler::*slot) {
+    auto tell = [this, slot](bool success, const std::string& message) {
+        if (this->*slot) (this->*slot)(success, message);
+    };
+    if (answer.IsUnreadable()) {
+        tell(false, ConnectionFailedMessage);
+        return;
+    }
+    const bool hasError = answer.HasError();
+    if (hasError) SendLog(answer.Error());
+    tell(!hasError, answer.Message());
+}
+
+// ---- pre-routine audio, pose list, friends, background ----
+
+void RoutineHandler::GetPreRoutineAudio() {
+    SendGet("api/pre_routine_audio", JsonHeaders(), [this](const Answer& answer) {
+        if (answer.HasError()) SendLog(answer.Error());
+        const JsonNode& root = answer.Root;
+        if (OnPreAudioResponse)
+            OnPreAudioResponse(root["audio"].AsString(), root["text"].AsString(), root["prep_text"].AsString(),
+                               root["prep_audio"].AsString(), root["wall_text"].AsString(),
+                               root["wall_audio"].AsString());
+    });
+}
+
+void RoutineHandler::GetAllPoses() {
+    SendGet("api/routines/pose_list", AuthorizedHeaders(), [this](const Answer& answer) {
+        if (LoggedOutOnUnauthorized(answer)) return;
+        auto tell = [this](bool success, const std::string& message) {
+            if (OnGetAllPosesResponse) OnGetAllPosesResponse(success, message);
+        };
+        if (answer.Root["error"].IsString()) {
+            SendLog(answer.Error());
+            tell(false, answer.Message());
+            return;
+        }
+        if (answer.Status == 0 || !answer.Root.IsArray()) {
+            tell(false, ConnectionFailedMessage);
+            return;
+        }
+        RoutineAnswerReader::ReadPoseList(answer.Root, _customizeRoutineData->PoseData,
+                                          [](const std::string& key) { return platform::Localization::Get(key); });
+        tell(true, "");
+    });
+}
+
+void RoutineHandler::GetChallengeFriendsProgress() {
+    SendGet("api/routines/challenge_friends_progress", JsonHeaders(), [this](const Answer& answer) {
+        auto tell = [this](bool success, const std::string& message) {
+            if (OnChallengeFriendsProgressResponse) OnChallengeFriendsProgressResponse(success, message);
+        };
+        if (answer.HasError()) {
+            SendLog(answer.Error());
+            tell(false, answer.Message());
+            return;
+        }
+        // Each answer replaces the list as a whole; an empty answer ends the handling after emptying it.
+        _routineData->ChallengeOpponents.clear();
+        _routineData->ChallengeOpponents = RoutineAnswerReader::ProgressFriends(answer.Root["friends"]);
+        tell(true, answer.Message());
+    });
+}
+
+void RoutineHandler::GetBackground() {
+    SendGet("api/routine_backgrounds/get_scene", JsonHeaders(), [this](const Answer& answer) {
+        auto tell = [this](bool success, const std::string& message) {
+            if (OnGetBackgroundResponse) OnGetBackgroundResponse(success, message);
+        };
+        if (answer.HasError()) {
+            SendLog(answer.Error());
+            tell(false, answer.Message());
+            return;
+        }
+        _routineData->ChristmasScene = answer.Root["scene"].AsInt();
+        if (answer.IsUnreadable()) {
+            tell(false, ConnectionFailedMessage);
+            return;
+        }
+        tell(true, answer.Message());
+    });
+}
+
+// ---- categories, time zone, test flag ----
+
+void RoutineHandler::GetRoutineCategories() {
+    const std::string query = platform::Url::Query()
+                                  .Add("language", Languages::GetLanguageIndex())
+                                  .Add("splits_allowed", "True")
+                                  .ToString();
+    SendGet("api/sport/nine_sports" + query, JsonHeaders(), [this](const Answer& answer) {
+        _routineCategoriesData->Categories = RoutineAnswerReader::Categories(answer.Root);
+        if (OnGetRoutineCategoriesResponse)
+            OnGetRoutineCategoriesResponse(!_routineCategoriesData->Categories.empty(), "");
+    });
+}
+
+void RoutineHandler::UpdateTimezone() {
+    UpdateTimezoneData data{OffsetTimeZone()};
+    SendPost("api/users/update_timezone", platform::ToJson(data), JsonHeaders(), [this](const Answer& answer) {
+        // Without an answer nothing is known about the onboarding; a false here would send the user back to it.
+        if (answer.IsUnreadable()) return;
+        if (OnUpdateTimezoneResponse) OnUpdateTimezoneResponse(answer.Root["onboardingscreen_seen"].AsBool());
+    });
+}
+
+void RoutineHandler::SetTestFlag(int flag, int mapId, int appVersion) {
+    TestData data{flag, mapId, appVersion};
+    testClickStatus = TestRequestSent;
+    SendPost("api/routines/set_test", platform::ToJson(data), JsonHeaders(), [this](const Answer& answer) {
+        testClickStatus = answer.Message();
+        if (OnTestResponse) OnTestResponse(testClickStatus);
+    });
+}
