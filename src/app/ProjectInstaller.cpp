@@ -4,6 +4,8 @@
 #include "backend/AccountTypeData.h"
 #include "backend/BadgesData.h"
 #include "backend/BadgesHandler.h"
+#include "backend/ChibiRuviData.h"
+#include "backend/ChibiRuviHandler.h"
 #include "backend/CustomizeRoutineData.h"
 #include "backend/FavoritesData.h"
 #include "backend/FavoritesHandler.h"
@@ -11,6 +13,7 @@
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
 #include "backend/NotificationData.h"
+#include "backend/ProfileHandler.h"
 #include "backend/ProfileData.h"
 #include "backend/RoutineCategoriesData.h"
 #include "backend/RoutineData.h"
@@ -49,11 +52,23 @@ std::shared_ptr<ProjectInstaller::Settings> LoadSettings() {
 std::shared_ptr<ScreenHooks> MakeScreenHooks(platform::DiContainer& container) {
     auto hooks = std::make_shared<ScreenHooks>();
     std::weak_ptr<NotificationHandler> notifications = container.Resolve<NotificationHandler>();
-    hooks->NotificationsAnswered = [notifications](bool on) {
-        // The profile connector's UpdateNotifications(on) joins here.
+    // Connectors are made on first use: resolve them only when a hook runs.
+    platform::DiContainer* services = &container;
+    hooks->NotificationsAnswered = [notifications, services](bool on) {
+        services->Resolve<ProfileHandler>()->UpdateNotifications(on ? 1 : 0);
         if (auto handler = notifications.lock()) handler->SetNotificationsOn(on);
     };
-    // GetChibiRuvi and FlowPicked join with the coach-guide connector.
+    hooks->GetChibiRuvi = [services](const std::string& screen, bool forced, ScreenHooks::ChibiAnswer answer) {
+        auto guide = services->Resolve<ChibiRuviHandler>();
+        guide->OnChibiRuviResponse = [answer](bool found, const std::string& scr, int flowId) {
+            if (answer) answer(found, scr, flowId);
+        };
+        guide->GetChibiRuvi(screen, forced);
+    };
+    hooks->FlowPicked = [services](int flowId) {
+        services->Resolve<ChibiRuviData>()->VisitedNotForcedRuvis.push_back(flowId);
+        services->Resolve<ChibiRuviHandler>()->SendVisitedRuvi({flowId});
+    };
     return hooks;
 }
 
@@ -77,12 +92,14 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindSingleStartup<GoalHandler>();
     container.BindSingleStartup<RoutineHandler>();
     //       MiscHandler (default "Content-Type"), ProfileHandler (empty).
+    container.BindSingleStartup<ProfileHandler>();
 
     // 8. Made on first request, in this order: FavoritesHandler, ChallengesHandler,
     //    LeaderboardsHandler, ToursHandler, AppNotificationsHandler, BadgesHandler,
     //    LanguagesHandler, ChibiRuviHandler.
     container.BindSingle<FavoritesHandler>();
     container.BindSingle<BadgesHandler>();
+    container.BindSingle<ChibiRuviHandler>();
 
     // 9. Shared records, at start.
     container.BindSingle<RoutineData>().NonLazy();
@@ -105,7 +122,7 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindSingle<CustomizeRoutineData>().NonLazy();
     container.BindSingle<BadgesData>().NonLazy();
     container.BindSingle<RoutineCategoriesData>().NonLazy();
-    //    ChibiRuviData joins here.
+    container.BindSingle<ChibiRuviData>().NonLazy();
 
     // 10. A new Metrics for every object that asks.
     container.BindTransient<Metrics>();

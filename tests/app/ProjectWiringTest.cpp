@@ -1,4 +1,5 @@
 #include "app/ProjectInstaller.h"
+#include "backend/ChibiRuviData.h"
 #include "backend/FavoritesHandler.h"
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
@@ -16,6 +17,7 @@
 #include "shell/NotificationHandler.h"
 #include "shell/ProjectContext.h"
 #include "shell/ScreenData.h"
+#include "shell/ScreenHooks.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 
@@ -41,11 +43,29 @@ protected:
 
 TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
     EXPECT_THAT(Build().BindingNames(),
-                ElementsAre("AdHandler", "NotificationHandler", "GoalHandler", "RoutineHandler", "FavoritesHandler",
-                            "BadgesHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
+                ElementsAre("AdHandler", "NotificationHandler", "GoalHandler", "RoutineHandler", "ProfileHandler",
+                            "FavoritesHandler", "BadgesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
                             "ScreenData", "ScreenHooks", "NotificationData", "OnBoardingData", "FavoritesData",
-                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "Metrics", "AudioHandler",
+                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "ChibiRuviData", "Metrics", "AudioHandler",
                             "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
+}
+
+TEST_F(ProjectWiring, ScreenHooksReachTheCoachGuideConnector) {
+    auto& container = Build();
+    auto hooks = container.Resolve<ScreenHooks>();
+    ASSERT_TRUE(hooks->GetChibiRuvi);
+    bool answered = false;
+    hooks->GetChibiRuvi("Home", false, [&](bool found, const std::string& screen, int flowId) {
+        answered = true;
+        EXPECT_FALSE(found);
+        EXPECT_EQ(screen, "Home");
+        EXPECT_EQ(flowId, -1);
+    });
+    EXPECT_TRUE(answered);
+
+    ASSERT_TRUE(hooks->FlowPicked);
+    hooks->FlowPicked(7);
+    EXPECT_THAT(container.Resolve<ChibiRuviData>()->VisitedNotForcedRuvis, ElementsAre(7));
 }
 
 TEST_F(ProjectWiring, MetricsIsNewPerRequestAndEverythingElseIsShared) {
