@@ -3,7 +3,11 @@
 #include "account/OnBoardingData.h"
 #include "backend/AccountTypeData.h"
 #include "backend/BadgesData.h"
+#include "backend/AppNotificationData.h"
+#include "backend/AppNotificationsHandler.h"
 #include "backend/BadgesHandler.h"
+#include "backend/ChallengeData.h"
+#include "backend/ChallengesHandler.h"
 #include "backend/ChibiRuviData.h"
 #include "backend/ChibiRuviHandler.h"
 #include "backend/CustomizeRoutineData.h"
@@ -98,6 +102,8 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     //    LeaderboardsHandler, ToursHandler, AppNotificationsHandler, BadgesHandler,
     //    LanguagesHandler, ChibiRuviHandler.
     container.BindSingle<FavoritesHandler>();
+    container.BindSingle<ChallengesHandler>();
+    container.BindSingle<AppNotificationsHandler>();
     container.BindSingle<BadgesHandler>();
     container.BindSingle<ChibiRuviHandler>();
 
@@ -115,9 +121,10 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindSingle<ScreenData>().NonLazy();
     container.BindSingle<ScreenHooks>().FromFactory(MakeScreenHooks).NonLazy();
     container.BindSingle<NotificationData>().NonLazy();
-    //    ChallengeData joins here.
+    container.BindSingle<ChallengeData>().NonLazy();
     container.BindSingle<OnBoardingData>().NonLazy();
-    //    LeaderboardsData, ToursData, AppNotificationData join here.
+    //    LeaderboardsData, ToursData join here.
+    container.BindSingle<AppNotificationData>().NonLazy();
     container.BindSingle<FavoritesData>().NonLazy();
     container.BindSingle<CustomizeRoutineData>().NonLazy();
     container.BindSingle<BadgesData>().NonLazy();

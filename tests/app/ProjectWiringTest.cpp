@@ -44,8 +44,9 @@ protected:
 TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
     EXPECT_THAT(Build().BindingNames(),
                 ElementsAre("AdHandler", "NotificationHandler", "GoalHandler", "RoutineHandler", "ProfileHandler",
-                            "FavoritesHandler", "BadgesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
-                            "ScreenData", "ScreenHooks", "NotificationData", "OnBoardingData", "FavoritesData",
+                            "FavoritesHandler", "ChallengesHandler", "AppNotificationsHandler", "BadgesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
+                            "ScreenData", "ScreenHooks", "NotificationData", "ChallengeData", "OnBoardingData",
+                            "AppNotificationData", "FavoritesData",
                             "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "ChibiRuviData", "Metrics", "AudioHandler",
                             "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
 }
