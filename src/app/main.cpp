@@ -1,61 +1,100 @@
-#include "platform/Application.h"
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "platform/DiContainer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/ScriptRunner.h"
+#include "platform/TextDisplay.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenData.h"
 
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 std::atomic<bool> g_stop{false};
-
 void OnSignal(int) { g_stop = true; }
-
-struct Options {
-    bool fast = false;
-    long frames = -1; // run until stopped
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--fast") {
-            options.fast = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            options.frames = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || options.frames < 0) return false;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        platform::Log::Error("usage: stretchcoach [--fast] [--frames N]");
+    AppOptions options;
+    try {
+        options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
         return 2;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    platform::Log::Info("stretchcoach starting");
 
+    std::unique_ptr<platform::ScriptRunner> script;
+    std::vector<std::string> scriptLines;
+    if (options.Script) {
+        auto lines = platform::ScriptRunner::ReadLines(*options.Script);
+        if (!lines) {
+            std::cerr << "cannot read script " << *options.Script << "\n";
+            return 2;
+        }
+        scriptLines = std::move(*lines);
+    }
+
+    App app(options);
+    try {
+        app.Start();
+    } catch (const std::exception& error) {
+        std::cerr << "stretchcoach cannot start: " << error.what() << "\n";
+        return 1;
+    }
+
+    // The app as text on stdout; commands from the script, else from the terminal.
+    platform::TextDisplay display(std::cout);
+    display.Attach();
+    if (options.Script) {
+        script = std::make_unique<platform::ScriptRunner>(display, std::move(scriptLines), *options.Script);
+        script->Start();
+    } else {
+        display.StartReadingStdin();
+    }
+
+    std::string shown;
     long framesRun = 0;
-    auto shouldStop = [&] {
-        if (g_stop) return true;
-        if (options.frames >= 0 && framesRun >= options.frames) return true;
+    auto stop = [&] {
+        if (ProjectContext::IsBuilt() && platform::SceneManager::GetSceneByName(MainScene::Name)) {
+            const auto& current = ScreenNames::Name(ProjectContext::Container().Resolve<ScreenData>()->CurrentScreen);
+            if (current != shown) {
+                shown = current;
+                std::cout << "[screen] " << shown << std::endl;
+            }
+        }
+        if (g_stop || !MainScene::StartupError().empty()) return true;
+        if (script && script->IsFinished()) return true;
+        if (options.Frames >= 0 && framesRun >= options.Frames) return true;
         ++framesRun;
         return false;
     };
-    if (options.fast)
-        platform::Engine::RunFast(shouldStop);
+    if (options.Fast)
+        platform::Engine::RunFast(stop);
     else
-        platform::Engine::RunRealtime(shouldStop);
+        platform::Engine::RunRealtime(stop);
 
-    platform::Log::Info("stretchcoach stopped after " + std::to_string(framesRun) + " frames");
+    if (!MainScene::StartupError().empty()) {
+        std::cerr << "stretchcoach cannot start: " << MainScene::StartupError() << "\n";
+        return 1;
+    }
+    if (script) {
+        if (!script->IsFinished()) {
+            std::cerr << "script " << *options.Script << " did not finish\n";
+            return 1;
+        }
+        if (script->ExitStatus() != 0) std::cerr << script->Failure() << "\n";
+        return script->ExitStatus();
+    }
     return 0;
 }

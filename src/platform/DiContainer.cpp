@@ -1,7 +1,7 @@
 #include "platform/DiContainer.h"
 
-#include "platform/Content.h"
 #include "platform/Installer.h"
+#include "platform/Resources.h"
 #include "platform/SignalBus.h"
 
 #include <algorithm>
@@ -41,6 +41,13 @@ void DiContainer::Start() {
         if (binding->nonLazy) Produce(*binding);
     for (const auto& binding : order)
         if (binding->startup) binding->startup(binding->instance);
+}
+
+std::vector<std::string> DiContainer::BindingNames() const {
+    std::vector<std::string> names;
+    names.reserve(_order.size());
+    for (const auto& binding : _order) names.push_back(binding->name);
+    return names;
 }
 
 std::unique_ptr<DiContainer> DiContainer::CreateChild() {
@@ -107,9 +114,10 @@ void DiContainer::RequireOpen(const Binding& binding, const char* what) const {
 }
 
 std::string DiContainer::ReadSettingsText(const std::string& resourceName, const std::string& typeName) {
-    const std::string relative = "settings/" + resourceName + ".json";
-    auto text = Content::ReadText(relative);
-    if (!text) throw BindingError("Missing settings resource \"" + resourceName + "\" (" + relative + ") for " + typeName);
+    auto text = Resources::SettingsText(resourceName);
+    if (!text)
+        throw BindingError("Missing settings resource \"" + resourceName + "\" (settings/" + resourceName + ".json) for " +
+                           typeName);
     return *text;
 }
 

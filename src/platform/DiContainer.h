@@ -99,6 +99,15 @@ public:
         return FindSlot(typeid(T)) != nullptr;
     }
 
+    // Whether the one object of T's binding (here or in a parent) has been made yet.
+    template <class T>
+    bool IsMade() const {
+        const Slot* slot = FindSlot(typeid(T));
+        return slot && slot->binding->instance != nullptr;
+    }
+    // This container's bound type names in binding order.
+    std::vector<std::string> BindingNames() const;
+
     std::unique_ptr<DiContainer> CreateChild();
     DiContainer* Parent() const { return _parent; }
 

@@ -1,6 +1,9 @@
 #include "support/PlatformReset.h"
 
+#include "platform/Addressables.h"
 #include "platform/Application.h"
+#include "platform/AssetBundleCache.h"
+#include "platform/BuiltInScenes.h"
 #include "platform/Clock.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
@@ -8,11 +11,16 @@
 #include "platform/Random.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
+#include "platform/LightmapSettings.h"
+#include "platform/Physics.h"
+#include "platform/StateMachineBehaviourRegistry.h"
 #include "platform/Localization.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "support/HttpReset.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/Tween.h"
 
 namespace platform::test {
 
@@ -20,9 +28,21 @@ void ResetPlatformState() {
     // Routines first: their frames may hold handles into scenes.
     RoutineScheduler::Reset();
 
-    // Scenes, their objects and builders; pending destroys and animation passes.
+    // Content loads, then scenes, their objects and builders; pending destroys and animation passes.
+    Addressables::Reset();
+    BuiltInScenes::Reset();
+    AssetBundleCache::Reset();
     SceneManager::Reset();
     Engine::Reset();
+
+    // Tweens (their frame-loop hook went with the engine's passes).
+    Tween::Reset();
+    // Pointer state and gesture listeners.
+    Input::Reset();
+    // Animation behaviour types, colliders, the light-map table.
+    StateMachineBehaviourRegistry::Reset();
+    Physics::Reset();
+    LightmapSettings::Reset();
 
     // Frame time and application settings.
     Time::Reset();

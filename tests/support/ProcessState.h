@@ -3,8 +3,12 @@
 #include "backend/HttpData.h"
 #include "home/HomeState.h"
 #include "support/PlatformReset.h"
+#include "shell/BlurHelper.h"
 #include "shell/CloudFolders.h"
 #include "shell/DeviceIdHelper.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenBase.h"
 #include "shell/SessionHelper.h"
 #include "shell/Strings.h"
 
@@ -20,4 +24,9 @@ inline void ResetProcessState() {
     // Back-end client: no base address, no logout or after-refresh action, nothing waiting for a refresh.
     ConnectorBase::ResetStatics();
     HttpData::URL.clear();
+    // After the scenes are gone: their containers are children of the project container.
+    ProjectContext::Reset();
+    MainScene::Reset();
+    BlurHelper::Reset();
+    ScreenBase::ResetStatics();
 }

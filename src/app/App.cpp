@@ -1,0 +1,48 @@
+#include "app/App.h"
+
+#include "app/AppScreens.h"
+#include "loopback/DemoServer.h"
+#include "loopback/Server.h"
+#include "platform/Content.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "shell/AppInitHandler.h"
+#include "shell/CloudFolders.h"
+#include "shell/EnvironmentSettings.h"
+#include "shell/LoadingScene.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "app/ProjectInstaller.h"
+#include "shell/SettingsFile.h"
+
+#include "platform/DiContainer.h"
+
+App::App(AppOptions options) : _options(std::move(options)) {}
+
+App::~App() {
+    if (_demoServer) _demoServer->Stop();
+}
+
+void App::Start() {
+    AppInitHandler::OnBeforeSplashScreen();
+
+    // The demo back end is up before the container is built, so every address points at it.
+    std::optional<std::string> apiUrl = _options.ApiUrl;
+    if (_options.Demo) {
+        _demoServer = loopback::DemoServer::Start(platform::Content::Path("demo"));
+        apiUrl = _demoServer->BaseUrl();
+        _mediaBaseAddress = _demoServer->BaseUrl() + "media/";
+        CloudFolders::Configure(_mediaBaseAddress, SettingsFile::Text(SettingsFile::Load("MediaSettings"), "AppVersion"));
+        platform::Log::Info("Demo back end at " + _demoServer->BaseUrl());
+    }
+
+    ProjectInstaller installer(apiUrl);
+    auto& container = ProjectContext::Build(installer);
+    _apiUrl = container.Resolve<EnvironmentSettings>()->ApiUrl;
+    if (_mediaBaseAddress.empty()) _mediaBaseAddress = SettingsFile::Text(SettingsFile::Load("MediaSettings"), "MediaBaseAddress");
+
+    RegisterAppScreens();
+    MainScene::Register();
+    LoadingScene::Register();
+    platform::SceneManager::LoadScene(LoadingScene::Name);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "app/AppOptions.h"
+
+#include <memory>
+#include <string>
+
+namespace loopback {
+class Server;
+}
+
+// The app's start: the demo back end when asked, the addresses, the process-wide container,
+// the scenes, then the loading scene, which leads to the main scene and its first screen.
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Throws when the container cannot be built (missing settings) or the demo back end cannot start.
+    void Start();
+
+    // The back end's base address in use.
+    const std::string& ApiUrl() const { return _apiUrl; }
+    const std::string& MediaBaseAddress() const { return _mediaBaseAddress; }
+    loopback::Server* DemoServer() const { return _demoServer.get(); }
+
+private:
+    AppOptions _options;
+    std::unique_ptr<loopback::Server> _demoServer;
+    std::string _apiUrl;
+    std::string _mediaBaseAddress;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The run command's options.
+struct AppOptions {
+    // Against the built-in demo back end; the default unless --api-url names another one.
+    bool Demo = true;
+    // The back end's base address (--api-url), ending in "/".
+    std::optional<std::string> ApiUrl;
+    // Commands to run from a file (--script); the app ends at its end.
+    std::optional<std::string> Script;
+    // Step game time without waiting for the clock.
+    bool Fast = false;
+    // Stop after this many frames (--frames N); negative runs until stopped.
+    long Frames = -1;
+
+    // Throws std::invalid_argument with a usage line for an unknown or incomplete option.
+    static AppOptions Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};

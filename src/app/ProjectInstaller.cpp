@@ -1,0 +1,132 @@
+#include "app/ProjectInstaller.h"
+
+#include "account/OnBoardingData.h"
+#include "backend/AccountTypeData.h"
+#include "backend/BadgesData.h"
+#include "backend/BadgesHandler.h"
+#include "backend/CustomizeRoutineData.h"
+#include "backend/FavoritesData.h"
+#include "backend/FavoritesHandler.h"
+#include "backend/GoalData.h"
+#include "backend/GoalHandler.h"
+#include "backend/HttpData.h"
+#include "backend/NotificationData.h"
+#include "backend/ProfileData.h"
+#include "backend/RoutineCategoriesData.h"
+#include "backend/RoutineData.h"
+#include "backend/RoutineHandler.h"
+#include "platform/BindingError.h"
+#include "platform/Content.h"
+#include "platform/DiContainer.h"
+#include "shell/AdHandler.h"
+#include "shell/AsyncProcessor.h"
+#include "shell/AudioHandler.h"
+#include "shell/EnvironmentSettings.h"
+#include "shell/Metrics.h"
+#include "shell/NotificationHandler.h"
+#include "shell/ScreenData.h"
+#include "shell/ScreenHooks.h"
+
+#include <memory>
+
+namespace {
+
+std::shared_ptr<ProjectInstaller::Settings> LoadSettings() {
+    const std::string relative = "settings/" + ProjectInstaller::PlatformResource + ".json";
+    auto text = platform::Content::ReadText(relative);
+    if (!text) throw platform::BindingError("Missing settings resource \"" + ProjectInstaller::PlatformResource + "\"");
+    auto settings = std::make_shared<ProjectInstaller::Settings>();
+    try {
+        settings->PlatformSettings = PlatformSettings::Parse(*text);
+    } catch (const std::exception& error) {
+        throw platform::BindingError("Settings resource \"" + ProjectInstaller::PlatformResource +
+                                     "\" could not be read: " + error.what());
+    }
+    return settings;
+}
+
+// The screen base's ways into the services bound here.
+std::shared_ptr<ScreenHooks> MakeScreenHooks(platform::DiContainer& container) {
+    auto hooks = std::make_shared<ScreenHooks>();
+    std::weak_ptr<NotificationHandler> notifications = container.Resolve<NotificationHandler>();
+    hooks->NotificationsAnswered = [notifications](bool on) {
+        // The profile connector's UpdateNotifications(on) joins here.
+        if (auto handler = notifications.lock()) handler->SetNotificationsOn(on);
+    };
+    // GetChibiRuvi and FlowPicked join with the coach-guide connector.
+    return hooks;
+}
+
+} // namespace
+
+// Numbered as the wiring is laid out; a connector or record that is not built yet takes its
+// place here, in this order, when it arrives. One instance each unless said otherwise; "at
+// start" objects are made when the container starts, "start-up step" ones also get Initialize().
+void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
+    // 1. Advert service, at start.
+    container.BindSingle<AdHandler>().NonLazy();
+    // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen).
+    //    It gets the app-content connector (MiscHandler) as its back end once that exists.
+    container.BindSingle<NotificationHandler>()
+        .FromFactory([](platform::DiContainer& c) {
+            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
+        })
+        .NonLazy();
+
+    // 3.-7. With start-up steps, in this order: AccountHandler (logout callback, Facebook service),
+    container.BindSingleStartup<GoalHandler>();
+    container.BindSingleStartup<RoutineHandler>();
+    //       MiscHandler (default "Content-Type"), ProfileHandler (empty).
+
+    // 8. Made on first request, in this order: FavoritesHandler, ChallengesHandler,
+    //    LeaderboardsHandler, ToursHandler, AppNotificationsHandler, BadgesHandler,
+    //    LanguagesHandler, ChibiRuviHandler.
+    container.BindSingle<FavoritesHandler>();
+    container.BindSingle<BadgesHandler>();
+
+    // 9. Shared records, at start.
+    container.BindSingle<RoutineData>().NonLazy();
+    container.BindSingle<GoalData>().NonLazy();
+    container.BindSingle<ProfileData>().NonLazy();
+    container.BindSingle<AccountTypeData>().NonLazy();
+    //    ForgotPasswordData (on first request) joins here.
+    container.BindSingle<HttpData>()
+        .FromFactory([](platform::DiContainer& c) {
+            return std::make_shared<HttpData>(c.Resolve<EnvironmentSettings>()->ApiUrl);
+        })
+        .NonLazy();
+    container.BindSingle<ScreenData>().NonLazy();
+    container.BindSingle<ScreenHooks>().FromFactory(MakeScreenHooks).NonLazy();
+    container.BindSingle<NotificationData>().NonLazy();
+    //    ChallengeData joins here.
+    container.BindSingle<OnBoardingData>().NonLazy();
+    //    LeaderboardsData, ToursData, AppNotificationData join here.
+    container.BindSingle<FavoritesData>().NonLazy();
+    container.BindSingle<CustomizeRoutineData>().NonLazy();
+    container.BindSingle<BadgesData>().NonLazy();
+    container.BindSingle<RoutineCategoriesData>().NonLazy();
+    //    ChibiRuviData joins here.
+
+    // 10. A new Metrics for every object that asks.
+    container.BindTransient<Metrics>();
+
+    // 11. DashboardHandler (on first request) and 12. DashboardData, ABTestingData,
+    //     DashbordLeaderboardData (at start) join here.
+
+    // 13. The app's sound switch, with start-up step (off).
+    container.BindSingleStartup<AudioHandler>();
+
+    // 14. Host of the process's frame-driven routines, at start.
+    container.BindSingle<AsyncProcessor>().NonLazy();
+    // 15. The local-notification scheduler is the device service (platform::Services).
+
+    // 16. The installer's settings object.
+    container.BindInstance(LoadSettings());
+
+    // 17. The environment, on first request (HttpData asks for it at start).
+    container.BindSettings<EnvironmentSettings>(EnvironmentResource, [apiUrl = _apiUrl](const std::string& text) {
+        auto settings = EnvironmentSettings::Parse(text);
+        if (apiUrl) settings.ApiUrl = *apiUrl;
+        return settings;
+    });
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The advert service; the app shows no adverts, so every operation does nothing.
+class AdHandler {
+public:
+    void Initialize() {}
+    void ShowBanner() {}
+    void HideBanner() {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/Application.h"
+
+// Runs once before the splash screen.
+class AppInitHandler {
+public:
+    static constexpr int TargetFrameRate = 10000;
+
+    static void OnBeforeSplashScreen() { platform::Application::SetTargetFrameRate(TargetFrameRate); }
+};

@@ -1,0 +1,15 @@
+#include "shell/ApplicationStartHandler.h"
+
+#include "platform/DiContainer.h"
+#include "platform/Screen.h"
+#include "shell/AdHandler.h"
+
+ApplicationStartHandler::ApplicationStartHandler() {
+    platform::Screen::SetOrientation(platform::ScreenOrientation::Portrait);
+}
+
+void ApplicationStartHandler::Construct(platform::DiContainer& container) {
+    _adHandler = container.Resolve<AdHandler>();
+}
+
+void ApplicationStartHandler::Initialize() { _adHandler->Initialize(); }

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/RoutineRunner.h"
+
+// Host of frame-driven routines for the services of the whole process: its routines outlive
+// every scene change.
+class AsyncProcessor : public platform::RoutineRunner {};

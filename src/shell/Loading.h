@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/Component.h"
+
+// Marks a screen's loading overlay; the overlay shows while its object is active.
+class Loading : public platform::Component {};

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Installer.h"
+
+// The loading scene's bindings.
+class LoadingInstaller : public platform::Installer {
+public:
+    void InstallBindings(platform::DiContainer& container) override;
+};

@@ -1,0 +1,96 @@
+#include "shell/MainScene.h"
+
+#include "platform/Application.h"
+#include "platform/DiContainer.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "shell/BlurHelper.h"
+#include "shell/EmptyScreen.h"
+#include "shell/ErrorPopup.h"
+#include "shell/Loading.h"
+#include "shell/MainInstaller.h"
+#include "shell/ProjectContext.h"
+#include "shell/SceneContext.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+std::map<ScreenName, MainScene::ScreenFactory>& Factories() {
+    static std::map<ScreenName, MainScene::ScreenFactory> factories;
+    return factories;
+}
+
+ScreenBase* MakeScreen(ScreenName screen, platform::GameObject& view) {
+    auto it = Factories().find(screen);
+    if (it != Factories().end() && it->second)
+        if (ScreenBase* made = it->second(view)) return made;
+    return view.AddComponent<EmptyScreen>();
+}
+
+// The first screen object whose name is no ScreenName value, or nothing.
+std::string MisnamedScreen(const platform::Scene& scene) {
+    for (auto* root : scene.GetRootGameObjects())
+        for (auto* screen : root->GetComponentsInChildren<ScreenBase>(true))
+            if (!ScreenNames::Parse(screen->gameObject()->name())) return screen->gameObject()->name();
+    return {};
+}
+
+} // namespace
+
+void MainScene::RegisterScreen(ScreenName screen, ScreenFactory factory) { Factories()[screen] = std::move(factory); }
+
+void MainScene::Register() {
+    platform::SceneManager::RegisterBuilder(Name, [](platform::Scene& scene) { Build(scene); });
+}
+
+void MainScene::Build(platform::Scene& scene) {
+    _startupError.clear();
+    auto container = ProjectContext::Container().CreateChild();
+    MainInstaller installer;
+    container->Install(installer);
+    scene.SetContainer(container.get());
+
+    auto* context = platform::GameObject::Create("SceneContext", scene);
+    context->AddComponent<SceneContext>();
+
+    auto* canvas = platform::GameObject::CreateUI(CanvasName);
+    auto* blur = platform::GameObject::CreateUI(BlurName, canvas);
+    blur->AddComponent<BlurHelper>();
+
+    std::vector<ScreenBase*> screens;
+    for (ScreenName screen : ScreenNames::WithScreen()) {
+        auto* view = platform::GameObject::CreateUI(ScreenNames::Name(screen), canvas);
+        auto* loading = platform::GameObject::CreateUI(LoadingName, view);
+        auto* overlay = loading->AddComponent<Loading>();
+        loading->SetActive(false);
+        ScreenBase* made = MakeScreen(screen, *view);
+        made->LoadingScreen = overlay;
+        screens.push_back(made);
+    }
+
+    // Above every screen: the error popup belongs to no navigation.
+    auto* errorObject = platform::GameObject::CreateUI(ErrorPopupName, canvas);
+    auto* errorPopup = errorObject->AddComponent<ErrorPopup>();
+    errorObject->SetActive(false);
+    for (auto* screen : screens) screen->ErrorPopup = errorPopup;
+
+    auto misnamed = MisnamedScreen(scene);
+    if (!misnamed.empty()) {
+        // Without its container the scene never starts: no screen is shown.
+        _startupError = "Scene object \"" + misnamed + "\" of " + Name + " names no screen";
+        platform::Log::Error(_startupError);
+        scene.SetContainer(nullptr);
+        platform::Application::Quit();
+        return;
+    }
+    context->GetComponent<SceneContext>()->Adopt(std::move(container));
+}
+
+void MainScene::Reset() {
+    Factories().clear();
+    _startupError.clear();
+}

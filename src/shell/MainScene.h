@@ -1,0 +1,43 @@
+#pragma once
+#include "shell/ScreenName.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class GameObject;
+class Scene;
+}
+class ScreenBase;
+
+// The main scene: every screen and popup exists from the start as one view named exactly like
+// its ScreenName value, under one canvas, with the shared error popup and blurred backdrop. A
+// screen that is not built is an EmptyScreen of its name; a built screen registers the component
+// that makes it. The scene's container is a child of the process-wide one.
+class MainScene {
+public:
+    inline static const std::string Name = "MainScene";
+    inline static const std::string CanvasName = "Canvas";
+    inline static const std::string LoadingName = "Loading";
+    inline static const std::string ErrorPopupName = "ErrorPopup";
+    inline static const std::string BlurName = "Blur";
+
+    // Adds the screen's component to its view (and builds the view's children).
+    using ScreenFactory = std::function<ScreenBase*(platform::GameObject& view)>;
+
+    // A later registration for the same name replaces the earlier one.
+    static void RegisterScreen(ScreenName screen, ScreenFactory factory);
+    // Registers the scene's builder with the scene manager.
+    static void Register();
+    // Builds the scene's contents (the builder registered by Register).
+    static void Build(platform::Scene& scene);
+
+    // Why the main scene could not start (a screen object named like no ScreenName value);
+    // empty when it started. The app ends with an error when it is set.
+    static const std::string& StartupError() { return _startupError; }
+
+    static void Reset();
+
+private:
+    inline static std::string _startupError;
+};

@@ -1,0 +1,22 @@
+#include "shell/MainStartHandler.h"
+
+#include "platform/DiContainer.h"
+#include "platform/Screen.h"
+#include "platform/SignalBus.h"
+#include "shell/GoToScreenSignal.h"
+
+MainStartHandler::MainStartHandler() {
+    platform::Screen::SetOrientation(platform::ScreenOrientation::Portrait);
+}
+
+void MainStartHandler::Construct(platform::DiContainer& container) {
+    _signalBus = container.Resolve<platform::SignalBus>();
+}
+
+void MainStartHandler::Initialize() {
+    GoToScreenSignal signal;
+    signal.ScreenName = ScreenName::Intro;
+    signal.IsPopup = false;
+    signal.IsForced = true;
+    _signalBus->Fire(signal);
+}

@@ -1,0 +1,27 @@
+#include "shell/ProjectContext.h"
+
+#include "platform/BindingError.h"
+#include "platform/DiContainer.h"
+#include "platform/Installer.h"
+
+namespace {
+std::unique_ptr<platform::DiContainer> _container;
+}
+
+bool ProjectContext::IsBuilt() { return static_cast<bool>(_container); }
+
+platform::DiContainer& ProjectContext::Build(platform::Installer& installer) {
+    if (_container) throw platform::BindingError("The project container is already built");
+    auto container = std::make_unique<platform::DiContainer>();
+    container->Install(installer);
+    container->Start();
+    _container = std::move(container);
+    return *_container;
+}
+
+platform::DiContainer& ProjectContext::Container() {
+    if (!_container) throw platform::BindingError("The project container is not built yet");
+    return *_container;
+}
+
+void ProjectContext::Reset() { _container.reset(); }

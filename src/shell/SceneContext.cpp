@@ -1,0 +1,9 @@
+#include "shell/SceneContext.h"
+
+#include "platform/DiContainer.h"
+
+void SceneContext::Adopt(std::unique_ptr<platform::DiContainer> container) { _container = std::move(container); }
+
+void SceneContext::Start() {
+    if (_container) _container->Start();
+}

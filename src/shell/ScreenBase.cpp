@@ -1,0 +1,364 @@
+#include "shell/ScreenBase.h"
+
+#include "backend/ProfileData.h"
+#include "home/HomeState.h"
+#include "platform/Application.h"
+#include "platform/DiContainer.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/NextFrame.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+#include "platform/WaitForEndOfFrame.h"
+#include "platform/WaitForSeconds.h"
+#include "shell/BlurHelper.h"
+#include "shell/ErrorPopup.h"
+#include "shell/Loading.h"
+#include "shell/ScreenData.h"
+#include "shell/ScreenHooks.h"
+#include "shell/Strings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// Popups that sit on a blurred picture of the screen below.
+constexpr ScreenName BackdropScreens[] = {
+    ScreenName::GroupChallengePopup, ScreenName::ConfirmPopup,      ScreenName::InfoPopup,
+    ScreenName::AudioPopup,          ScreenName::RoutineChooseInfo, ScreenName::RoutineSpeed,
+    ScreenName::RoutineSportSub,     ScreenName::PosesInfoPopup,    ScreenName::SoundOptionsPopup,
+    ScreenName::DeleteAccountConfirmation, ScreenName::LanguagePopup,
+};
+
+bool HasBackdrop(ScreenName screen) {
+    return std::find(std::begin(BackdropScreens), std::end(BackdropScreens), screen) != std::end(BackdropScreens);
+}
+
+BlurHelper* Blur() { return BlurHelper::BlurInstance.Get(); }
+
+const char* PermissionText(platform::NotificationPermission permission) {
+    switch (permission) {
+    case platform::NotificationPermission::Granted: return "allowed";
+    case platform::NotificationPermission::Denied: return "denied";
+    case platform::NotificationPermission::DeniedDontAskAgain: return "denied, do not ask again";
+    default: return "not answered";
+    }
+}
+
+} // namespace
+
+void ScreenBase::Construct(platform::DiContainer& container) {
+    _signalBus = container.Resolve<platform::SignalBus>();
+    ScreenData = container.Resolve<::ScreenData>();
+    _profileData = container.TryResolve<ProfileData>();
+    _hooks = container.TryResolve<ScreenHooks>();
+}
+
+void ScreenBase::OnEnable() {
+    // The back button's tap joins here with the button control.
+    if (_subscription == 0 && _signalBus)
+        _subscription = _signalBus->Subscribe<GoToScreenSignal>([this](const GoToScreenSignal& signal) { Show(signal); });
+    IsConnected = true;
+}
+
+void ScreenBase::OnDisable() {}
+
+void ScreenBase::Show(const GoToScreenSignal& gotoScreenSignal) {
+    if (gotoScreenSignal.ScreenName != ::ScreenName::ChibiRuvi) IsActive = false;
+
+    if (ScreenNames::Name(gotoScreenSignal.ScreenName) == gameObject()->name()) {
+        if (auto* blur = Blur()) {
+            if (HasBackdrop(gotoScreenSignal.ScreenName))
+                blur->SetBlurBackgroundScreenShoot(nullptr);
+            else
+                blur->SetBlurBackgroundNull();
+        }
+        PlayShowAnimation(gotoScreenSignal.IsForced);
+        if (gotoScreenSignal.ScreenName != ::ScreenName::ChibiRuvi) IsActive = true;
+        if (ScreenData) ScreenData->CurrentScreen = gotoScreenSignal.ScreenName;
+        const std::string& name = ScreenNames::Name(gotoScreenSignal.ScreenName);
+        platform::Services::SessionRecording().SendEvent(name);
+        if (HomeState::ChibiForcedPlayed && gotoScreenSignal.ScreenName != ::ScreenName::ChibiRuvi) {
+            _lastChibiScreen = name;
+            StartCoroutine(Co_GetChibi(name));
+        }
+    } else if (!gotoScreenSignal.IsPopup) {
+        PlayHideAnimation(gotoScreenSignal.IsForced);
+    }
+}
+
+void ScreenBase::PlayShowAnimation(bool force) {
+    StartFade(1.0f, force);
+    _blocksTouches = true;
+}
+
+void ScreenBase::PlayHideAnimation(bool force) {
+    if (auto* blur = Blur()) blur->SetBlurBackgroundNull();
+    StartFade(0.0f, force);
+    _blocksTouches = false;
+}
+
+void ScreenBase::StartFade(float target, bool force) {
+    // A newer show or hide wins over a fade still running.
+    StopCoroutine(_fade);
+    if (force)
+        _alpha = target;
+    else
+        _fade = StartCoroutine(FadeTo(target, TransitionDuration));
+}
+
+platform::Coroutine ScreenBase::FadeTo(float aValue, float aTime) {
+    const float start = _alpha;
+    float progress = 0.0f;
+    while (true) {
+        progress += platform::Time::deltaTime() / aTime;
+        if (progress > 1.0f) break;
+        _alpha = std::clamp(start + progress * (aValue - start), 0.0f, 1.0f);
+        co_await platform::NextFrame();
+    }
+    _alpha = aValue;
+}
+
+// ---- Navigation ----
+
+void ScreenBase::GoToScreen(ScreenName screenName) { Navigate(screenName, false, ::ScreenName::Intro, false, {}); }
+
+void ScreenBase::GoToScreen(ScreenName screenName, ScreenName previousScreenName) {
+    Navigate(screenName, true, previousScreenName, false, {});
+}
+
+void ScreenBase::GoToScreen(ScreenName screenName, ScreenName previousScreenName, const std::string& message) {
+    Navigate(screenName, true, previousScreenName, true, message);
+}
+
+void ScreenBase::Navigate(ScreenName screenName, bool hasPrevious, ScreenName previousScreenName, bool hasMessage,
+                          const std::string& message) {
+    if (platform::PlayerPrefs::HasKey(Strings::DoneLogin) && _profileData && _profileData->birthdateToday &&
+        !platform::PlayerPrefs::HasKey(Strings::BirthdateShown + _profileData->email)) {
+        StartCoroutine(Co_HappyBirthday());
+        return;
+    }
+    if (TestConnection()) {
+        GoToScreenSignal signal;
+        signal.ScreenName = screenName;
+        if (hasPrevious) signal.PreviousScreenName = previousScreenName;
+        if (hasMessage) signal.Text = message;
+        signal.IsPopup = false;
+        FireSignal(std::move(signal));
+        return;
+    }
+    _screenName = screenName;
+    _hasPreviousScreen = hasPrevious;
+    if (hasPrevious) _previousScreenName = previousScreenName;
+    _hasMessage = hasMessage;
+    if (hasMessage) _message = message;
+    platform::Ref<ScreenBase> self(this);
+    ShowError(ConnectionTimeoutMessage, ErrorTypes::SlowInternet, [self] {
+        if (self) self->TryAgain();
+    }, true);
+}
+
+void ScreenBase::TryAgain() {
+    if (!_hasPreviousScreen)
+        GoToScreen(_screenName);
+    else if (_hasMessage)
+        GoToScreen(_screenName, _previousScreenName, _message);
+    else
+        GoToScreen(_screenName, _previousScreenName);
+}
+
+platform::Coroutine ScreenBase::Co_HappyBirthday() {
+    // Written at once, so a second navigation in this frame already passes.
+    platform::PlayerPrefs::SetInt(Strings::BirthdateShown + _profileData->email, 1);
+    co_await platform::WaitForEndOfFrame();
+    ShowSheet(::SheetType::HappyBirthdaySheet, nullptr, nullptr);
+}
+
+void ScreenBase::ShowPopup(ScreenName screenName, Action confirmCallback, Action cancelCallback,
+                           const std::string& message) {
+    GoToScreenSignal signal;
+    signal.ScreenName = screenName;
+    signal.Text = message;
+    FirePopup(std::move(signal), std::move(confirmCallback), std::move(cancelCallback));
+}
+
+void ScreenBase::ShowPopup(ScreenName screenName, ScreenName prevScreenName, Action confirmCallback,
+                           Action cancelCallback, const std::string& message) {
+    GoToScreenSignal signal;
+    signal.ScreenName = screenName;
+    signal.PreviousScreenName = prevScreenName;
+    signal.Text = message;
+    FirePopup(std::move(signal), std::move(confirmCallback), std::move(cancelCallback));
+}
+
+void ScreenBase::ShowPopup(ScreenName screenName, Action confirmCallback, Action cancelCallback,
+                           const std::string& header, const std::string& message) {
+    GoToScreenSignal signal;
+    signal.ScreenName = screenName;
+    signal.Header = header;
+    signal.Text = message;
+    FirePopup(std::move(signal), std::move(confirmCallback), std::move(cancelCallback));
+}
+
+void ScreenBase::ShowSheet(::SheetType sheetType, Action confirmCallback, Action cancelCallback) {
+    ShowSheet(sheetType, std::move(confirmCallback), std::move(cancelCallback), {});
+}
+
+void ScreenBase::ShowSheet(::SheetType sheetType, Action confirmCallback, Action cancelCallback,
+                           const std::string& message) {
+    GoToScreenSignal signal;
+    signal.ScreenName = ::ScreenName::Sheet;
+    signal.SheetType = sheetType;
+    signal.Text = message;
+    FirePopup(std::move(signal), std::move(confirmCallback), std::move(cancelCallback));
+}
+
+void ScreenBase::FirePopup(GoToScreenSignal signal, Action confirmCallback, Action cancelCallback) {
+    signal.ConfirmCallback = std::move(confirmCallback);
+    signal.CancelCallback = std::move(cancelCallback);
+    signal.IsPopup = true;
+    FireSignal(std::move(signal));
+}
+
+void ScreenBase::FireSignal(GoToScreenSignal signal) {
+    signal.IsForced = true;
+    _signalBus->Fire(signal);
+}
+
+// ---- Loading, errors, watchdog, connection poll ----
+
+void ScreenBase::ShowLoading(bool withTimeout) {
+    if (withTimeout) {
+        _timeoutCurrentTime = 0.0f;
+        TimeoutStarted = true;
+    }
+    SetLoadingOverlay(true);
+    StartCoroutine(HasInternet());
+}
+
+void ScreenBase::HideLoading() {
+    TimeoutStarted = false;
+    _timeoutCurrentTime = 0.0f;
+    SetLoadingOverlay(false);
+}
+
+void ScreenBase::SetLoadingOverlay(bool active) {
+    if (auto* overlay = LoadingScreen.Get()) overlay->gameObject()->SetActive(active);
+}
+
+void ScreenBase::ShowError(const std::string& message, ErrorTypes errorType, bool newDesign) {
+    ShowError(message, errorType, nullptr, newDesign);
+}
+
+void ScreenBase::ShowError(const std::string& message, ErrorTypes errorType, Action callback, bool newDesign) {
+    auto* popup = ErrorPopup.Get();
+    if (!popup) {
+        platform::Log::Warning("No error popup for " + gameObject()->name() + ": " + message);
+        return;
+    }
+    popup->gameObject()->SetActive(true);
+    popup->Initialize(message, errorType, std::move(callback), newDesign);
+}
+
+void ScreenBase::Update() {
+    if (!TimeoutStarted) return;
+    _timeoutCurrentTime += platform::Time::deltaTime();
+    if (_timeoutCurrentTime < static_cast<float>(Timeout)) return;
+    TimeoutStarted = false;
+    platform::Log::Warning(gameObject()->name() + ": no answer within " + std::to_string(Timeout) + " s");
+    HideLoading();
+    ShowError(ConnectionTimeoutMessage, ErrorTypes::SlowInternet, true);
+    _timeoutCurrentTime = 0.0f;
+    TimeoutFallback();
+}
+
+platform::Coroutine ScreenBase::HasInternet() {
+    if (!TestConnection()) {
+        IsConnected = false;
+        co_await platform::WaitForSeconds(1.0f);
+        StartCoroutine(HasInternet());
+        co_return;
+    }
+    const bool wasConnected = IsConnected;
+    IsConnected = true;
+    if (!wasConnected) {
+        SetLoadingOverlay(false);
+        GoToScreen(ThisScreenName());
+    }
+}
+
+bool ScreenBase::TestConnection() const { return platform::Services::Reachability().IsReachable(); }
+
+ScreenName ScreenBase::ThisScreenName() const {
+    auto value = ScreenNames::Parse(gameObject()->name());
+    if (!value) throw std::runtime_error("Scene object \"" + gameObject()->name() + "\" names no screen");
+    return *value;
+}
+
+void ScreenBase::ReadFontSize() {
+    FontSizeState = platform::PlayerPrefs::GetInt(Strings::FontSizeIncreased, 0) == 1 ? ::FontSizeState::Increased
+                                                                                      : ::FontSizeState::Default;
+}
+
+// ---- Push permission ----
+
+void ScreenBase::NotificationsState() {
+    ReadNotificationState = true;
+    if (platform::Application::platform() == platform::RuntimePlatform::Android)
+        StartCoroutine(RequestNotificationPermission());
+}
+
+platform::Coroutine ScreenBase::RequestNotificationPermission() {
+    auto& device = platform::Services::DeviceInfo();
+    int apiLevel = 0;
+    bool enabled = false;
+    try {
+        apiLevel = device.AndroidApiLevel();
+        enabled = device.AreNotificationsEnabled();
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("Notification state unreadable: ") + error.what());
+        co_return;
+    }
+    if (!enabled && apiLevel > 32) {
+        auto& scheduler = platform::Services::LocalNotifications();
+        scheduler.RequestPermission();
+        while (scheduler.PermissionStatus() == platform::NotificationPermission::Pending)
+            co_await platform::NextFrame();
+        platform::Log::Info(std::string("Notification permission ") + PermissionText(scheduler.PermissionStatus()));
+    }
+    try {
+        enabled = device.AreNotificationsEnabled();
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("Notification state unreadable: ") + error.what());
+        co_return;
+    }
+    platform::PlayerPrefs::SetInt(Strings::NotificationsOn, enabled ? 1 : 0);
+    if (_hooks && _hooks->NotificationsAnswered) _hooks->NotificationsAnswered(enabled);
+}
+
+// ---- Coach-guide query ----
+
+platform::Coroutine ScreenBase::Co_GetChibi(std::string screen) {
+    co_await platform::WaitForEndOfFrame();
+    if (!_hooks || !_hooks->GetChibiRuvi) {
+        OnChibiRuviResponse(false, screen, -1);
+        co_return;
+    }
+    platform::Ref<ScreenBase> self(this);
+    _hooks->GetChibiRuvi(screen, false, [self](bool status, const std::string& answered, int id) {
+        if (self) self->OnChibiRuviResponse(status, answered, id);
+    });
+}
+
+void ScreenBase::OnChibiRuviResponse(bool status, const std::string& screen, int id) {
+    (void)screen;
+    if (!status) return;
+    platform::Ref<ScreenBase> self(this);
+    Action nextCallback = [self] {
+        if (self && HomeState::ChibiForcedPlayed) self->StartCoroutine(self->Co_GetChibi(self->_lastChibiScreen));
+    };
+    if (_hooks && _hooks->FlowPicked) _hooks->FlowPicked(id);
+    ShowPopup(::ScreenName::ChibiRuvi, std::move(nextCallback), nullptr, std::string());
+}

@@ -1,0 +1,133 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Coroutine.h"
+#include "platform/CoroutineHandle.h"
+#include "platform/Ref.h"
+#include "platform/SignalBus.h"
+#include "shell/ErrorTypes.h"
+#include "shell/FontSizeState.h"
+#include "shell/GoToScreenSignal.h"
+#include "shell/ScreenName.h"
+#include "shell/SheetType.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class ErrorPopup;
+class Loading;
+struct ProfileData;
+struct ScreenData;
+struct ScreenHooks;
+
+// Base of every screen and popup of the main scene. A screen is shown and hidden by the one
+// navigation signal, never made or destroyed by it; its scene object bears its ScreenName's name.
+// Screens stay enabled from the scene's start, so their per-frame step runs while hidden too.
+class ScreenBase : public platform::Component {
+public:
+    using Action = std::function<void()>;
+
+    static constexpr float TransitionDuration = 0.5f;
+    static constexpr int Timeout = 30;
+    inline static const std::string ConnectionTimeoutMessage = "ErrorPopup/ConnectionTimeout";
+
+    void Construct(platform::DiContainer& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The loading watchdog; a screen with its own per-frame step calls this one in it.
+    void Update() override;
+
+    // The signal handler; an override calls this first, then acts only when the signal names it.
+    virtual void Show(const GoToScreenSignal& gotoScreenSignal);
+    virtual void PlayShowAnimation(bool force);
+    virtual void PlayHideAnimation(bool force);
+    virtual void OnBackClicked() {}
+    // The loading watchdog gave up.
+    virtual void TimeoutFallback() {}
+
+    // Full-screen navigation, after the birthday and connection checks.
+    void GoToScreen(ScreenName screenName);
+    void GoToScreen(ScreenName screenName, ScreenName previousScreenName);
+    void GoToScreen(ScreenName screenName, ScreenName previousScreenName, const std::string& message);
+    // Popups and sheets open over the current screen, without checks.
+    void ShowPopup(ScreenName screenName, Action confirmCallback, Action cancelCallback, const std::string& message);
+    void ShowPopup(ScreenName screenName, ScreenName prevScreenName, Action confirmCallback, Action cancelCallback,
+                   const std::string& message);
+    void ShowPopup(ScreenName screenName, Action confirmCallback, Action cancelCallback, const std::string& header,
+                   const std::string& message);
+    void ShowSheet(::SheetType sheetType, Action confirmCallback, Action cancelCallback);
+    void ShowSheet(::SheetType sheetType, Action confirmCallback, Action cancelCallback, const std::string& message);
+
+    // withTimeout (re)starts the 30 s watchdog; every call starts one connection poll.
+    void ShowLoading(bool withTimeout);
+    void HideLoading();
+    void ShowError(const std::string& message, ErrorTypes errorType, bool newDesign);
+    void ShowError(const std::string& message, ErrorTypes errorType, Action callback, bool newDesign);
+
+    // Anything but "not reachable".
+    bool TestConnection() const;
+    // The value named like this screen's object; throws for a name that is no value.
+    ScreenName ThisScreenName() const;
+    static void ReadFontSize();
+    // Asks the push permission once per screen object.
+    void NotificationsState();
+    // The coach-guide query for a screen key; the caller starts it.
+    platform::Coroutine Co_GetChibi(std::string screen);
+
+    // The screen the user works with; handlers and timers do nothing while it is false.
+    bool IsActive = false;
+    // The loading watchdog runs.
+    bool TimeoutStarted = false;
+    bool IsConnected = false;
+    bool ReadNotificationState = false;
+
+    // The app-wide text size.
+    inline static ::FontSizeState FontSizeState = ::FontSizeState::Default;
+
+    // Set in the scene.
+    platform::Ref<Loading> LoadingScreen;
+    platform::Ref<::ErrorPopup> ErrorPopup;
+
+    std::shared_ptr<::ScreenData> ScreenData;
+
+    // The view's group: opacity 0..1 and whether it takes touches.
+    float Alpha() const { return _alpha; }
+    bool BlocksTouches() const { return _blocksTouches; }
+    // Shown: opaque and taking touches.
+    bool IsShown() const { return _alpha >= 1.0f && _blocksTouches; }
+    float TimeoutCurrentTime() const { return _timeoutCurrentTime; }
+
+    static void ResetStatics() { FontSizeState = ::FontSizeState::Default; }
+
+protected:
+    std::shared_ptr<platform::SignalBus> _signalBus;
+    std::shared_ptr<ProfileData> _profileData;
+    std::shared_ptr<ScreenHooks> _hooks;
+
+private:
+    // Which form of GoToScreen the offline retry repeats.
+    void Navigate(ScreenName screenName, bool hasPrevious, ScreenName previousScreenName, bool hasMessage,
+                  const std::string& message);
+    void TryAgain();
+    void FireSignal(GoToScreenSignal signal);
+    void FirePopup(GoToScreenSignal signal, Action confirmCallback, Action cancelCallback);
+    void SetLoadingOverlay(bool active);
+    void StartFade(float target, bool force);
+    platform::Coroutine FadeTo(float aValue, float aTime);
+    platform::Coroutine Co_HappyBirthday();
+    platform::Coroutine HasInternet();
+    platform::Coroutine RequestNotificationPermission();
+    void OnChibiRuviResponse(bool status, const std::string& screen, int id);
+
+    float _alpha = 0.0f;
+    bool _blocksTouches = false;
+    platform::CoroutineHandle _fade;
+    float _timeoutCurrentTime = 0.0f;
+    std::string _lastChibiScreen;
+    ::ScreenName _screenName = ::ScreenName::Intro;
+    bool _hasPreviousScreen = false;
+    ::ScreenName _previousScreenName = ::ScreenName::Intro;
+    bool _hasMessage = false;
+    std::string _message;
+    platform::SignalBus::Token _subscription = 0;
+};

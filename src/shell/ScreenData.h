@@ -1,0 +1,7 @@
+#pragma once
+#include "shell/ScreenName.h"
+
+// The screen or popup shown last (one shared instance).
+struct ScreenData {
+    ScreenName CurrentScreen = ScreenName::Intro;
+};

@@ -1,0 +1,123 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Every screen and popup. A screen's scene object bears its value's name, and the back end's
+// coach-guide data names target screens the same way. Unused numbers keep their places.
+enum class ScreenName : std::int32_t {
+    Intro = 0,
+    Landing = 1,
+    OnBoarding = 2,
+    BeforeSignUp = 3,
+    Lobby = 4,
+    OnBoardingVideo1 = 5,
+    OnBoardingPart1 = 6,
+    OnBoardingPart1VersionB = 7,
+    OnBoardingPart1VersionC = 8,
+    OnBoardingNew = 9,
+    OnBoardingNew1 = 10,
+    OnBoardingNew2 = 11,
+    LanguageSelection = 12,
+    StretchingStyle = 13,
+    LengthOfTime = 14,
+    Login = 15,
+    SignInWithEmail = 16,
+    Signup = 17,
+    Signup1 = 18,
+    EmptyScreen = 19,
+    SignupConfirmation = 20,
+    ForgotPassword = 21,
+    VerifyCode = 22,
+    ResetPassword = 23,
+    ChangePassword = 24,
+    Settings = 25,
+    AboutUs = 26,
+    Help = 27,
+    Videos = 28,
+    Profile = 29,
+    ProfileEdit = 30,
+    NotificationsInfo = 32,
+    DashboardLeaderbord = 33,
+    Dashboard = 34,
+    LeaderboardFilters = 35,
+    SetGoal = 36,
+    Home = 37,
+    GoalReachedPopUp = 38,
+    HomeDialRuviPopup = 39,
+    Favorites = 40,
+    FavoritesAdd = 41,
+    Routine = 42,
+    RoutineEnd = 43,
+    Mountain = 44,
+    ChallengeChooseContact = 45,
+    ChallengeChooseEmail = 46,
+    ChallengeCreate = 47,
+    ChallengeCreateRuvi = 48,
+    GroupChallengeCreate = 49,
+    GroupChallengePopup = 50,
+    PushNotificationsPopup = 51,
+    ChallengeDetails = 52,
+    GroupChallengeDetails = 53,
+    ChallengeList = 54,
+    Notifications = 55,
+    ConfirmPopup = 56,
+    InfoPopup = 57,
+    HealthPopup = 58,
+    Feedback = 59,
+    FeedbackSent = 60,
+    AudioPopup = 67,
+    Rate = 68,
+    VersionPopup = 69,
+    SoundCheck = 70,
+    FriendPoints = 71,
+    DownloadAssets = 72,
+    RoutineCustomize = 73,
+    RoutineChoose = 74,
+    RoutineAerobic = 75,
+    RoutineChooseInfo = 76,
+    RoutineFilters = 77,
+    RoutineOverview = 78,
+    RoutineSpeed = 79,
+    RoutinePoses = 80,
+    RoutineBody = 81,
+    RoutineSports = 82,
+    RoutineSportSub = 83,
+    Badges = 84,
+    ChibiRuvi = 85,
+    PointsExplanation = 86,
+    JointsExplanation = 87,
+    JointsInfoPopup = 88,
+    PosesInfoPopup = 89,
+    NavigationBarRoutine = 90,
+    TourStops = 91,
+    HighestConsecutivePopup = 92,
+    FavoritesExplanation = 94,
+    BadgesExplanation = 95,
+    Leaderboard = 96,
+    SharePopup = 98,
+    SoundOptionsPopup = 99,
+    DeleteAccountWarning = 100,
+    DeleteAccountConfirmation = 101,
+    LanguagePopup = 102,
+    NoSoundProblem = 103,
+    BonusPopup = 104,
+    BookmarkPopup = 105,
+    ReviewOptions = 107,
+    HappyBirthday = 108,
+    Sheet = 109,
+};
+
+// The value names, as scene objects and the back end spell them.
+class ScreenNames {
+public:
+    static const std::string& Name(ScreenName screen);
+    // Exact, case-sensitive match; nothing for a name that is no value.
+    static std::optional<ScreenName> Parse(const std::string& name);
+    // Every value in declaration order.
+    static const std::vector<ScreenName>& All();
+    // The values that have a scene object: all but those that name no screen.
+    static const std::vector<ScreenName>& WithScreen();
+    static bool HasScreen(ScreenName screen);
+};

@@ -1,0 +1,68 @@
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "loopback/Server.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "shell/CloudFolders.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenBase.h"
+#include "shell/ScreenData.h"
+#include "platform/DiContainer.h"
+#include "support/ProcessState.h"
+#include "support/TempDataDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using ::testing::StartsWith;
+
+namespace {
+
+class AppStart : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+    TempDataDir _dataDir;
+};
+
+TEST_F(AppStart, DemoModeRunsThroughTheLoadingSceneToIntroAgainstTheDemoBackEnd) {
+    App app(AppOptions::Parse({"--demo"}));
+    app.Start();
+    ASSERT_NE(app.DemoServer(), nullptr);
+    EXPECT_EQ(app.ApiUrl(), app.DemoServer()->BaseUrl());
+    EXPECT_EQ(app.MediaBaseAddress(), app.DemoServer()->BaseUrl() + "media/");
+    EXPECT_THAT(CloudFolders::Instructions(), StartsWith(app.DemoServer()->BaseUrl() + "media/"));
+
+    auto introShown = [] {
+        auto* canvas = platform::GameObject::Find(MainScene::CanvasName);
+        auto* intro = canvas ? canvas->FindChild("Intro") : nullptr;
+        auto* screen = intro ? intro->GetComponent<ScreenBase>() : nullptr;
+        return screen && screen->IsShown() && screen->IsActive;
+    };
+    EXPECT_TRUE(platform::Engine::RunUntil(introShown, 20));
+    EXPECT_EQ(ProjectContext::Container().Resolve<ScreenData>()->CurrentScreen, ScreenName::Intro);
+    EXPECT_TRUE(MainScene::StartupError().empty());
+}
+
+TEST_F(AppStart, AnotherBackEndReplacesTheDemo) {
+    App app(AppOptions::Parse({"--api-url", "http://127.0.0.1:9/base"}));
+    app.Start();
+    EXPECT_EQ(app.DemoServer(), nullptr);
+    EXPECT_EQ(app.ApiUrl(), "http://127.0.0.1:9/base/");
+}
+
+TEST_F(AppStart, OptionsAreCheckedBeforeAnythingStarts) {
+    EXPECT_TRUE(AppOptions::Parse({}).Demo);
+    auto scripted = AppOptions::Parse({"--script", "run.txt", "--fast"});
+    EXPECT_EQ(scripted.Script, "run.txt");
+    EXPECT_TRUE(scripted.Fast);
+    EXPECT_THROW(AppOptions::Parse({"--api-url"}), std::invalid_argument);
+    EXPECT_THROW(AppOptions::Parse({"--demo", "--api-url", "http://x/"}), std::invalid_argument);
+    EXPECT_THROW(AppOptions::Parse({"--bogus"}), std::invalid_argument);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "app/ProjectInstaller.h"
+#include "backend/FavoritesHandler.h"
+#include "backend/GoalHandler.h"
+#include "backend/HttpData.h"
+#include "backend/NotificationData.h"
+#include "backend/ProfileData.h"
+#include "backend/RoutineHandler.h"
+#include "platform/BindingError.h"
+#include "platform/Content.h"
+#include "platform/DiContainer.h"
+#include "shell/AdHandler.h"
+#include "shell/AsyncProcessor.h"
+#include "shell/AudioHandler.h"
+#include "shell/EnvironmentSettings.h"
+#include "shell/Metrics.h"
+#include "shell/NotificationHandler.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenData.h"
+#include "support/ProcessState.h"
+#include "support/TempDataDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class ProjectWiring : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+    static platform::DiContainer& Build(std::optional<std::string> apiUrl = std::nullopt) {
+        ProjectInstaller installer(std::move(apiUrl));
+        return ProjectContext::Build(installer);
+    }
+    TempDataDir _dataDir;
+};
+
+TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
+    EXPECT_THAT(Build().BindingNames(),
+                ElementsAre("AdHandler", "NotificationHandler", "GoalHandler", "RoutineHandler", "FavoritesHandler",
+                            "BadgesHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
+                            "ScreenData", "ScreenHooks", "NotificationData", "OnBoardingData", "FavoritesData",
+                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "Metrics", "AudioHandler",
+                            "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
+}
+
+TEST_F(ProjectWiring, MetricsIsNewPerRequestAndEverythingElseIsShared) {
+    auto& container = Build();
+    EXPECT_NE(container.Resolve<Metrics>(), container.Resolve<Metrics>());
+    EXPECT_EQ(container.Resolve<ScreenData>(), container.Resolve<ScreenData>());
+    EXPECT_EQ(container.Resolve<RoutineHandler>(), container.Resolve<RoutineHandler>());
+    EXPECT_EQ(container.Resolve<ProjectInstaller::Settings>(), container.Resolve<ProjectInstaller::Settings>());
+    auto child = container.CreateChild();
+    EXPECT_EQ(child->Resolve<ProfileData>(), container.Resolve<ProfileData>());
+}
+
+TEST_F(ProjectWiring, StartMakesTheStartObjectsAndLeavesConnectorsForTheirFirstRequest) {
+    auto& container = Build();
+    EXPECT_TRUE(container.IsMade<AdHandler>());
+    EXPECT_TRUE(container.IsMade<NotificationHandler>());
+    EXPECT_TRUE(container.IsMade<GoalHandler>());
+    EXPECT_TRUE(container.IsMade<RoutineHandler>());
+    EXPECT_TRUE(container.IsMade<AudioHandler>());
+    EXPECT_TRUE(container.IsMade<AsyncProcessor>());
+    EXPECT_TRUE(container.IsMade<NotificationData>());
+    // HttpData asks for the environment at start.
+    EXPECT_TRUE(container.IsMade<EnvironmentSettings>());
+
+    EXPECT_FALSE(container.IsMade<FavoritesHandler>());
+    auto favorites = container.Resolve<FavoritesHandler>();
+    EXPECT_TRUE(container.IsMade<FavoritesHandler>());
+    EXPECT_EQ(container.Resolve<FavoritesHandler>(), favorites);
+
+    EXPECT_FALSE(container.Resolve<AudioHandler>()->IsOn);
+    EXPECT_EQ(container.Resolve<ProjectInstaller::Settings>()->PlatformSettings.BuildVersion, 100);
+}
+
+TEST_F(ProjectWiring, TheBaseAddressComesFromTheEnvironmentOrTheGivenAddress) {
+    Build();
+    auto configured = ProjectContext::Container().Resolve<EnvironmentSettings>()->ApiUrl;
+    EXPECT_EQ(HttpData::URL, configured);
+    EXPECT_EQ(configured.back(), '/');
+
+    ResetProcessState();
+    Build(std::string("http://127.0.0.1:9/"));
+    EXPECT_EQ(ProjectContext::Container().Resolve<EnvironmentSettings>()->ApiUrl, "http://127.0.0.1:9/");
+    EXPECT_EQ(HttpData::URL, "http://127.0.0.1:9/");
+}
+
+TEST_F(ProjectWiring, MissingSettingsFailBuildingTheContainer) {
+    for (const char* missing : {"PlatformSettings.json", "ProductionSettings.json"}) {
+        ResetProcessState();
+        auto folder = _dataDir.Path() / missing / "content";
+        std::filesystem::create_directories(folder / "settings");
+        for (const char* file : {"PlatformSettings.json", "ProductionSettings.json"})
+            if (std::string(file) != missing)
+                std::filesystem::copy_file(platform::Content::Path(std::string("settings/") + file),
+                                           folder / "settings" / file);
+        platform::Content::SetRoot(folder);
+        EXPECT_THROW(Build(), platform::BindingError) << missing;
+        EXPECT_FALSE(ProjectContext::IsBuilt());
+    }
+}
+
+} // namespace

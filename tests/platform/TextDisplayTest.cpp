@@ -1,0 +1,192 @@
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/InputField.h"
+#include "platform/ScriptRunner.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/TextDisplay.h"
+#include "platform/Time.h"
+#include "platform/Toggle.h"
+#include "support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+using namespace platform;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Shows Home a second of game time after its start was asked for.
+class Opener : public Component {
+public:
+    void Update() override {
+        if (openAt < 0.0f || Time::time() < openAt) return;
+        openAt = -1.0f;
+        target->SetActive(true);
+        gameObject()->SetActive(false);
+    }
+    GameObject* target = nullptr;
+    float openAt = -1.0f;
+};
+
+// A small screen: Intro with a greeting and controls, Home hidden until Start is tapped.
+class TextDisplayTest : public platform::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameObject* canvas = GameObject::CreateUI("Canvas");
+        canvas->AddComponent<Canvas>();
+        intro = GameObject::CreateUI("Intro", canvas);
+        home = GameObject::CreateUI("Home", canvas);
+        home->SetActive(false);
+
+        Label(intro, "Title", "Welcome");
+        start = Control<Button>(intro, "Start", "Start now");
+        Control<Button>(intro, "Later", "Later")->SetInteractable(false);
+        Control<Toggle>(intro, "Remember", "Remember me");
+        auto* field = GameObject::CreateUI("Email", intro)->AddComponent<InputField>();
+        field->SetTextComponent(Label(field->gameObject(), "Value", ""));
+        auto* slider = GameObject::CreateUI("Volume", intro)->AddComponent<Slider>();
+        slider->SetMaxValue(10.0f);
+        slider->SetValue(5.0f);
+        GameObject::CreateUI("Logo", intro)->AddComponent<Image>()->SetSpriteName("logo_big");
+        GameObject::CreateUI("Backdrop", intro)->AddComponent<Image>(); // a plain box is not listed
+
+        auto* opener = intro->AddComponent<Opener>();
+        opener->target = home;
+        start->onClick.AddListener([opener] { opener->openAt = Time::time() + 1.0f; });
+        Control<Button>(home, "Start", "Start routine");
+        auto* back = Control<Button>(home, "Back", "Back");
+        back->onClick.AddListener([this] { ++backTaps; });
+        Step();
+    }
+    static Text* Label(GameObject* parent, const std::string& name, const std::string& text) {
+        auto* label = GameObject::CreateUI(name, parent)->AddComponent<Text>();
+        label->SetText(text);
+        return label;
+    }
+    template <class T>
+    static T* Control(GameObject* parent, const std::string& name, const std::string& label) {
+        GameObject* object = GameObject::CreateUI(name, parent);
+        Label(object, "Label", label);
+        return object->AddComponent<T>();
+    }
+    int RunScript(const std::vector<std::string>& lines, std::string* failure = nullptr) {
+        ScriptRunner runner(display, lines, "flow.txt");
+        runner.Start();
+        EXPECT_TRUE(RunUntil([&] { return runner.IsFinished(); }, 2000));
+        if (failure) *failure = runner.Failure();
+        return runner.ExitStatus();
+    }
+
+    std::ostringstream out;
+    TextDisplay display{out};
+    GameObject* intro = nullptr;
+    GameObject* home = nullptr;
+    Button* start = nullptr;
+    int backTaps = 0;
+};
+
+TEST_F(TextDisplayTest, RenderingListsTheShownViewsAndWhatTheyHold) {
+    EXPECT_EQ(display.Render(),
+              "== Intro ==\n"
+              "  \"Welcome\"\n"
+              "  [Start] \"Start now\"\n"
+              "  [Later] \"Later\" (can't tap)\n"
+              "  [ ] Remember \"Remember me\"\n"
+              "  Email: []\n"
+              "  Volume: 5 (0..10)\n"
+              "  <Logo: logo_big>\n");
+    home->SetActive(true);
+    EXPECT_THAT(display.Render(), HasSubstr("== Home ==\n  [Start] \"Start routine\"\n  [Back] \"Back\"\n"));
+}
+
+TEST_F(TextDisplayTest, DisplayIsWrittenOnlyWhenWhatIsShownChanges) {
+    display.Attach();
+    RunFrames(3);
+    const std::string first = out.str();
+    EXPECT_EQ(std::count(first.begin(), first.end(), '-'), 4); // one rendering
+    intro->GetComponentInChildren<Toggle>()->SetIsOn(true);
+    RunFrames(3);
+    EXPECT_THAT(out.str().substr(first.size()), HasSubstr("[x] Remember"));
+    display.Detach();
+}
+
+TEST_F(TextDisplayTest, CommandsActOnControlsOfShownViewsByName) {
+    home->SetActive(true);
+    struct Case {
+        const char* line;
+        bool ok;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap Start", false, "\"Start\" is ambiguous: Intro/Start Home/Start"},
+        {"tap Later", false, "cannot be used now"},
+        {"tap Nowhere", false, "no button \"Nowhere\" is shown"},
+        {"tap Home/Back", true, "tapped Home/Back"},
+        {"toggle Remember", true, "Remember is on"},
+        {"type Email ann@example.com", true, "Email reads \"ann@example.com\""},
+        {"slide Volume 7", true, "Volume is 7"},
+        {"swipe sideways", false, "swipe left, right, up or down"},
+        {"dance", false, "unknown command \"dance\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto result = display.Execute(c.line);
+        EXPECT_EQ(result.Ok, c.ok);
+        EXPECT_THAT(result.Message, HasSubstr(c.message));
+    }
+    EXPECT_EQ(backTaps, 1);
+    home->SetActive(false);
+    EXPECT_TRUE(display.Execute("tap Start").Ok); // only Intro's is shown now
+}
+
+TEST_F(TextDisplayTest, ScriptRunsAFlowInGameTimeAndEndsWithStatusZero) {
+    const double began = Time::timeAsDouble();
+    const int status = RunScript({
+        "# sign-in flow",
+        "expect Intro",
+        "type Email ann@example.com",
+        "toggle Remember",
+        "tap Start",
+        "",
+        "expect Home 2",
+        "wait 0.5",
+        "tap Back",
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(backTaps, 1);
+    EXPECT_FALSE(intro->activeSelf());
+    // Home opens a second after the tap, then half a second of waiting.
+    EXPECT_GE(Time::timeAsDouble() - began, 1.5);
+    EXPECT_LT(Time::timeAsDouble() - began, 1.7);
+}
+
+TEST_F(TextDisplayTest, ScriptStopsAtAFailureWithStatusOneAndTheLine) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {{"expect Home"}, "flow.txt:1: expected view \"Home\" is not shown (shown: Intro)"},
+        {{"tap Start", "expect Home 0.5"}, "flow.txt:2: expected view \"Home\" is not shown"},
+        {{"expect Intro", "tap Later", "tap Start"}, "flow.txt:2: \"Later\" cannot be used now"},
+        {{"wait soon"}, "flow.txt:1: wait needs a number of seconds"},
+    };
+    LogCapture log; // each failure is also logged
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        std::string failure;
+        EXPECT_EQ(RunScript(c.lines, &failure), 1);
+        EXPECT_THAT(failure, HasSubstr(c.failure));
+        home->SetActive(false);
+        intro->SetActive(true);
+    }
+}
+
+} // namespace

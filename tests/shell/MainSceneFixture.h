@@ -1,0 +1,97 @@
+#pragma once
+#include "platform/DiContainer.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/HeadlessReachability.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Services.h"
+#include "platform/SignalBus.h"
+#include "backend/ProfileData.h"
+#include "platform/Installer.h"
+#include "shell/ErrorPopup.h"
+#include "shell/GoToScreenSignal.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenBase.h"
+#include "shell/ScreenData.h"
+#include "shell/ScreenHooks.h"
+#include "support/ProcessState.h"
+#include "support/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+// A screen that remembers the signals naming it and its watchdog's give-ups.
+class ProbeScreen : public ScreenBase {
+public:
+    void Show(const GoToScreenSignal& signal) override {
+        ScreenBase::Show(signal);
+        if (signal.ScreenName == ThisScreenName()) Named.push_back(signal);
+    }
+    void TimeoutFallback() override { ++Fallbacks; }
+
+    std::vector<GoToScreenSignal> Named;
+    int Fallbacks = 0;
+};
+
+// What the screen framework takes from the project container.
+class FrameworkInstaller : public platform::Installer {
+public:
+    void InstallBindings(platform::DiContainer& container) override {
+        container.BindSingle<ProfileData>().NonLazy();
+        container.BindSingle<ScreenData>().NonLazy();
+        container.BindSingle<ScreenHooks>().NonLazy();
+    }
+};
+
+// The real main scene on a project container of the framework's records, with probe screens
+// under a few names.
+class MainSceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProcessState();
+        for (ScreenName name : {ScreenName::Intro, ScreenName::Home, ScreenName::Login, ScreenName::InfoPopup,
+                                ScreenName::ChibiRuvi, ScreenName::Sheet})
+            MainScene::RegisterScreen(name, [](platform::GameObject& view) { return view.AddComponent<ProbeScreen>(); });
+    }
+    void TearDown() override { ResetProcessState(); }
+
+    // Loads the main scene and runs its first frame (the first signal).
+    void OpenMainScene() {
+        BuildProject();
+        MainScene::Register();
+        platform::SceneManager::LoadScene(MainScene::Name);
+        Step();
+    }
+
+    static void BuildProject() {
+        if (ProjectContext::IsBuilt()) return;
+        FrameworkInstaller installer;
+        ProjectContext::Build(installer);
+    }
+
+    static void Step(float dt = platform::Engine::DefaultStep) { platform::Engine::Step(dt); }
+    static void RunSeconds(float seconds, float dt = platform::Engine::DefaultStep) {
+        platform::Engine::RunFrames(static_cast<int>(std::ceil(seconds / dt - 1e-3f)), dt);
+    }
+
+    static platform::GameObject* Canvas() { return platform::GameObject::Find(MainScene::CanvasName); }
+    template <class T = ProbeScreen>
+    static T* ScreenOf(ScreenName name) {
+        auto* view = Canvas()->FindChild(ScreenNames::Name(name));
+        return view ? view->GetComponent<T>() : nullptr;
+    }
+    static ErrorPopup* Error() { return Canvas()->FindChild(MainScene::ErrorPopupName)->GetComponent<ErrorPopup>(); }
+    static platform::SignalBus& Bus() {
+        return *platform::SceneManager::GetSceneByName(MainScene::Name)->container()->Resolve<platform::SignalBus>();
+    }
+    static void SetOnline(bool online) {
+        platform::Services::Headless<platform::HeadlessReachability>()->Set(
+            online ? platform::NetworkReachability::ViaWiFi : platform::NetworkReachability::NotReachable);
+    }
+
+    TempDataDir _dataDir;
+};
