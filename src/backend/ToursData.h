@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/ScreenName.h"
+
 #include <string>
 #include <vector>
 
@@ -47,6 +49,7 @@ struct ToursData {
     // Addresses of the clips played before and after the routine at the stop.
     std::string SelectedPreAudio;
     std::string SelectedPostAudio;
+    ScreenName TourScreenName = ScreenName::Intro;
     // The stop scene's camera framing.
     float CameraDistance = 0;
     float CameraAngle = 0;
