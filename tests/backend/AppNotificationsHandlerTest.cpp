@@ -4,7 +4,7 @@ class InboxConnector : public ChallengeConnectorsFixture {
 protected:
     const std::vector<AppNotificationItem>& Load(const std::string& notices) {
         RouteJson("GET", "/api/notifications/get", R"({"notifications":[)" + notices + "]}");
-        EXPECT_EQ(SendAndSettle([&] { _notices->Get(); }), std::vector<Told>{Told(true, "")});
+        EXPECT_EQ(SendAndSettle([&] { _notices->Get(); }), std::vector<ChallengeTold>{ChallengeTold(true, "")});
         static const std::vector<AppNotificationItem> none;
         return _noticeData->Items ? *_noticeData->Items : none;
     }
@@ -76,7 +76,7 @@ TEST_F(InboxConnector, NoticeTypeAndGroupFlagChooseTheFormRead) {
 TEST_F(InboxConnector, UnreadCountErrorCarriesItsNumberInTheMessage) {
     struct Case {
         const char* answer;
-        Told told;
+        ChallengeTold told;
     };
     const Case cases[] = {
         {R"({"count":4,"pending_challenges":"2"})", {true, "", "", 4, 2}},
@@ -88,6 +88,6 @@ TEST_F(InboxConnector, UnreadCountErrorCarriesItsNumberInTheMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         RouteJson("GET", "/api/notifications/get_unread_count", c.answer);
-        EXPECT_EQ(SendAndSettle([&] { _notices->GetTotalUnread(); }), std::vector<Told>{c.told});
+        EXPECT_EQ(SendAndSettle([&] { _notices->GetTotalUnread(); }), std::vector<ChallengeTold>{c.told});
     }
 }

@@ -58,14 +58,14 @@ TEST_F(ChallengeConnectorAnswers, EachRequestHandlesUnauthorizedNoConnectionErro
         const char* path;
         std::function<void()> send;
         const char* answer;
-        Told success;
+        ChallengeTold success;
         std::function<void()> expectEffect;
-        Told error;
-        Told noConnection;
+        ChallengeTold error;
+        ChallengeTold noConnection;
     };
-    const Told failedConnection{false, "ErrorPopup/ConnectionTimeout", ""};
-    const Told failedWithCode{false, "nope", "1202"};
-    const Told failed{false, "nope", ""};
+    const ChallengeTold failedConnection{false, "ErrorPopup/ConnectionTimeout", ""};
+    const ChallengeTold failedWithCode{false, "nope", "1202"};
+    const ChallengeTold failed{false, "nope", ""};
     const Case cases[] = {
         {"create", "POST", "/api/challenge/store_single",
          [&] { _challenges->Create("Run", "n", "", 10, 1, 3, 2, "o@example.org", 1); },
@@ -141,14 +141,14 @@ TEST_F(ChallengeConnectorAnswers, EachRequestHandlesUnauthorizedNoConnectionErro
 
         MarkRecords();
         Server().Route(c.method, c.path, loopback::Answer::CloseBeforeStatus());
-        EXPECT_EQ(SendAndSettle(c.send), std::vector<Told>{c.noConnection}) << "no connection";
+        EXPECT_EQ(SendAndSettle(c.send), std::vector<ChallengeTold>{c.noConnection}) << "no connection";
         ExpectRecordsUnchanged();
         EXPECT_EQ(_logouts, 1);
 
         MarkRecords();
         Server().ClearRequests();
         RouteJson(c.method, c.path, R"({"error":"1202","message":"nope"})");
-        EXPECT_EQ(SendAndSettle(c.send), std::vector<Told>{c.error}) << "error";
+        EXPECT_EQ(SendAndSettle(c.send), std::vector<ChallengeTold>{c.error}) << "error";
         ExpectRecordsUnchanged();
         ASSERT_EQ(logs(), 1u);
         EXPECT_EQ(nlohmann::json::parse(Received("POST", "/api/log")[0].Body)["error_code"], "1202");
@@ -156,7 +156,7 @@ TEST_F(ChallengeConnectorAnswers, EachRequestHandlesUnauthorizedNoConnectionErro
         MarkRecords();
         Server().ClearRequests();
         RouteJson(c.method, c.path, c.answer);
-        EXPECT_EQ(SendAndSettle(c.send), std::vector<Told>{c.success}) << "well-formed";
+        EXPECT_EQ(SendAndSettle(c.send), std::vector<ChallengeTold>{c.success}) << "well-formed";
         c.expectEffect();
         EXPECT_EQ(logs(), 0u);
         EXPECT_TRUE(Received("POST", "/api/token/refresh").empty());

@@ -9,9 +9,9 @@
 #include <vector>
 
 // One call of any challenge or inbox slot, flattened.
-struct Told {
-    Told() = default;
-    Told(bool success_, std::string message_ = "", std::string error_ = "", int count_ = 0, int pending_ = 0)
+struct ChallengeTold {
+    ChallengeTold() = default;
+    ChallengeTold(bool success_, std::string message_ = "", std::string error_ = "", int count_ = 0, int pending_ = 0)
         : success(success_), message(std::move(message_)), error(std::move(error_)), count(count_), pending(pending_) {}
 
     bool success = false;
@@ -19,10 +19,10 @@ struct Told {
     std::string error;
     int count = 0; // the page count, or the unread count
     int pending = 0;
-    bool operator==(const Told&) const = default;
+    bool operator==(const ChallengeTold&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Told& told) {
+inline std::ostream& operator<<(std::ostream& out, const ChallengeTold& told) {
     return out << "(" << told.success << ", \"" << told.message << "\", \"" << told.error << "\", " << told.count
                << ", " << told.pending << ")";
 }
@@ -74,7 +74,7 @@ protected:
     }
 
     // Sends and waits for every answer; returns what the slots were told.
-    std::vector<Told> SendAndSettle(const std::function<void()>& send) {
+    std::vector<ChallengeTold> SendAndSettle(const std::function<void()>& send) {
         _told.clear();
         send();
         Settle();
@@ -85,5 +85,5 @@ protected:
     std::shared_ptr<AppNotificationData> _noticeData;
     std::shared_ptr<ChallengesHandler> _challenges;
     std::shared_ptr<AppNotificationsHandler> _notices;
-    std::vector<Told> _told;
+    std::vector<ChallengeTold> _told;
 };

@@ -99,7 +99,7 @@ TEST_F(ChallengesConnector, RowReadsEveryFieldOfTheAnswer) {
                     "worked_out_days":9,"can_get_nudge":1,"status":3},
                    "not a member",
                    {"name":"Invited User","member_current":false,"user_id":8}]}]})");
-    ASSERT_EQ(SendAndSettle([&] { _challenges->Get(3, 0, 10); }), std::vector<Told>{Told(true, "", "", 1)});
+    ASSERT_EQ(SendAndSettle([&] { _challenges->Get(3, 0, 10); }), std::vector<ChallengeTold>{ChallengeTold(true, "", "", 1)});
     ASSERT_EQ(_challengeData->ChallengesList.size(), 1u);
     const ChallengeItem& row = _challengeData->ChallengesList[0];
     EXPECT_FALSE(row.NudgeItem);
@@ -141,21 +141,21 @@ TEST_F(ChallengesConnector, RowReadsEveryFieldOfTheAnswer) {
 TEST_F(ChallengesConnector, PagesAreFilteredDeduplicatedAndMergedWithThePagesOwnCount) {
     // Pending tab, page 0: a one-to-one row in another state is not listed; a bad row alone is skipped.
     RouteJson("POST", "/api/challenge/get", Page(4, Single(1, 0) + "," + Single(2, 3) + ",17," + Single(3, 0)));
-    EXPECT_EQ(SendAndSettle([&] { _challenges->Get(0, 0, 4); }), std::vector<Told>{Told(true, "", "", 4)});
+    EXPECT_EQ(SendAndSettle([&] { _challenges->Get(0, 0, 4); }), std::vector<ChallengeTold>{ChallengeTold(true, "", "", 4)});
     EXPECT_EQ(Ids(_challengeData->ChallengesList), (std::vector<int>{1, 3}));
     EXPECT_EQ(_challengeData->TotalCount, 4);
 
     // Page 1 overlaps page 0: two of three rows are held already or filtered out, the count is still 3.
     RouteJson("POST", "/api/challenge/get", Page(5, Single(3, 0) + "," + Single(4, 2) + "," + Single(5, 0)));
-    EXPECT_EQ(SendAndSettle([&] { _challenges->Get(0, 1, 4); }), std::vector<Told>{Told(true, "", "", 3)});
+    EXPECT_EQ(SendAndSettle([&] { _challenges->Get(0, 1, 4); }), std::vector<ChallengeTold>{ChallengeTold(true, "", "", 3)});
     EXPECT_EQ(Ids(_challengeData->ChallengesList), (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(_challengeData->TotalCount, 5);
 
     // Asking a page again adds nothing; an empty page reports 0 and keeps the list.
     RouteJson("POST", "/api/challenge/get", Page(5, Single(1, 0) + "," + Single(5, 0)));
-    EXPECT_EQ(SendAndSettle([&] { _challenges->Get(0, 1, 4); }), std::vector<Told>{Told(true, "", "", 2)});
+    EXPECT_EQ(SendAndSettle([&] { _challenges->Get(0, 1, 4); }), std::vector<ChallengeTold>{ChallengeTold(true, "", "", 2)});
     RouteJson("POST", "/api/challenge/get", Page(5, ""));
-    EXPECT_EQ(SendAndSettle([&] { _challenges->Get(0, 2, 4); }), std::vector<Told>{Told(true, "", "", 0)});
+    EXPECT_EQ(SendAndSettle([&] { _challenges->Get(0, 2, 4); }), std::vector<ChallengeTold>{ChallengeTold(true, "", "", 0)});
     EXPECT_EQ(Ids(_challengeData->ChallengesList), (std::vector<int>{1, 3, 5}));
 
     // The total follows the tab asked; an unknown tab leaves it.
@@ -194,7 +194,7 @@ TEST_F(ChallengesConnector, GroupRowsGoToTheTabOfTheUsersOwnAnswer) {
         SCOPED_TRACE(c.name);
         _challengeData->ChallengesList.clear();
         RouteJson("POST", "/api/challenge/get", Page(1, Group(60, c.challengeState, c.ownState)));
-        EXPECT_EQ(SendAndSettle([&] { _challenges->Get(c.asked, 0, 10); }), std::vector<Told>{Told(true, "", "", 1)});
+        EXPECT_EQ(SendAndSettle([&] { _challenges->Get(c.asked, 0, 10); }), std::vector<ChallengeTold>{ChallengeTold(true, "", "", 1)});
         ASSERT_EQ(_challengeData->ChallengesList.size(), c.listed ? 1u : 0u);
         if (!c.listed) continue;
         const ChallengeItem& row = _challengeData->ChallengesList[0];
@@ -225,7 +225,7 @@ TEST_F(ChallengesConnector, GroupRowsGoToTheTabOfTheUsersOwnAnswer) {
 TEST_F(ChallengesConnector, InvitationErrorsBecomeTextKeysOnlyForTheExactCodes) {
     struct Case {
         const char* error; // as JSON
-        Told told;
+        ChallengeTold told;
     };
     const Case cases[] = {
         {R"("128")", {false, "InfoPopup/FullChallengeMsg", "128"}},
@@ -244,29 +244,29 @@ TEST_F(ChallengesConnector, InvitationErrorsBecomeTextKeysOnlyForTheExactCodes) 
         RouteJson("POST", "/api/challenge/confirm_new_challenge",
                   std::string(R"({"error":)") + c.error + R"(,"message":"Not this time"})");
         EXPECT_EQ(SendAndSettle([&] { _challenges->ConfirmNewChallenge("code=" + std::to_string(++link)); }),
-                  std::vector<Told>{c.told});
+                  std::vector<ChallengeTold>{c.told});
     }
 }
 
 TEST_F(ChallengesConnector, SameInvitationWithinTwoSecondsIsAnsweredAtOnceAndADifferentOneIsSent) {
     RouteJson("POST", "/api/challenge/confirm_new_challenge", R"({"message":"ok"})");
-    const Told accepted{true, "ChallengeList/ChallengeAccepted", ""};
-    const Told heldBack{true, "", ""};
+    const ChallengeTold accepted{true, "ChallengeList/ChallengeAccepted", ""};
+    const ChallengeTold heldBack{true, "", ""};
     auto confirm = [&](const std::string& query) { return SendAndSettle([&] { _challenges->ConfirmNewChallenge(query); }); };
     auto sent = [&] { return Received("POST", "/api/challenge/confirm_new_challenge").size(); };
 
     // The connector was made just now: the first link still goes out.
-    EXPECT_EQ(confirm("code=A&user_from=1"), std::vector<Told>{accepted});
+    EXPECT_EQ(confirm("code=A&user_from=1"), std::vector<ChallengeTold>{accepted});
     EXPECT_EQ(sent(), 1u);
     platform::Engine::RunFrames(15, 0.1f); // 1.5 s
-    EXPECT_EQ(confirm("code=A&user_from=1"), std::vector<Told>{heldBack});
+    EXPECT_EQ(confirm("code=A&user_from=1"), std::vector<ChallengeTold>{heldBack});
     platform::Engine::RunFrames(15, 0.1f); // 1.5 s after the held-back call: still held back
-    EXPECT_EQ(confirm("code=A&user_from=1"), std::vector<Told>{heldBack});
+    EXPECT_EQ(confirm("code=A&user_from=1"), std::vector<ChallengeTold>{heldBack});
     EXPECT_EQ(sent(), 1u);
-    EXPECT_EQ(confirm("code=B&user_from=1"), std::vector<Told>{accepted}) << "another invitation";
+    EXPECT_EQ(confirm("code=B&user_from=1"), std::vector<ChallengeTold>{accepted}) << "another invitation";
     EXPECT_EQ(sent(), 2u);
     platform::Engine::RunFrames(21, 0.1f);
-    EXPECT_EQ(confirm("code=B&user_from=1"), std::vector<Told>{accepted}) << "2 s later the same link is sent again";
+    EXPECT_EQ(confirm("code=B&user_from=1"), std::vector<ChallengeTold>{accepted}) << "2 s later the same link is sent again";
     EXPECT_EQ(sent(), 3u);
 }
 
@@ -285,7 +285,7 @@ TEST_F(ChallengesConnector, RematchPrefillsTheCreationFromTheFirstOpponent) {
         _challengeData->IsRematch = false;
         RouteJson("POST", "/api/challenge/rematch",
                   std::string(R"({"name":"Again","notes":"Harder","opponent":)") + c.opponent + "}");
-        EXPECT_EQ(SendAndSettle([&] { _challenges->Rematch(3); }), std::vector<Told>{Told(true, "", "")});
+        EXPECT_EQ(SendAndSettle([&] { _challenges->Rematch(3); }), std::vector<ChallengeTold>{ChallengeTold(true, "", "")});
         EXPECT_TRUE(_challengeData->IsRematch);
         EXPECT_EQ(_challengeData->Name, "Again");
         EXPECT_EQ(_challengeData->Notes, "Harder");
@@ -305,7 +305,7 @@ TEST_F(ChallengesConnector, ResendFailsOnlyForTheNumberOne) {
         RouteJson("POST", "/api/challenge/resend_push_notification",
                   std::string(R"({"resend":)") + c.resend + R"(,"message":"Already sent today"})");
         EXPECT_EQ(SendAndSettle([&] { _challenges->ResendNotification(1, 2); }),
-                  std::vector<Told>{Told(c.success, c.success ? "" : "Already sent today")});
+                  std::vector<ChallengeTold>{ChallengeTold(c.success, c.success ? "" : "Already sent today")});
     }
 }
 
