@@ -44,10 +44,12 @@ protected:
 TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
     EXPECT_THAT(Build().BindingNames(),
                 ElementsAre("AdHandler", "NotificationHandler", "GoalHandler", "RoutineHandler", "ProfileHandler",
-                            "FavoritesHandler", "ChallengesHandler", "AppNotificationsHandler", "BadgesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
+                            "FavoritesHandler", "ChallengesHandler", "LeaderboardsHandler", "ToursHandler",
+                            "AppNotificationsHandler", "BadgesHandler", "LanguagesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
                             "ScreenData", "ScreenHooks", "NotificationData", "ChallengeData", "OnBoardingData",
-                            "AppNotificationData", "FavoritesData",
-                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "ChibiRuviData", "Metrics", "AudioHandler",
+                            "LeaderboardsData", "ToursData", "AppNotificationData", "FavoritesData",
+                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "ChibiRuviData", "Metrics", "DashboardHandler",
+                            "DashboardData", "DashbordLeaderboardData", "AudioHandler",
                             "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
 }
 
