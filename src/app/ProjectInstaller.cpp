@@ -1,15 +1,20 @@
 #include "app/ProjectInstaller.h"
 
 #include "account/OnBoardingData.h"
+#include "backend/ABTestingData.h"
+#include "backend/AccountHandler.h"
 #include "backend/AccountTypeData.h"
 #include "backend/BadgesData.h"
 #include "backend/BadgesHandler.h"
 #include "backend/CustomizeRoutineData.h"
 #include "backend/FavoritesData.h"
 #include "backend/FavoritesHandler.h"
+#include "backend/ForgotPasswordData.h"
 #include "backend/GoalData.h"
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
+#include "backend/IAnalyticsEvents.h"
+#include "backend/MiscHandler.h"
 #include "backend/NotificationData.h"
 #include "backend/ProfileData.h"
 #include "backend/RoutineCategoriesData.h"
@@ -65,18 +70,21 @@ std::shared_ptr<ScreenHooks> MakeScreenHooks(platform::DiContainer& container) {
 void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 1. Advert service, at start.
     container.BindSingle<AdHandler>().NonLazy();
-    // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen).
-    //    It gets the app-content connector (MiscHandler) as its back end once that exists.
+    // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen); the
+    //    connectors' analytics go through it, and the app-content connector is its back end.
     container.BindSingle<NotificationHandler>()
         .FromFactory([](platform::DiContainer& c) {
-            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
+            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), c.Resolve<MiscHandler>());
         })
+        .As<IAnalyticsEvents>()
         .NonLazy();
 
     // 3.-7. With start-up steps, in this order: AccountHandler (logout callback, Facebook service),
+    container.BindSingleStartup<AccountHandler>();
     container.BindSingleStartup<GoalHandler>();
     container.BindSingleStartup<RoutineHandler>();
-    //       MiscHandler (default "Content-Type"), ProfileHandler (empty).
+    container.BindSingleStartup<MiscHandler>();
+    //       ProfileHandler (empty).
 
     // 8. Made on first request, in this order: FavoritesHandler, ChallengesHandler,
     //    LeaderboardsHandler, ToursHandler, AppNotificationsHandler, BadgesHandler,
@@ -89,7 +97,7 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindSingle<GoalData>().NonLazy();
     container.BindSingle<ProfileData>().NonLazy();
     container.BindSingle<AccountTypeData>().NonLazy();
-    //    ForgotPasswordData (on first request) joins here.
+    container.BindSingle<ForgotPasswordData>();
     container.BindSingle<HttpData>()
         .FromFactory([](platform::DiContainer& c) {
             return std::make_shared<HttpData>(c.Resolve<EnvironmentSettings>()->ApiUrl);
@@ -110,8 +118,9 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 10. A new Metrics for every object that asks.
     container.BindTransient<Metrics>();
 
-    // 11. DashboardHandler (on first request) and 12. DashboardData, ABTestingData,
-    //     DashbordLeaderboardData (at start) join here.
+    // 11. DashboardHandler (on first request) and 12. DashboardData (at start) join here.
+    container.BindSingle<ABTestingData>().NonLazy();
+    //     DashbordLeaderboardData (at start) joins here.
 
     // 13. The app's sound switch, with start-up step (off).
     container.BindSingleStartup<AudioHandler>();

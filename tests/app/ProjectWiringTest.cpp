@@ -41,11 +41,12 @@ protected:
 
 TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
     EXPECT_THAT(Build().BindingNames(),
-                ElementsAre("AdHandler", "NotificationHandler", "GoalHandler", "RoutineHandler", "FavoritesHandler",
-                            "BadgesHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
-                            "ScreenData", "ScreenHooks", "NotificationData", "OnBoardingData", "FavoritesData",
-                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "Metrics", "AudioHandler",
-                            "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
+                ElementsAre("AdHandler", "NotificationHandler", "AccountHandler", "GoalHandler", "RoutineHandler",
+                            "MiscHandler", "FavoritesHandler", "BadgesHandler", "RoutineData", "GoalData", "ProfileData",
+                            "AccountTypeData", "ForgotPasswordData", "HttpData", "ScreenData", "ScreenHooks",
+                            "NotificationData", "OnBoardingData", "FavoritesData", "CustomizeRoutineData", "BadgesData",
+                            "RoutineCategoriesData", "Metrics", "ABTestingData", "AudioHandler", "AsyncProcessor",
+                            "ProjectInstaller::Settings", "EnvironmentSettings"));
 }
 
 TEST_F(ProjectWiring, MetricsIsNewPerRequestAndEverythingElseIsShared) {
