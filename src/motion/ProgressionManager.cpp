@@ -345,9 +345,7 @@ void ProgressionManager::StopProgressionRoutine() {
     if (_backgroundObject.size() > 1) {
         if (_hideObjects) _hideObjects->SetEnabled(false);
         if (_routine) _routine->ReleaseCristmasScene();
-        Ref<GameObject> scene = _backgroundObject[1];
-        _backgroundObject.erase(_backgroundObject.begin() + 1);
-        if (scene && !platform::Addressables::ReleaseInstance(scene.Get())) Destroy(scene.Get());
+        ReleaseTourScene();
         _backgroundIndex = 0;
     }
 
@@ -494,6 +492,19 @@ platform::Color32 ProgressionManager::GetMatColor() const {
         if (item.Asset_Type == "mat")
             if (auto parsed = platform::ColorUtility::ParseHtmlString(item.Asset_Color)) color = platform::Color32(*parsed);
     return color;
+}
+
+void ProgressionManager::AddChristmassBGAssetToList(GameObject* object) {
+    _backgroundObject.emplace_back(object);
+    if (_routine) _routine->SceneAdded();
+}
+
+void ProgressionManager::ReleaseTourScene() {
+    if (_backgroundObject.size() <= 1) return;
+    Ref<GameObject> scene = _backgroundObject[1];
+    _backgroundObject.erase(_backgroundObject.begin() + 1);
+    // A tour stop is an addressable instance; a seasonal holder is ours to destroy.
+    if (scene && !platform::Addressables::ReleaseInstance(scene.Get())) Destroy(scene.Get());
 }
 
 void ProgressionManager::PlayChibiRuviPreRoutine() {
