@@ -48,7 +48,13 @@ TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
                             "ScreenData", "ScreenHooks", "NotificationData", "ChallengeData", "OnBoardingData",
                             "AppNotificationData", "FavoritesData",
                             "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "ChibiRuviData", "Metrics", "AudioHandler",
-                            "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
+                            "AsyncProcessor", "ProjectInstaller::Settings", "PlatformSettings", "EnvironmentSettings"));
+}
+
+TEST_F(ProjectWiring, TheLookSwitchersReadTheInstallersOwnPlatformSettings) {
+    auto& container = Build();
+    auto settings = container.Resolve<ProjectInstaller::Settings>();
+    EXPECT_EQ(container.Resolve<PlatformSettings>().get(), &settings->PlatformSettings);
 }
 
 TEST_F(ProjectWiring, ScreenHooksReachTheCoachGuideConnector) {
