@@ -168,7 +168,10 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 15. The local-notification scheduler is the device service (platform::Services).
 
     // 16. The installer's settings object.
-    container.BindInstance(LoadSettings());
+    auto settings = LoadSettings();
+    container.BindInstance(settings);
+    //     Its PlatformSettings, for the look switchers of the shell, which cannot name the installer.
+    container.BindInstance(std::shared_ptr<PlatformSettings>(settings, &settings->PlatformSettings));
 
     // 17. The environment, on first request (HttpData asks for it at start).
     container.BindSettings<EnvironmentSettings>(EnvironmentResource, [apiUrl = _apiUrl](const std::string& text) {

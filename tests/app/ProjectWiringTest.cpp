@@ -52,7 +52,13 @@ TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
                             "AppNotificationData", "FavoritesData", "CustomizeRoutineData", "BadgesData",
                             "RoutineCategoriesData", "ChibiRuviData", "Metrics", "DashboardHandler", "DashboardData",
                             "ABTestingData", "DashbordLeaderboardData", "AudioHandler", "AsyncProcessor",
-                            "ProjectInstaller::Settings", "EnvironmentSettings"));
+                            "ProjectInstaller::Settings", "PlatformSettings", "EnvironmentSettings"));
+}
+
+TEST_F(ProjectWiring, TheLookSwitchersReadTheInstallersOwnPlatformSettings) {
+    auto& container = Build();
+    auto settings = container.Resolve<ProjectInstaller::Settings>();
+    EXPECT_EQ(container.Resolve<PlatformSettings>().get(), &settings->PlatformSettings);
 }
 
 TEST_F(ProjectWiring, ScreenHooksReachTheCoachGuideConnector) {
