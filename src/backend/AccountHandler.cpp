@@ -4,10 +4,13 @@
 #include "backend/AccountRecords.h"
 #include "backend/AccountTypeData.h"
 #include "backend/BadgesData.h"
+#include "backend/ChallengeData.h"
+#include "backend/DashboardData.h"
 #include "backend/FavoritesData.h"
 #include "backend/GoalData.h"
 #include "backend/HttpData.h"
 #include "backend/IAnalyticsEvents.h"
+#include "backend/LeaderboardsData.h"
 #include "backend/NotificationData.h"
 #include "backend/ProfileData.h"
 #include "platform/DiContainer.h"
@@ -58,6 +61,10 @@ void AccountHandler::Construct(platform::DiContainer& container) {
     _perUserResets.push_back([goal = _goalData] { *goal = GoalData{}; });
     KeepResettable<BadgesData>(container, _perUserResets);
     KeepResettable<FavoritesData>(container, _perUserResets);
+    KeepResettable<ChallengeData>(container, _perUserResets);
+    KeepResettable<DashboardData>(container, _perUserResets);
+    KeepResettable<DashbordLeaderboardData>(container, _perUserResets);
+    KeepResettable<LeaderboardsData>(container, _perUserResets);
 }
 
 void AccountHandler::Initialize() {

@@ -2,6 +2,9 @@
 
 #include "backend/ABTestingData.h"
 #include "backend/AccountHandler.h"
+#include "backend/LeaderboardsData.h"
+#include "backend/DashboardData.h"
+#include "backend/ChallengeData.h"
 #include "backend/IAnalyticsEvents.h"
 #include "backend/NotificationData.h"
 #include "platform/HeadlessAnalytics.h"
@@ -61,6 +64,9 @@ protected:
         DeviceIdHelper::SetSource([] { return std::string("device-1"); });
         _container.BindSingle<NotificationData>();
         _container.BindSingle<ABTestingData>();
+        _container.BindSingle<ChallengeData>();
+        _container.BindSingle<DashboardData>();
+        _container.BindSingle<LeaderboardsData>();
         _container.BindInstance<IAnalyticsEvents>(_journal);
         _container.BindSingle<AccountHandler>();
         _account = _container.Resolve<AccountHandler>();
@@ -571,6 +577,14 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         _goal->time_by_day = 55;
         _badges->WonBadges = {BadgeWithId(1)};
         _favorites->FavoritesList = std::vector<FavoritesItem>{FavoriteWithId(2)};
+        auto challenges = _container.Resolve<ChallengeData>();
+        auto dashboard = _container.Resolve<DashboardData>();
+        auto leaderboards = _container.Resolve<LeaderboardsData>();
+        challenges->TotalCount = 3;
+        challenges->SelectedEmailOrPhone = "bo@x.com";
+        dashboard->ConsecutiveDays = 9;
+        leaderboards->UserCategory = "Gold";
+        leaderboards->NewPosition = 4;
         SessionHelper::BoxesAnimationPlayed = true;
         PlayerPrefs::SetString(Strings::DoneLogin, "yes");
         ASSERT_TRUE(SecureStore::Set(Strings::Token, "old-token"));
@@ -605,6 +619,11 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         EXPECT_EQ(_goal->time_by_day, GoalData{}.time_by_day);
         EXPECT_TRUE(_badges->WonBadges.empty());
         EXPECT_FALSE(_favorites->FavoritesList.has_value());
+        EXPECT_EQ(challenges->TotalCount, 0);
+        EXPECT_EQ(challenges->SelectedEmailOrPhone, "");
+        EXPECT_EQ(dashboard->ConsecutiveDays, 0);
+        EXPECT_EQ(leaderboards->UserCategory, "");
+        EXPECT_EQ(leaderboards->NewPosition, 0);
         EXPECT_FALSE(SessionHelper::BoxesAnimationPlayed);
         ExpectNothingStored();
         EXPECT_FALSE(PlayerPrefs::HasKey(Strings::EmailLogin));
