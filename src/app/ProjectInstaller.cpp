@@ -3,21 +3,32 @@
 #include "account/OnBoardingData.h"
 #include "backend/AccountTypeData.h"
 #include "backend/BadgesData.h"
+#include "backend/AppNotificationData.h"
+#include "backend/AppNotificationsHandler.h"
 #include "backend/BadgesHandler.h"
+#include "backend/ChallengeData.h"
+#include "backend/ChallengesHandler.h"
 #include "backend/ChibiRuviData.h"
 #include "backend/ChibiRuviHandler.h"
 #include "backend/CustomizeRoutineData.h"
+#include "backend/DashboardData.h"
+#include "backend/DashboardHandler.h"
 #include "backend/FavoritesData.h"
 #include "backend/FavoritesHandler.h"
 #include "backend/GoalData.h"
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
+#include "backend/LanguagesHandler.h"
+#include "backend/LeaderboardsData.h"
+#include "backend/LeaderboardsHandler.h"
 #include "backend/NotificationData.h"
 #include "backend/ProfileHandler.h"
 #include "backend/ProfileData.h"
 #include "backend/RoutineCategoriesData.h"
 #include "backend/RoutineData.h"
 #include "backend/RoutineHandler.h"
+#include "backend/ToursData.h"
+#include "backend/ToursHandler.h"
 #include "platform/BindingError.h"
 #include "platform/Content.h"
 #include "platform/DiContainer.h"
@@ -98,7 +109,12 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     //    LeaderboardsHandler, ToursHandler, AppNotificationsHandler, BadgesHandler,
     //    LanguagesHandler, ChibiRuviHandler.
     container.BindSingle<FavoritesHandler>();
+    container.BindSingle<ChallengesHandler>();
+    container.BindSingle<LeaderboardsHandler>();
+    container.BindSingle<ToursHandler>();
+    container.BindSingle<AppNotificationsHandler>();
     container.BindSingle<BadgesHandler>();
+    container.BindSingle<LanguagesHandler>();
     container.BindSingle<ChibiRuviHandler>();
 
     // 9. Shared records, at start.
@@ -115,9 +131,11 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindSingle<ScreenData>().NonLazy();
     container.BindSingle<ScreenHooks>().FromFactory(MakeScreenHooks).NonLazy();
     container.BindSingle<NotificationData>().NonLazy();
-    //    ChallengeData joins here.
+    container.BindSingle<ChallengeData>().NonLazy();
     container.BindSingle<OnBoardingData>().NonLazy();
-    //    LeaderboardsData, ToursData, AppNotificationData join here.
+    container.BindSingle<LeaderboardsData>().NonLazy();
+    container.BindSingle<ToursData>().NonLazy();
+    container.BindSingle<AppNotificationData>().NonLazy();
     container.BindSingle<FavoritesData>().NonLazy();
     container.BindSingle<CustomizeRoutineData>().NonLazy();
     container.BindSingle<BadgesData>().NonLazy();
@@ -127,8 +145,11 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 10. A new Metrics for every object that asks.
     container.BindTransient<Metrics>();
 
-    // 11. DashboardHandler (on first request) and 12. DashboardData, ABTestingData,
-    //     DashbordLeaderboardData (at start) join here.
+    // 11. The dashboard connector, on first request.
+    container.BindSingle<DashboardHandler>();
+    // 12. DashboardData and DashbordLeaderboardData at start (ABTestingData joins between them).
+    container.BindSingle<DashboardData>().NonLazy();
+    container.BindSingle<DashbordLeaderboardData>().NonLazy();
 
     // 13. The app's sound switch, with start-up step (off).
     container.BindSingleStartup<AudioHandler>();

@@ -44,9 +44,12 @@ protected:
 TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
     EXPECT_THAT(Build().BindingNames(),
                 ElementsAre("AdHandler", "NotificationHandler", "GoalHandler", "RoutineHandler", "ProfileHandler",
-                            "FavoritesHandler", "BadgesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
-                            "ScreenData", "ScreenHooks", "NotificationData", "OnBoardingData", "FavoritesData",
-                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "ChibiRuviData", "Metrics", "AudioHandler",
+                            "FavoritesHandler", "ChallengesHandler", "LeaderboardsHandler", "ToursHandler",
+                            "AppNotificationsHandler", "BadgesHandler", "LanguagesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
+                            "ScreenData", "ScreenHooks", "NotificationData", "ChallengeData", "OnBoardingData",
+                            "LeaderboardsData", "ToursData", "AppNotificationData", "FavoritesData",
+                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "ChibiRuviData", "Metrics", "DashboardHandler",
+                            "DashboardData", "DashbordLeaderboardData", "AudioHandler",
                             "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
 }
 
