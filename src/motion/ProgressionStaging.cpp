@@ -141,6 +141,21 @@ void ProgressionStaging::StartMove(const std::array<float, 5>& from, const std::
     m->camTo = to;
 }
 
+void ProgressionStaging::SetFieldOfViewMove(float from, float to) {
+    if (ProgressionManager* m = manager()) {
+        m->_camFieldFrom = from;
+        m->_camFieldTo = to;
+    }
+}
+
+float ProgressionStaging::tourDistance() const { return _manager ? _manager->_distance : 0.0f; }
+
+float ProgressionStaging::tourAngle() const { return _manager ? _manager->_tourAngle : 0.0f; }
+
+float ProgressionStaging::cameraField() const { return _manager ? _manager->_cameraField : 0.0f; }
+
+bool ProgressionStaging::skipTourIntro() const { return _manager && _manager->_skipTourIntro; }
+
 void ProgressionStaging::SkipTour() {
     ProgressionManager* m = manager();
     if (!m) return;

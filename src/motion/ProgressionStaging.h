@@ -38,6 +38,8 @@ public:
     void EaseCamera();
     // Starts a move now.
     void StartMove(const std::array<float, 5>& from, const std::array<float, 5>& to, float seconds);
+    // The field of view eases from `from` to `to` with the moves while `from` is above 0.
+    void SetFieldOfViewMove(float from, float to);
 
     void SkipTour();
     void AddBGAssetToList(platform::GameObject* stop, float distance, float tourAngle, float cameraField);
@@ -50,6 +52,11 @@ public:
     platform::GameObject* ActiveBackground() const;
     const std::vector<platform::Ref<platform::GameObject>>& backgrounds() const;
     HideObjects* hideObjects() const;
+    // The staged tour stop's camera distance, pitch and field of view, after the limits.
+    float tourDistance() const;
+    float tourAngle() const;
+    float cameraField() const;
+    bool skipTourIntro() const;
 
 private:
     void OnInstatiateAsync();

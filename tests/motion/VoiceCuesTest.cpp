@@ -105,7 +105,9 @@ TEST_F(VoiceCuesTest, SecondCoachClipComesFromTheMaleFolderAndIsKeptUnderTheFema
 
     const auto requests = _server->Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_NE(requests[0].Target.find("/en_male/AnchorsName/Lunge%20Left.mp3"), std::string::npos) << requests[0].Target;
+    int encoded = 0;
+    for (const auto& request : requests) encoded += request.Target.find("/en_male/AnchorsName/Lunge%20Left.mp3") != std::string::npos;
+    EXPECT_EQ(encoded, 1) << "the address encodes the blank; the key keeps it";
     // Playback finds the clip under the female folder without knowing the coach.
     EXPECT_GT(voice->AudioBlock("Lunge Left", CloudFolders::AnchorsName()), 0.5f);
     EXPECT_TRUE(audio->isPlaying());
