@@ -1,0 +1,57 @@
+#pragma once
+#include "MainSceneFixture.h"
+
+#include "backend/NotificationData.h"
+#include "platform/HeadlessAnalytics.h"
+#include "platform/Localization.h"
+#include "shell/HappyBirthday.h"
+#include "shell/InfoPopup.h"
+#include "shell/NotificationHandler.h"
+#include "shell/PushNotificationsPopup.h"
+#include "shell/Sheet.h"
+
+#include <string>
+#include <vector>
+
+// The main scene with the real shared popups and sheet, probes under Intro and Home, and the
+// notifications service the sheet logs through.
+class PopupsFixture : public MainSceneFixture {
+protected:
+    class Installer : public FrameworkInstaller {
+    public:
+        void InstallBindings(platform::DiContainer& container) override {
+            FrameworkInstaller::InstallBindings(container);
+            container.BindSingle<NotificationData>().NonLazy();
+            container.BindSingle<NotificationHandler>()
+                .FromFactory([](platform::DiContainer& c) {
+                    return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
+                })
+                .NonLazy();
+        }
+    };
+
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        MainScene::RegisterShellScreens();
+        Installer installer;
+        ProjectContext::Build(installer);
+        OpenMainScene();
+        intro = ScreenOf(ScreenName::Intro);
+        home = ScreenOf(ScreenName::Home);
+    }
+
+    static std::string T(const std::string& key) { return platform::Localization::Get(key); }
+    static bool Shows(const platform::Component* part) { return part && part->gameObject()->activeInHierarchy(); }
+    static bool Shows(const platform::GameObject* part) { return part && part->activeInHierarchy(); }
+    // Past any press bounce.
+    static void AfterBounce() { RunSeconds(0.4f); }
+    static std::vector<std::string> AnalyticsNames() {
+        std::vector<std::string> names;
+        for (const auto& event : platform::Services::Headless<platform::HeadlessAnalytics>()->Events().Events())
+            names.push_back(event.Name);
+        return names;
+    }
+
+    ProbeScreen* intro = nullptr;
+    ProbeScreen* home = nullptr;
+};
