@@ -7,11 +7,14 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/SignalBus.h"
+#include "backend/NotificationData.h"
 #include "backend/ProfileData.h"
 #include "platform/Installer.h"
+#include "shell/AdHandler.h"
 #include "shell/ErrorPopup.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/MainScene.h"
+#include "shell/NotificationHandler.h"
 #include "shell/ProjectContext.h"
 #include "shell/ScreenBase.h"
 #include "shell/ScreenData.h"
@@ -44,6 +47,21 @@ public:
         container.BindSingle<ProfileData>().NonLazy();
         container.BindSingle<ScreenData>().NonLazy();
         container.BindSingle<ScreenHooks>().NonLazy();
+    }
+};
+
+// The framework's records and the services the shared popups and the loading screen use.
+class ShellServicesInstaller : public FrameworkInstaller {
+public:
+    void InstallBindings(platform::DiContainer& container) override {
+        FrameworkInstaller::InstallBindings(container);
+        container.BindSingle<AdHandler>().NonLazy();
+        container.BindSingle<NotificationData>().NonLazy();
+        container.BindSingle<NotificationHandler>()
+            .FromFactory([](platform::DiContainer& c) {
+                return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
+            })
+            .NonLazy();
     }
 };
 

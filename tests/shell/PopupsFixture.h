@@ -1,12 +1,10 @@
 #pragma once
 #include "MainSceneFixture.h"
 
-#include "backend/NotificationData.h"
 #include "platform/HeadlessAnalytics.h"
 #include "platform/Localization.h"
 #include "shell/HappyBirthday.h"
 #include "shell/InfoPopup.h"
-#include "shell/NotificationHandler.h"
 #include "shell/PushNotificationsPopup.h"
 #include "shell/Sheet.h"
 
@@ -17,23 +15,10 @@
 // notifications service the sheet logs through.
 class PopupsFixture : public MainSceneFixture {
 protected:
-    class Installer : public FrameworkInstaller {
-    public:
-        void InstallBindings(platform::DiContainer& container) override {
-            FrameworkInstaller::InstallBindings(container);
-            container.BindSingle<NotificationData>().NonLazy();
-            container.BindSingle<NotificationHandler>()
-                .FromFactory([](platform::DiContainer& c) {
-                    return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
-                })
-                .NonLazy();
-        }
-    };
-
     void SetUp() override {
         MainSceneFixture::SetUp();
         MainScene::RegisterShellScreens();
-        Installer installer;
+        ShellServicesInstaller installer;
         ProjectContext::Build(installer);
         OpenMainScene();
         intro = ScreenOf(ScreenName::Intro);
