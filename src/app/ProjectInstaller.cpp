@@ -1,23 +1,39 @@
 #include "app/ProjectInstaller.h"
 
 #include "account/OnBoardingData.h"
+#include "backend/ABTestingData.h"
+#include "backend/AccountHandler.h"
 #include "backend/AccountTypeData.h"
 #include "backend/BadgesData.h"
+#include "backend/AppNotificationData.h"
+#include "backend/AppNotificationsHandler.h"
 #include "backend/BadgesHandler.h"
+#include "backend/ChallengeData.h"
+#include "backend/ChallengesHandler.h"
 #include "backend/ChibiRuviData.h"
 #include "backend/ChibiRuviHandler.h"
 #include "backend/CustomizeRoutineData.h"
+#include "backend/DashboardData.h"
+#include "backend/DashboardHandler.h"
 #include "backend/FavoritesData.h"
 #include "backend/FavoritesHandler.h"
+#include "backend/ForgotPasswordData.h"
 #include "backend/GoalData.h"
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
+#include "backend/IAnalyticsEvents.h"
+#include "backend/LanguagesHandler.h"
+#include "backend/LeaderboardsData.h"
+#include "backend/LeaderboardsHandler.h"
+#include "backend/MiscHandler.h"
 #include "backend/NotificationData.h"
 #include "backend/ProfileHandler.h"
 #include "backend/ProfileData.h"
 #include "backend/RoutineCategoriesData.h"
 #include "backend/RoutineData.h"
 #include "backend/RoutineHandler.h"
+#include "backend/ToursData.h"
+#include "backend/ToursHandler.h"
 #include "platform/BindingError.h"
 #include "platform/Content.h"
 #include "platform/DiContainer.h"
@@ -80,25 +96,33 @@ std::shared_ptr<ScreenHooks> MakeScreenHooks(platform::DiContainer& container) {
 void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 1. Advert service, at start.
     container.BindSingle<AdHandler>().NonLazy();
-    // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen).
-    //    It gets the app-content connector (MiscHandler) as its back end once that exists.
+    // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen); the
+    //    connectors' analytics go through it, and the app-content connector is its back end.
     container.BindSingle<NotificationHandler>()
         .FromFactory([](platform::DiContainer& c) {
-            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
+            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), c.Resolve<MiscHandler>());
         })
+        .As<IAnalyticsEvents>()
         .NonLazy();
 
     // 3.-7. With start-up steps, in this order: AccountHandler (logout callback, Facebook service),
+    container.BindSingleStartup<AccountHandler>();
     container.BindSingleStartup<GoalHandler>();
     container.BindSingleStartup<RoutineHandler>();
     //       MiscHandler (default "Content-Type"), ProfileHandler (empty).
+    container.BindSingleStartup<MiscHandler>();
     container.BindSingleStartup<ProfileHandler>();
 
     // 8. Made on first request, in this order: FavoritesHandler, ChallengesHandler,
     //    LeaderboardsHandler, ToursHandler, AppNotificationsHandler, BadgesHandler,
     //    LanguagesHandler, ChibiRuviHandler.
     container.BindSingle<FavoritesHandler>();
+    container.BindSingle<ChallengesHandler>();
+    container.BindSingle<LeaderboardsHandler>();
+    container.BindSingle<ToursHandler>();
+    container.BindSingle<AppNotificationsHandler>();
     container.BindSingle<BadgesHandler>();
+    container.BindSingle<LanguagesHandler>();
     container.BindSingle<ChibiRuviHandler>();
 
     // 9. Shared records, at start.
@@ -106,7 +130,7 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindSingle<GoalData>().NonLazy();
     container.BindSingle<ProfileData>().NonLazy();
     container.BindSingle<AccountTypeData>().NonLazy();
-    //    ForgotPasswordData (on first request) joins here.
+    container.BindSingle<ForgotPasswordData>();
     container.BindSingle<HttpData>()
         .FromFactory([](platform::DiContainer& c) {
             return std::make_shared<HttpData>(c.Resolve<EnvironmentSettings>()->ApiUrl);
@@ -115,9 +139,11 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindSingle<ScreenData>().NonLazy();
     container.BindSingle<ScreenHooks>().FromFactory(MakeScreenHooks).NonLazy();
     container.BindSingle<NotificationData>().NonLazy();
-    //    ChallengeData joins here.
+    container.BindSingle<ChallengeData>().NonLazy();
     container.BindSingle<OnBoardingData>().NonLazy();
-    //    LeaderboardsData, ToursData, AppNotificationData join here.
+    container.BindSingle<LeaderboardsData>().NonLazy();
+    container.BindSingle<ToursData>().NonLazy();
+    container.BindSingle<AppNotificationData>().NonLazy();
     container.BindSingle<FavoritesData>().NonLazy();
     container.BindSingle<CustomizeRoutineData>().NonLazy();
     container.BindSingle<BadgesData>().NonLazy();
@@ -127,8 +153,12 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 10. A new Metrics for every object that asks.
     container.BindTransient<Metrics>();
 
-    // 11. DashboardHandler (on first request) and 12. DashboardData, ABTestingData,
-    //     DashbordLeaderboardData (at start) join here.
+    // 11. The dashboard connector, on first request.
+    container.BindSingle<DashboardHandler>();
+    // 12. Dashboard figures and the remote A/B switches, at start.
+    container.BindSingle<DashboardData>().NonLazy();
+    container.BindSingle<ABTestingData>().NonLazy();
+    container.BindSingle<DashbordLeaderboardData>().NonLazy();
 
     // 13. The app's sound switch, with start-up step (off).
     container.BindSingleStartup<AudioHandler>();
@@ -138,7 +168,10 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 15. The local-notification scheduler is the device service (platform::Services).
 
     // 16. The installer's settings object.
-    container.BindInstance(LoadSettings());
+    auto settings = LoadSettings();
+    container.BindInstance(settings);
+    //     Its PlatformSettings, for the look switchers of the shell, which cannot name the installer.
+    container.BindInstance(std::shared_ptr<PlatformSettings>(settings, &settings->PlatformSettings));
 
     // 17. The environment, on first request (HttpData asks for it at start).
     container.BindSettings<EnvironmentSettings>(EnvironmentResource, [apiUrl = _apiUrl](const std::string& text) {

@@ -82,18 +82,8 @@ void ChibiRuviHandler::GetChibiRuvis() {
 }
 
 bool ChibiRuviHandler::FlowServiceAnswered(const Answer& answer, const FlowsCallback& slot) {
-    if (LoggedOutOnUnauthorized(answer)) return false;
-    if (answer.IsUnreadable()) {
-        // What was loaded before stays: an answer that never came says nothing about it.
-        Tell(slot, false, ConnectionFailedMessage);
-        return false;
-    }
-    if (answer.HasValue("errors")) {
-        SendLog(answer.TextOf("errors"));
-        Tell(slot, false, answer.Root["errors"].ToJson());
-        return false;
-    }
-    return true;
+    // On a failure what was loaded before stays: an answer that never came says nothing about it.
+    return ErrorsPayloadReady(answer, [&slot](const std::string& text) { Tell(slot, false, text); });
 }
 
 void ChibiRuviHandler::OnFlowsAnswer(const Answer& answer) {

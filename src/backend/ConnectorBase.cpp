@@ -172,6 +172,20 @@ bool ConnectorBase::PayloadReady(const Answer& answer, const FailureTeller& fail
     return true;
 }
 
+bool ConnectorBase::ErrorsPayloadReady(const Answer& answer, const std::function<void(const std::string& text)>& failed) {
+    if (LoggedOutOnUnauthorized(answer)) return false;
+    if (answer.IsUnreadable()) {
+        failed(ConnectionFailedMessage);
+        return false;
+    }
+    if (answer.HasValue("errors")) {
+        SendLog(answer.TextOf("errors"));
+        failed(answer.Root["errors"].ToJson());
+        return false;
+    }
+    return true;
+}
+
 void ConnectorBase::RunLogoutAction() {
     DropWaitingRequests();
     if (LogoutAction) {

@@ -118,6 +118,9 @@ protected:
     // failed connection; an "error" reported, then told with the answer's "message". True when the
     // handler goes on with the payload.
     bool PayloadReady(const Answer& answer, const FailureTeller& failed);
+    // The same head for the services that carry their failures under "errors": the failure is told with
+    // the "errors" value as JSON text (a failed connection with ConnectionFailedMessage).
+    bool ErrorsPayloadReady(const Answer& answer, const std::function<void(const std::string& text)>& failed);
 
     // For the handlers that refresh: when the error is a token error of a first attempt, the request waits
     // for a new token (repeat runs once after a successful refresh, failed when none comes) and true comes

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace loopback {
@@ -24,6 +25,14 @@ std::string ContentTypeFor(const std::filesystem::path& file) {
     if (ext == ".json") return "application/json";
     if (ext == ".html") return "text/html";
     return "text/plain";
+}
+
+// The body's top-level value under key as text: a string as it is, anything else as its JSON.
+std::string BodyValue(const std::string& body, const std::string& key) {
+    auto json = nlohmann::json::parse(body, nullptr, false);
+    if (!json.is_object() || !json.contains(key)) return {};
+    const auto& value = json[key];
+    return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 } // namespace
@@ -56,15 +65,41 @@ int DemoServer::LoadRoutes(Server& server, const std::filesystem::path& demoFold
         Answer answer;
         answer.Status = route.value("status", 200);
         answer.DelayMs = route.value("delayMs", 0);
-        if (auto file = route.value("file", std::string()); !file.empty()) {
+        auto load = [&](const std::string& file, Answer& into) {
+            if (file.empty()) return true;
             auto path = demoFolder / "answers" / file;
-            if (!ReadText(path, answer.Body)) {
+            if (!ReadText(path, into.Body)) {
                 platform::Log::Warning("demo back end: missing answer file " + path.string());
-                continue;
+                return false;
             }
-            answer.ContentType = ContentTypeFor(path);
-        }
+            into.ContentType = ContentTypeFor(path);
+            into.ContentType = route.value("contentType", into.ContentType);
+            return true;
+        };
         answer.ContentType = route.value("contentType", answer.ContentType);
+        if (!load(route.value("file", std::string()), answer)) continue;
+
+        // "byBody": {"key": "status", "files": {"0": "a.json", ...}} picks the file by a value of the request body.
+        const auto byBody = route.find("byBody");
+        if (byBody != route.end() && byBody->is_object()) {
+            const std::string bodyKey = byBody->value("key", std::string());
+            std::map<std::string, Answer> answers;
+            bool complete = true;
+            const nlohmann::json files = byBody->value("files", nlohmann::json::object());
+            for (const auto& [value, file] : files.items()) {
+                Answer picked = answer;
+                complete = file.is_string() && load(file.get<std::string>(), picked) && complete;
+                answers.emplace(value, std::move(picked));
+            }
+            if (!complete) continue;
+            server.Route(key.substr(0, blank), key.substr(blank + 1),
+                         [answer, answers = std::move(answers), bodyKey](const RecordedRequest& request) {
+                             auto picked = answers.find(BodyValue(request.Body, bodyKey));
+                             return picked == answers.end() ? answer : picked->second;
+                         });
+            ++added;
+            continue;
+        }
         server.Route(key.substr(0, blank), key.substr(blank + 1), std::move(answer));
         ++added;
     }

@@ -9,7 +9,8 @@ namespace loopback {
 // The back end of the demo mode: a loopback server answering from a folder (content/demo/):
 //   routes.json   {"METHOD /path": {"file": "answer.json", "status": 200}, ...}
 //                 "file" is under answers/; optional "contentType" (else by extension) and
-//                 "delayMs". A route without "file" answers an empty body.
+//                 "delayMs". A route without "file" answers an empty body. "byBody":
+//                 {"key": "status", "files": {"0": "a.json"}} picks the file by a body value.
 //   answers/      the answer bodies
 //   media/        served as static files under "/media/" (voice clips, pictures)
 // So the app's back-end base address is BaseUrl() and its media base address BaseUrl() + "media/".

@@ -25,6 +25,12 @@ public:
         }
     }
 
+    // The remote media's base address (ends in "/"): the configured one unless Configure replaced it.
+    static const std::string& MediaBaseAddress() {
+        LoadSettings();
+        return *_mediaBaseAddress;
+    }
+
     static const std::string& Instructions() { return Get()._instructions; }
     static const std::string& Greet() { return Get()._greet; }
     static const std::string& Intro() { return Get()._intro; }
@@ -83,14 +89,18 @@ private:
         return *_folders;
     }
 
+    static void LoadSettings() {
+        if (_mediaBaseAddress && _appVersion)
+            return;
+        auto settings = SettingsFile::Load("MediaSettings");
+        if (!_mediaBaseAddress)
+            _mediaBaseAddress = SettingsFile::Text(settings, "MediaBaseAddress");
+        if (!_appVersion)
+            _appVersion = SettingsFile::Text(settings, "AppVersion");
+    }
+
     static Folders Build(int languageIndex) {
-        if (!_mediaBaseAddress || !_appVersion) {
-            auto settings = SettingsFile::Load("MediaSettings");
-            if (!_mediaBaseAddress)
-                _mediaBaseAddress = SettingsFile::Text(settings, "MediaBaseAddress");
-            if (!_appVersion)
-                _appVersion = SettingsFile::Text(settings, "AppVersion");
-        }
+        LoadSettings();
         Folders folders;
         folders._audioLink = *_mediaBaseAddress + *_appVersion + "/Audio/" + LanguagePrefix(languageIndex) + "/";
         folders._instructions = folders._audioLink + "Instructions/";

@@ -1,5 +1,7 @@
 #include "shell/ErrorPopup.h"
 
+#include "backend/AccountHandler.h"
+#include "platform/DiContainer.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -67,7 +69,7 @@ ErrorPopup* ErrorPopup::Build(platform::GameObject& object) {
 }
 
 void ErrorPopup::Construct(platform::DiContainer& container) {
-    (void)container;
+    _accountHandler = container.TryResolve<AccountHandler>();
     platform::Ref<ErrorPopup> self(this);
     if (auto* resend = _resendButton.Get()) resend->onClick.AddListener([self] {
         if (self) self->OnResendClicked();
@@ -194,7 +196,7 @@ void ErrorPopup::TryAgainButtonCallbackNew() {
 }
 
 void ErrorPopup::OnResendClicked() {
-    // The verification mail is sent again through the account connector.
+    if (_accountHandler) _accountHandler->ResendVerifyEmail();
     Close();
 }
 

@@ -1,9 +1,6 @@
 #include "shell/Preloader.h"
 
-#if __has_include("backend/MiscHandler.h")
 #include "backend/MiscHandler.h"
-#define HAS_MISC 1
-#endif
 #include "platform/Addressables.h"
 #include "platform/Canvas.h"
 #include "platform/DiContainer.h"
@@ -99,9 +96,7 @@ Preloader* Preloader::Build(platform::GameObject& object) {
 }
 
 void Preloader::Construct(platform::DiContainer& container) {
-#ifdef HAS_MISC
     _miscHandler = container.TryResolve<MiscHandler>();
-#endif
     _notificationHandler = container.TryResolve<NotificationHandler>();
 }
 
@@ -167,13 +162,11 @@ void Preloader::RequestDailyTip() {
         StartPresentation();
         return;
     }
-#ifdef HAS_MISC
     platform::Ref<Preloader> self(this);
     _miscHandler->OnDailyTipResponse = [self](bool success, const std::string& saying) {
         if (self) self->OnDailyTipResponse(success, saying);
     };
     _miscHandler->GetDailyTip(Languages::GetLanguageIndex());
-#endif
 }
 
 void Preloader::OnDailyTipResponse(bool success, const std::string& saying) {

@@ -126,6 +126,31 @@ TEST(DemoServer, AnswersTheRoutesOfItsFolderAndServesItsMedia) {
     EXPECT_EQ(loopback::DemoServer::LoadRoutes(*server, folder.Path()), 2);
 }
 
+TEST(DemoServer, BodyValuePicksTheAnswerFileElseTheDefault) {
+    TempFolder folder;
+    folder.Write("routes.json", R"({
+        "POST /api/list": {"file": "any.json", "byBody": {"key": "status",
+                           "files": {"0": "pending.json", "2": "active.json", "x": "text.json"}}},
+        "POST /api/gone": {"byBody": {"key": "status", "files": {"0": "missing.json"}}}
+    })");
+    folder.Write("answers/any.json", "any");
+    folder.Write("answers/pending.json", "pending");
+    folder.Write("answers/active.json", "active");
+    folder.Write("answers/text.json", "text");
+    loopback::Server server;
+    EXPECT_EQ(loopback::DemoServer::LoadRoutes(server, folder.Path()), 1) << "a route with a missing file is skipped";
+    httplib::Client client("127.0.0.1", server.Port());
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"status":0})", "pending"}, {R"({"status":2,"limit":10})", "active"}, {R"({"status":"x"})", "text"},
+        {R"({"status":3})", "any"},     {R"({"status":"0"})", "pending"},        {"not json", "any"},
+    };
+    for (const auto& [body, expected] : cases) {
+        auto answer = client.Post("/api/list", body, "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->body, expected) << body;
+    }
+}
+
 TEST(DemoServer, ShippedRouteTableIsReadable) {
     loopback::Server server;
     auto demo = std::filesystem::path(APP_DEFAULT_CONTENT_DIR) / "demo";

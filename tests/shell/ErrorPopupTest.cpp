@@ -1,5 +1,11 @@
 #include "PopupsFixture.h"
 
+#include "backend/ABTestingData.h"
+#include "backend/AccountHandler.h"
+#include "loopback/Server.h"
+#include "platform/PlayerPrefs.h"
+#include "support/PumpUntil.h"
+
 #include "shell/BlurHelper.h"
 #include "shell/Strings.h"
 
@@ -132,6 +138,38 @@ TEST_F(PopupsFixture, CloseAndResendCloseWithoutRunningTheCallback) {
         AfterBounce();
         EXPECT_EQ(calls, 0);
     }
+}
+
+// The account connector on a loopback back end behind the resend button.
+class ErrorPopupResend : public PopupsFixture {
+protected:
+    class Installer : public ConnectorRecordsInstaller {
+    public:
+        void InstallBindings(platform::DiContainer& container) override {
+            ConnectorRecordsInstaller::InstallBindings(container);
+            container.BindSingle<ABTestingData>();
+            container.BindSingle<AccountHandler>();
+        }
+    };
+    void SetUp() override {
+        PopupsFixture::SetUp();
+        HttpData::URL = _server.BaseUrl();
+    }
+    void BuildServices() override {
+        Installer installer;
+        ProjectContext::Build(installer);
+    }
+    loopback::Server _server;
+};
+
+TEST_F(ErrorPopupResend, ResendSendsTheVerificationMailAgainAndCloses) {
+    platform::PlayerPrefs::SetString(Strings::EmailLogin, "someone@example.org");
+    home->ShowError("Verify/Mail", ErrorTypes::ResendEmail, false);
+    ASSERT_TRUE(Error()->ResendButton()->Click());
+    EXPECT_FALSE(Error()->IsUp());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !_server.RequestsTo("POST", "/api/resend_verify_email").empty(); }));
+    EXPECT_NE(_server.RequestsTo("POST", "/api/resend_verify_email")[0].Body.find("someone@example.org"),
+              std::string::npos);
 }
 
 // ---- Popup screens ----

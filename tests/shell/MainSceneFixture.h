@@ -7,6 +7,9 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/SignalBus.h"
+#include "backend/AccountTypeData.h"
+#include "backend/GoalData.h"
+#include "backend/HttpData.h"
 #include "backend/NotificationData.h"
 #include "backend/ProfileData.h"
 #include "platform/Installer.h"
@@ -62,6 +65,18 @@ public:
                 return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
             })
             .NonLazy();
+    }
+};
+
+// ShellServicesInstaller and the records every connector takes, for fixtures that add connectors
+// on a loopback back end (the process HTTP state is reset around each test by ResetProcessState).
+class ConnectorRecordsInstaller : public ShellServicesInstaller {
+public:
+    void InstallBindings(platform::DiContainer& container) override {
+        ShellServicesInstaller::InstallBindings(container);
+        container.BindSingle<HttpData>();
+        container.BindSingle<AccountTypeData>();
+        container.BindSingle<GoalData>();
     }
 };
 

@@ -18,11 +18,15 @@ protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
         MainScene::RegisterShellScreens();
-        ShellServicesInstaller installer;
-        ProjectContext::Build(installer);
+        BuildServices();
         OpenMainScene();
         intro = ScreenOf(ScreenName::Intro);
         home = ScreenOf(ScreenName::Home);
+    }
+
+    virtual void BuildServices() {
+        ShellServicesInstaller installer;
+        ProjectContext::Build(installer);
     }
 
     static std::string T(const std::string& key) { return platform::Localization::Get(key); }

@@ -1,5 +1,11 @@
 #include "MainSceneFixture.h"
 
+#include "backend/BadgesData.h"
+#include "backend/MiscHandler.h"
+#include "backend/RoutineData.h"
+#include "loopback/Server.h"
+#include "support/PumpUntil.h"
+
 #include "platform/Addressables.h"
 #include "platform/HeadlessSessionRecording.h"
 #include "platform/PlayerPrefs.h"
@@ -19,10 +25,13 @@ class LoadingScreen : public MainSceneFixture {
 protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
-        ShellServicesInstaller installer;
-        ProjectContext::Build(installer);
+        BuildServices();
         MainScene::Register();
         LoadingScene::Register();
+    }
+    virtual void BuildServices() {
+        ShellServicesInstaller installer;
+        ProjectContext::Build(installer);
     }
 
     // Opens the loading scene and runs its first frame.
@@ -189,6 +198,54 @@ TEST_F(LoadingScreen, OfflineWhenTheDownloadEndsShowsNoConnection) {
     SetOnline(false);
     RunSeconds(3.0f);
     EXPECT_TRUE(Screen()->NoConnectionShown());
+}
+
+// The app-content connector against a loopback back end, for the launches after the first.
+class LoadingScreenWithTips : public LoadingScreen {
+protected:
+    class Installer : public ConnectorRecordsInstaller {
+    public:
+        void InstallBindings(platform::DiContainer& container) override {
+            ConnectorRecordsInstaller::InstallBindings(container);
+            container.BindSingle<RoutineData>();
+            container.BindSingle<BadgesData>();
+            container.BindSingle<MiscHandler>();
+        }
+    };
+
+    void SetUp() override {
+        LoadingScreen::SetUp();
+        HttpData::URL = _server.BaseUrl();
+        platform::PlayerPrefs::SetInt(Strings::FirstRunSplash, 1);
+    }
+    void BuildServices() override {
+        Installer installer;
+        ProjectContext::Build(installer);
+    }
+    static std::string Label() { return Screen()->TextLabel()->text(); }
+
+    loopback::Server _server;
+};
+
+TEST_F(LoadingScreenWithTips, TheDailyTipReplacesTheSayingAndStartsThePresentation) {
+    _server.Route("GET", "/api/splash/get", loopback::Answer::Json(R"({"saying":"Breathe out slowly."})"));
+    Open();
+    const auto& sayings = Strings::SplashSayings();
+    EXPECT_NE(std::find(sayings.begin(), sayings.end(), Label()), sayings.end()) << "a saying while the tip is asked";
+    EXPECT_FALSE(Screen()->AfterLogo());
+    ASSERT_TRUE(testsupport::PumpUntil([] { return platform::Engine::Step(), Label() == "Breathe out slowly."; }));
+    RunSeconds(LogosEnd + 0.2f);
+    EXPECT_TRUE(Screen()->AfterLogo());
+    EXPECT_EQ(Label(), "Breathe out slowly.");
+}
+
+TEST_F(LoadingScreenWithTips, AnUnreachableTipKeepsTheSayingAndThePresentationGoesOn) {
+    _server.Route("GET", "/api/splash/get", loopback::Answer::CloseBeforeStatus());
+    Open();
+    const std::string saying = Label();
+    ASSERT_FALSE(saying.empty());
+    ASSERT_TRUE(testsupport::PumpUntil([] { return platform::Engine::Step(), Screen()->AfterLogo(); }));
+    EXPECT_EQ(Label(), saying);
 }
 
 } // namespace

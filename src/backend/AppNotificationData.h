@@ -1,0 +1,10 @@
+#pragma once
+#include "challenges/AppNotificationItem.h"
+
+#include <optional>
+#include <vector>
+
+// The in-app notices (one shared instance); absent until the first list answer, then replaced by each.
+struct AppNotificationData {
+    std::optional<std::vector<AppNotificationItem>> Items;
+};

@@ -1,0 +1,130 @@
+#include "backend/LeaderboardsHandler.h"
+
+#include "backend/LeaderboardsData.h"
+#include "platform/DiContainer.h"
+#include "platform/Url.h"
+#include "shell/CloudFolders.h"
+
+#include <vector>
+
+using platform::JsonNode;
+
+namespace {
+
+void Tell(const LeaderboardsHandler::LeaderboardCallback& slot, bool success, const std::string& json) {
+    if (slot) slot(success, json);
+}
+
+// The rows of the answer's "leaderboard" array, each valued by valueKey; an element that is no row is skipped.
+std::vector<Data::LeaderboardMember> ReadRows(const JsonNode& answer, const char* valueKey) {
+    std::vector<Data::LeaderboardMember> rows;
+    const std::string& media = CloudFolders::MediaBaseAddress();
+    for (const JsonNode& element : answer["leaderboard"].Elements()) {
+        if (!element.IsObject()) continue;
+        Data::LeaderboardMember row;
+        const JsonNode placement = element["placement"];
+        row.Placement = placement.IsNull() ? 0 : placement.AsInt();
+        row.Index = placement.AsInt();
+        row.Name = element["user"].AsString();
+        row.Url = media + element["pic"].AsString();
+        row.Is_Self = element["is_self"].AsBool();
+        row.Days = element[valueKey].AsInt();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The filtered answer's value key, from the words of its message.
+const char* ValueKey(const JsonNode& message) {
+    const std::string text = message.ToJson();
+    if (text.find("workouts") != std::string::npos) return "unique_workouts";
+    if (text.find("minutes") != std::string::npos) return "minutes";
+    return "days";
+}
+
+} // namespace
+
+void LeaderboardsHandler::Construct(platform::DiContainer& container) {
+    ConnectorBase::Construct(container);
+    _leaderboardsData = container.Resolve<LeaderboardsData>();
+}
+
+// ---- streak leaderboard ----
+
+void LeaderboardsHandler::GetTopTen() {
+    SendGet("api/leaderboard/consecutive_days_top_ten", AuthorizedHeaders(),
+            [this](const Answer& answer) { OnTopTenAnswer(answer); });
+}
+
+void LeaderboardsHandler::OnTopTenAnswer(const Answer& answer) {
+    if (!ErrorsPayloadReady(answer, [this](const std::string& text) { Tell(OnGetTopTenResponse, false, text); }))
+        return;
+    _leaderboardsData->Members = ReadRows(answer.Root, "days");
+    Tell(OnGetTopTenResponse, true, answer.Root.ToJson());
+}
+
+// ---- streak categories ----
+
+void LeaderboardsHandler::GetLeaderboardCategories() {
+    SendGet("api/leaderboard/consecutive_days_percentage", AuthorizedHeaders(),
+            [this](const Answer& answer) { OnCategoriesAnswer(answer); });
+}
+
+void LeaderboardsHandler::OnCategoriesAnswer(const Answer& answer) {
+    auto tell = [this](bool success, const std::string& json) { Tell(OnLeaderboardCategoriesResponse, success, json); };
+    if (!ErrorsPayloadReady(answer, [tell](const std::string& text) { tell(false, text); })) return;
+    LeaderboardsData& data = *_leaderboardsData;
+    data.Categories.clear();
+    const JsonNode leaderboard = answer.Root["leaderboard"];
+    if (leaderboard["Total"].ToJson() == "null") {
+        tell(false, answer.Root.ToJson());
+        return;
+    }
+    for (const JsonNode& element : answer.Root["meta"].Elements()) {
+        const std::string name = element["name"].AsString();
+        if (!element.IsObject() || name.empty()) continue;
+        LeadeboardCategory category;
+        category.Name = name;
+        category.Percent = leaderboard[name]["percentage"].AsString();
+        const JsonNode max = element["max"];
+        const std::string min = element["min"].AsString();
+        category.MinMax = max.IsAbsent() || max.IsNull() ? min + "+" : min + "-" + max.AsString();
+        data.Categories.push_back(std::move(category));
+    }
+    data.UserCategory = leaderboard["current_user"].AsString();
+    tell(true, answer.Root.ToJson());
+}
+
+// ---- filtered leaderboard ----
+
+void LeaderboardsHandler::GetTopTenLeaderbordByFilter(int type, int period, const std::string& date) {
+    const LeaderbordFiltersData filters{type, period, date};
+    // The date carries a blank and colons: every value goes into the address encoded.
+    const std::string query = platform::Url::Query()
+                                  .Add("type", filters.type)
+                                  .Add("period", filters.period)
+                                  .Add("date", filters.date)
+                                  .ToString();
+    SendGet("api/leaderboard/filter_leaderboard" + query, AuthorizedHeaders(),
+            [this](const Answer& answer) { OnFilteredAnswer(answer); });
+}
+
+void LeaderboardsHandler::OnFilteredAnswer(const Answer& answer) {
+    auto tell = [this](bool success, const std::string& json) {
+        Tell(OnGetTopTenLeaderbordByFilterResponse, success, json);
+    };
+    if (!ErrorsPayloadReady(answer, [tell](const std::string& text) { tell(false, text); })) return;
+    LeaderboardsData& data = *_leaderboardsData;
+    data.Members = ReadRows(answer.Root, ValueKey(answer.Root["message"]));
+    for (const Data::LeaderboardMember& row : data.Members)
+        if (row.Is_Self) data.Points = row.Days;
+    data.PlayAnimation = true;
+    data.OldPosition = answer.Root["old_position"].AsInt();
+    data.NewPosition = answer.Root["new_position"].AsInt();
+    const int rows = static_cast<int>(data.Members.size());
+    // No place before: the user's row moves up from the end of the list.
+    if (data.NewPosition != 0 && data.OldPosition == 0) data.OldPosition = rows;
+    // An old place outside the rows received gives no move: the screen puts the row back there first.
+    if (data.OldPosition > rows) data.OldPosition = data.NewPosition;
+    tell(true, answer.Root.ToJson());
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Header-only so the back-end client can fill these rows without linking the challenge screens.
+
+// One member of a challenge row.
+struct ChallengeMember {
+    std::string Name; // "Invited User" for a link invitee who has not joined yet
+    float Progress = 0.0f; // points, on the row's scale 0 to MaxPoints
+    bool IsCurrentMember = false;
+    int Id = 0; // user id
+    std::string ProfilePicUrl;
+    int WorkedOutDays = 0;
+    int CanNudge = 0; // 1: may be nudged now
+    int ChallengeState = 0; // the member's own ChallengeStates code
+};
+
+// One row of the challenge list; the two flags mark the list screen's own nudge-all and accept-all rows.
+struct ChallengeItem {
+    bool NudgeItem = false;
+    bool PendingItem = false;
+    int ChallengeState = 0; // ChallengeStates code
+    int ChallengeId = 0;
+    std::string ChallengeName;
+    std::string ChallengeStatusReadable;
+    std::string Notes;
+    int PositionMarker = 0; // where today lies on the scale 0 to MaxPoints
+    std::string StartDate;  // texts as the back end sends them
+    std::string EndDate;
+    int Minutes = 0; // per day
+    int Days = 0;    // per week
+    int Weeks = 0;
+    bool IsOwner = false;
+    std::vector<ChallengeMember> Members; // a group row's highest progress first
+    std::vector<int> AllWinners;          // user ids
+    int MaxPoints = 0;
+    int TotalDays = 0;
+    int DaysLeft = 0;
+    int DaysDiff = 0;
+    std::string ResendUrl; // the invitation link
+    bool GroupChallenge = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+// The right-hand and left-hand targets of one tension point; either may be absent.
+struct HandPoint {
+    platform::Ref<platform::Transform> rightPoint;
+    platform::Ref<platform::Transform> leftPoint;
+};

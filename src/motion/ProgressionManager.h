@@ -1,0 +1,258 @@
+#pragma once
+#include "motion/ActorColorSettings.h"
+#include "motion/IPoseCollectionReceiver.h"
+#include "motion/PoseCollection.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Color32.h"
+#include "platform/Component.h"
+#include "platform/CoroutineHandle.h"
+#include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/Ref.h"
+#include "platform/SceneLoadOperation.h"
+#include "platform/Text.h"
+#include "platform/Transform.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProfileData;
+class IProgressionSequencer;
+class IRoutineScreen;
+class ProgressionActor;
+class WallShow;
+
+// The playback component of the coach scene: takes in a routine record, prepares its poses and the
+// camera, and runs the pose sequencer; stops playback and shows nothing when there is nothing to play.
+//
+// The other halves of this component are their own classes, friends of it so that they share its
+// playback state: ProgressionStaging (gym and background scenes, camera easing, tour camera),
+// ProgressionVoice (clip cache, clip fetches and cues) and ProgressionSequencer (the pose loop with
+// its opening and closing, an IProgressionSequencer). The colours of each coach come from the
+// ICoachColors component on the actor's object.
+class ProgressionManager : public platform::Component, public IPoseCollectionReceiver {
+public:
+    // Camera settings: yaw, pitch, height, distance, lateral offset.
+    using CameraSetting = std::array<float, 5>;
+    static constexpr CameraSetting CamStart{0, 0, 0, -3, 0};
+    static constexpr CameraSetting CamRest{0, 0, 0, -10, 0};
+    static constexpr CameraSetting CamHighFar{180, 45, 1, -5, 0};
+    static constexpr CameraSetting CamHighNear{180, 45, 1, -3, 0};
+    static constexpr CameraSetting CamLevel{180, 0, 1, -2.8f, 0};
+    static constexpr CameraSetting CamClosing{180, 20, 1.1f, -2.8f, 0};
+    static constexpr CameraSetting CamCloseUp{180, 0, 1.33f, -1.4f, 0};
+    static constexpr CameraSetting CamFlyIn{180, 0, 1, -100, 0};
+    // Nearest a pose's camera may come.
+    static constexpr float NearestCameraDistance = -3.25f;
+    static constexpr int StatusSlots = 10;
+    // Root map id of the pose held 1 s whatever its hold time.
+    static constexpr int OneSecondHoldPose = 1380;
+
+    // The objects set in the coach scene.
+    struct SceneParts {
+        std::vector<ProgressionActor*> actors;
+        platform::GameObject* dalmo = nullptr;
+        platform::Button* skipTourButton = nullptr;
+        platform::GameObject* cristmasCloth = nullptr;
+        platform::GameObject* pregnancyCloth = nullptr;
+        std::vector<platform::GameObject*> cristmasCaps;
+        std::vector<platform::GameObject*> cristmasClothList;
+        platform::Camera* cam = nullptr;
+        platform::Transform* camBase = nullptr;
+        platform::Canvas* canvas = nullptr;
+        // The gym holder, background entry 0.
+        platform::GameObject* gym = nullptr;
+        WallShow* walls = nullptr;
+        platform::GameObject* sportClothes = nullptr;
+        platform::Text* infoAnchor = nullptr;
+        platform::Text* infoNextAnchor = nullptr;
+        platform::Text* infoPoseCounter = nullptr;
+        platform::Text* infoPoseCounter1 = nullptr;
+        platform::Text* infoCC = nullptr;
+    };
+
+    ProgressionManager();
+    ~ProgressionManager() override;
+
+    // Before the object wakes.
+    void SetSceneParts(const SceneParts& parts);
+    // The routine screen to call back while playing; it outlives playback (both live as long as the main scene).
+    void SetRoutine(IRoutineScreen* routine) { _routine = routine; }
+    IRoutineScreen* routine() const { return _routine; }
+    // Unset, the IProgressionSequencer component on this object plays.
+    void SetSequencer(std::shared_ptr<IProgressionSequencer> sequencer) { _sequencer = std::move(sequencer); }
+
+    void Construct(platform::DiContainer& container) override;
+    void Awake() override;
+    void Start() override;
+
+    // IPoseCollectionReceiver: the intake.
+    int BackgroundIndex() const override { return _backgroundIndex; }
+    void SetBackgroundIndex(int index) { _backgroundIndex = index; }
+    void PlayProgressionRoutine(PoseCollection pc, int rId, bool rInv) override;
+    void NoProgressionRoutine() override;
+    void StopProgressionRoutine();
+
+    static PoseCollection& InvertRoutine(PoseCollection& pc);
+    void UpdateSlowFactor(int slowFactor);
+    void UpdatePoseWithSlowFactor();
+    int slowFactor() const { return _slowFactor; }
+    static std::vector<Dof> ReorderList(const std::vector<Dof>& pList);
+    static bool NeedToPlayStand(int prevPoseId, int currentPoseId);
+    static bool NeedExtraSecond(int prevPoseId, int currentPoseId);
+    bool RoutineHasWall(const std::vector<Kestrova::Pose>& poses) const;
+
+    bool HasEnded() const { return _hasEnded; }
+    bool EndSeq() const { return endseq; }
+    bool NoProgress() const { return _noProgress; }
+    bool onHoldStatus() const { return onHold; }
+    // The status array itself.
+    std::array<std::string, StatusSlots>& currentPose() { return outputData; }
+    // Status slots 0 to 7 from the pose at index (a pose starts), slot 8 from poseTime (a pose ended).
+    void WritePoseStatus(int index);
+    void AddPoseTime(float seconds);
+
+    const std::vector<platform::Ref<ProgressionActor>>& Actors() const { return _actors; }
+    platform::Camera* cam() const { return _cam.Get(); }
+    bool RoomDownloaded() const { return _roomDownloaded; }
+    void SetRoomDownloaded(bool downloaded) { _roomDownloaded = downloaded; }
+    bool TourSoundsPlaying() const { return _tourSoundIsPlaying; }
+    int ChristmasId() const { return _christmasId; }
+    void SetCristmasScene(int scene) { _christmasId = scene; }
+    // Anchor ids to anchor names (also the anchors' clip and animator state names).
+    static const std::map<int, std::string>& RootMap() { return _rootMap; }
+    const std::map<int, std::string>& TriggerdMap() const { return _triggerdMap; }
+    const std::vector<int>& PoseRootMapIkOut() const { return _poseRootMapIkOut; }
+    bool IsFastBlendPose(int rootMapId) const;
+    // The routine being played; null before the first intake.
+    PoseCollection* pc() { return _pc ? &*_pc : nullptr; }
+    float expectedLength() const { return _expectedLength; }
+
+    // The completion event, raised at the end of playback, at a stop and when there is nothing to play.
+    int AddProgressionManagerCompleted(std::function<void()> handler);
+    void RemoveProgressionManagerCompleted(int id);
+    void RaiseProgressionManagerCompleted();
+
+    // The voice source: 0 stop, 1 pause, 2 unpause, 3 play; other values do nothing.
+    void AudioManage(int op);
+    // Empties the clip cache and the fetch list.
+    void ClearDownloadedSoundsList();
+    // Places the camera rig at once.
+    void camSetup(float angleY, float angleX, float py, float dist, float camPose);
+    void camSetup(const CameraSetting& setting) { camSetup(setting[0], setting[1], setting[2], setting[3], setting[4]); }
+    // The mat colour of the routine in playback.
+    platform::Color32 GetMatColor() const;
+    // Appends a seasonal scene's holder to the backgrounds and tells the routine screen it is in place.
+    void AddChristmassBGAssetToList(platform::GameObject* object);
+    // Removes, releases and destroys the second background, when there is one.
+    void ReleaseTourScene();
+    // The pre-routine view.
+    void PlayChibiRuviPreRoutine();
+    // The pose sequencer; an empty routine when there is none.
+    platform::Coroutine IPlayProgressionRoutine(std::function<void(int)> callback);
+    // The sequence started by the last intake still runs.
+    bool SequenceRunning() const { return _sequence.IsRunning(); }
+
+    // Set from a pose's instruction until its hold ends.
+    inline static bool PauseForAudio = false;
+    // The second coach is chosen (set by the routine screens).
+    bool SetDalmo = false;
+    // Set by the routine screen while its first-routine popup is open.
+    bool FirstRoutineShown = false;
+
+    // Playback state shared with the sequencer and the camera easing.
+    std::shared_ptr<platform::Material> shirtColor;
+    CameraSetting camFrom = CamStart;
+    CameraSetting camTo = CamStart;
+    float startTime = 0.0f;
+    float duration = 1.5f;
+    float camRot = 0.0f;
+    std::array<std::string, StatusSlots> outputData;
+    int routineId = 0;
+    float initTimer = 0.0f;
+    bool endseq = false;
+    std::string poseTime;
+    bool onHold = false;
+    bool inAudio = false;
+    float differennce = 0.0f;
+    float expectedTotalLength = 0.0f;
+    float realTotalLength = 0.0f;
+
+    static void ResetStatics() { PauseForAudio = false; }
+
+private:
+    friend class ProgressionStaging;
+    friend class ProgressionVoice;
+    friend class ProgressionSequencer;
+
+    IProgressionSequencer* Sequencer() const;
+    // The flags that would otherwise carry over from one routine into the next.
+    void ResetPlaybackFlags();
+    void HideBackgrounds();
+    void ColourTourStopMat();
+    void DressForRoutine();
+
+    std::vector<platform::Ref<ProgressionActor>> _actors;
+    platform::Ref<platform::GameObject> _dalmo;
+    std::optional<PoseCollection> _pc;
+    int _pcIndex = 0;
+    platform::Ref<platform::Button> _skipTourButton;
+    bool _skipTourIntro = false;
+    platform::Ref<platform::GameObject> _cristmasCloth, _pregnancyCloth;
+    std::vector<platform::Ref<platform::GameObject>> _cristmasCaps, _cristmasClothList;
+    platform::Ref<platform::Camera> _cam;
+    int _initialCameraPosition = 0;
+    platform::Ref<platform::Transform> _camBase;
+    platform::Ref<platform::Canvas> _canvas;
+    std::vector<platform::Ref<platform::GameObject>> _backgroundObject;
+    int _backgroundIndex = 0;
+    std::optional<ActorColorSettings> _matColorSettings;
+    platform::Ref<platform::AudioSource> _audioSource;
+    std::map<int, std::function<void()>> _completedHandlers;
+    int _nextHandlerId = 1;
+    bool _hasEnded = false;
+    bool _noProgress = false;
+    platform::Ref<platform::Text> _infoAnchor, _infoNextAnchor, _infoPoseCounter, _infoPoseCounter1, _infoCC;
+    platform::Ref<WallShow> _walls;
+    IRoutineScreen* _routine = nullptr;
+    platform::Ref<platform::GameObject> _sportClothes;
+    float _distance = 0.0f, _tourAngle = 0.0f, _cameraField = 60.0f, _camFieldFrom = 0.0f, _camFieldTo = 0.0f;
+    // Absent until the first tour fetch; entry 0 the welcome, entry 1 the thanks clip.
+    std::optional<std::array<std::shared_ptr<const platform::AudioClip>, 2>> _tourSounds;
+    bool _tourSoundIsPlaying = false;
+    platform::Ref<platform::Transform> _lookingTarget;
+    bool _rotate = false;
+    std::string _sceneName;
+    // The occlusion fader on the camera.
+    platform::Ref<platform::Component> _hideObjects;
+    std::map<int, std::string> _triggerdMap;
+    static const std::map<int, std::string> _rootMap;
+    int _christmasId = 0;
+    std::map<std::string, std::shared_ptr<const platform::AudioClip>> _introSounds, _routineSounds;
+    std::vector<std::string> _alreadyDownloadingRoutineSounds;
+    float _cameraRotateX = 0.0f;
+    std::shared_ptr<ProfileData> _profileData;
+    int _slowFactor = 0;
+    // Per pose the unscaled delay_root and holdtime; absent before the first intake.
+    std::optional<std::vector<Kestrova::Pose>> _pcOriginal;
+    std::vector<int> _poseRootMapIkOut;
+    platform::Ref<platform::GameObject> _lastStop, _roundMat;
+    std::shared_ptr<platform::SceneLoadOperation> _loadNewGymHandle;
+    bool _roomDownloaded = false;
+    float _expectedLength = 0.0f;
+    bool _playDing = false;
+    float _increasedFontSize = 0.0f;
+
+    std::shared_ptr<IProgressionSequencer> _sequencer;
+    platform::CoroutineHandle _sequence;
+    bool _tablesBuilt = false;
+};

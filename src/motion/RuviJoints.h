@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Component.h"
+
+// Corrects one joint after each animation pass: its rotation becomes a turn about X alone.
+class RuviJoints : public platform::Component {
+public:
+    // Degrees, set in the scene.
+    float rotate = 0.0f;
+
+    void LateUpdate() override;
+};

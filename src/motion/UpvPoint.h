@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+// The right and left elbow hints of one tension point; either may be absent.
+struct UpvPoint {
+    platform::Ref<platform::Transform> rightUpv;
+    platform::Ref<platform::Transform> leftUpv;
+};
