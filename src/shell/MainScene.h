@@ -28,7 +28,9 @@ public:
 
     // A later registration for the same name replaces the earlier one.
     static void RegisterScreen(ScreenName screen, ScreenFactory factory);
-    // Registers the scene's builder with the scene manager.
+    // Registers the shared popups and the sheet of the shell.
+    static void RegisterShellScreens();
+    // Registers the scene's builder with the scene manager and the downloadable content.
     static void Register();
     // Builds the scene's contents (the builder registered by Register).
     static void Build(platform::Scene& scene);
