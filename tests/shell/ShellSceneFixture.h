@@ -92,6 +92,8 @@ protected:
         HttpData::URL = BaseUrl();
         platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json";
         Server().Route("POST", "/api/log", loopback::Answer::Json("{}"));
+        // The tab bar asks for its counts under the screens with tabs.
+        Server().Route("GET", "/api/notifications/get_unread_count", loopback::Answer::Json("{}"));
     }
     void TearDown() override {
         ResetProcessState();
