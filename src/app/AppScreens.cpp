@@ -3,6 +3,7 @@
 #include "app/ProjectInstaller.h"
 #include "platform/DiContainer.h"
 #include "platform/GameObject.h"
+#include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "shell/Rate.h"
@@ -17,4 +18,6 @@ void RegisterAppScreens() {
             rate->SetPlatformSettings(settings->PlatformSettings);
         return rate;
     });
+    MainScene::RegisterScreen(ScreenName::DownloadAssets,
+                              [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
 }

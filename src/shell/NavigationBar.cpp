@@ -12,6 +12,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "shell/ViewParts.h"
 
 #include <algorithm>
 
@@ -41,17 +42,6 @@ const TabOf* FindTab(ScreenName screen) {
     auto it = std::find_if(std::begin(ScreensWithTabs), std::end(ScreensWithTabs),
                            [screen](const TabOf& entry) { return entry.Screen == screen; });
     return it == std::end(ScreensWithTabs) ? nullptr : &*it;
-}
-
-platform::GameObject* ChildOrNew(platform::GameObject* parent, const std::string& name) {
-    if (auto* child = parent->FindChild(name)) return child;
-    return platform::GameObject::CreateUI(name, parent);
-}
-
-template <class T>
-T* ComponentOrNew(platform::GameObject* object) {
-    if (auto* existing = object->GetComponent<T>()) return existing;
-    return object->AddComponent<T>();
 }
 
 } // namespace
@@ -84,13 +74,13 @@ void NavigationBar::OnDestroy() {
 
 void NavigationBar::BuildView() {
     platform::GameObject* bar = gameObject();
-    if (!_canvasGroup) _canvasGroup = ComponentOrNew<platform::CanvasGroup>(bar);
+    if (!_canvasGroup) _canvasGroup = ViewParts::On<platform::CanvasGroup>(bar);
     if (_buttons.empty()) {
         for (const std::string& name : TabNames) {
-            platform::GameObject* tab = ChildOrNew(bar, name);
-            _buttons.push_back(ComponentOrNew<platform::Button>(tab));
-            ChildOrNew(tab, SelectionName)->SetActive(false);
-            _icons.push_back(ComponentOrNew<platform::Image>(ChildOrNew(tab, IconName)));
+            platform::GameObject* tab = ViewParts::Child(bar, name);
+            _buttons.push_back(ViewParts::On<platform::Button>(tab));
+            ViewParts::Child(tab, SelectionName)->SetActive(false);
+            _icons.push_back(ViewParts::On<platform::Image>(ViewParts::Child(tab, IconName)));
             _inactiveSprites.push_back(name + "Off");
             _activeSprites.push_back(name + "On");
         }
@@ -98,9 +88,9 @@ void NavigationBar::BuildView() {
     auto badge = [bar](const std::string& name, platform::Ref<platform::GameObject>& container,
                        platform::Ref<platform::Text>& label, platform::GameObject* tab) {
         if (container) return;
-        platform::GameObject* view = ChildOrNew(tab ? tab : bar, name);
+        platform::GameObject* view = ViewParts::Child(tab ? tab : bar, name);
         container = view;
-        label = ComponentOrNew<platform::Text>(ChildOrNew(view, BadgeLabelName));
+        label = ViewParts::On<platform::Text>(ViewParts::Child(view, BadgeLabelName));
     };
     auto tabObject = [this](int index) -> platform::GameObject* {
         auto* button = index < static_cast<int>(_buttons.size()) ? _buttons[index].Get() : nullptr;

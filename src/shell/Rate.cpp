@@ -15,15 +15,7 @@
 #include "shell/DeviceIdHelper.h"
 #include "shell/PopUpInOutAnimation.h"
 #include "shell/Strings.h"
-
-namespace {
-
-platform::GameObject* ChildOrNew(platform::GameObject* parent, const std::string& name) {
-    if (auto* child = parent->FindChild(name)) return child;
-    return platform::GameObject::CreateUI(name, parent);
-}
-
-} // namespace
+#include "shell/ViewParts.h"
 
 void Rate::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);
@@ -34,26 +26,16 @@ void Rate::Construct(platform::DiContainer& container) {
 
 void Rate::Awake() {
     ScreenBase::Awake();
-    platform::GameObject* panel = ChildOrNew(gameObject(), PanelName);
-    if (!_animation) {
-        _animation = panel->GetComponent<PopUpInOutAnimation>();
-        if (!_animation) _animation = panel->AddComponent<PopUpInOutAnimation>();
-    }
+    platform::GameObject* panel = ViewParts::Child(gameObject(), PanelName);
+    if (!_animation) _animation = ViewParts::On<PopUpInOutAnimation>(panel);
     if (_starsTogles.empty()) {
-        platform::GameObject* stars = ChildOrNew(panel, StarsName);
-        for (int i = 1; i <= StarCount; ++i) {
-            platform::GameObject* star = ChildOrNew(stars, StarName + std::to_string(i));
-            auto* toggle = star->GetComponent<platform::Toggle>();
-            _starsTogles.push_back(toggle ? toggle : star->AddComponent<platform::Toggle>());
-        }
+        platform::GameObject* stars = ViewParts::Child(panel, StarsName);
+        for (int i = 1; i <= StarCount; ++i)
+            _starsTogles.push_back(ViewParts::Part<platform::Toggle>(stars, StarName + std::to_string(i)));
     }
-    if (!_backButton) {
-        platform::GameObject* close = ChildOrNew(panel, CloseName);
-        auto* button = close->GetComponent<platform::Button>();
-        _backButton = button ? button : close->AddComponent<platform::Button>();
-    }
+    if (!_backButton) _backButton = ViewParts::Part<platform::Button>(panel, CloseName);
     _animation->SetBackButton(_backButton.Get());
-    platform::GameObject* feedback = ChildOrNew(panel, FeedbackName);
+    platform::GameObject* feedback = ViewParts::Child(panel, FeedbackName);
     if (!feedback->GetComponent<platform::Button>()) {
         platform::Ref<Rate> self(this);
         feedback->AddComponent<platform::Button>()->onClick.AddListener([self] {
