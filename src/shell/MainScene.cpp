@@ -18,6 +18,7 @@
 #include "shell/InfoPopup.h"
 #include "shell/Loading.h"
 #include "shell/MainInstaller.h"
+#include "shell/NavigationBar.h"
 #include "shell/ProjectContext.h"
 #include "shell/PushNotificationsPopup.h"
 #include "shell/SceneContext.h"
@@ -105,6 +106,15 @@ void MainScene::Build(platform::Scene& scene) {
         made->LoadingScreen = overlay;
         screens.push_back(made);
     }
+
+    // The tab bar over the screens that have tabs; it follows the same signal without being a screen.
+    auto* tabBar = platform::GameObject::CreateUI(NavigationBar::Name, canvas);
+    auto* tabRect = tabBar->GetComponent<platform::RectTransform>();
+    tabRect->SetAnchorMin({0.0f, 0.0f});
+    tabRect->SetAnchorMax({1.0f, 0.0f});
+    tabRect->SetPivot({0.5f, 0.0f});
+    tabRect->SetSizeDelta({0.0f, TabBarHeight});
+    tabBar->AddComponent<NavigationBar>();
 
     // Above every screen: the error popup belongs to no navigation.
     auto* errorObject = FullScreenView(ErrorPopupName, canvas);

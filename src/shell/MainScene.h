@@ -22,6 +22,8 @@ public:
     inline static const std::string LoadingName = "Loading";
     inline static const std::string ErrorPopupName = "ErrorPopup";
     inline static const std::string BlurName = "Blur";
+    // Pixels of the tab bar along the bottom edge.
+    static constexpr float TabBarHeight = 160.0f;
 
     // Adds the screen's component to its view (and builds the view's children).
     using ScreenFactory = std::function<ScreenBase*(platform::GameObject& view)>;
