@@ -34,6 +34,7 @@ void Rate::Awake() {
             _starsTogles.push_back(ViewParts::Part<platform::Toggle>(stars, StarName + std::to_string(i)));
     }
     if (!_backButton) _backButton = ViewParts::Part<platform::Button>(panel, CloseName);
+    if (!_hand) _hand = ViewParts::Part<HandAnimation>(panel, HandName);
     _animation->SetBackButton(_backButton.Get());
     platform::GameObject* feedback = ViewParts::Child(panel, FeedbackName);
     if (!feedback->GetComponent<platform::Button>()) {
@@ -75,7 +76,7 @@ void Rate::Show(const GoToScreenSignal& gotoScreenSignal) {
 }
 
 void Rate::AfterPopIn() {
-    if (StartRateHandAnimation) StartRateHandAnimation();
+    if (_hand) _hand->StartRateHandAnimation();
 }
 
 void Rate::SetStars(int lastOn) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/HandAnimation.h"
 #include "platform/Coroutine.h"
 #include "platform/Ref.h"
 #include "shell/PlatformSettings.h"
@@ -28,6 +29,7 @@ public:
     // Star objects are "Star1" to "Star5".
     inline static const std::string StarName = "Star";
     inline static const std::string CloseName = "Close";
+    inline static const std::string HandName = "Hand";
     inline static const std::string FeedbackName = "Feedback";
     static constexpr int StarCount = 5;
     // Seconds of game time between the tap and its decision, and the store page and going home.
@@ -49,8 +51,8 @@ public:
     // The build number of the A/B report comes from the installer's platform settings.
     void SetPlatformSettings(const PlatformSettings& settings) { _platformSettings = settings; }
 
-    // The pointing hand's rating loop, started once the panel has popped in.
-    std::function<void()> StartRateHandAnimation;
+    // The pointing hand that invites a tap; its rating loop starts once the panel has popped in.
+    platform::Ref<HandAnimation> _hand;
 
     std::vector<platform::Ref<platform::Toggle>> _starsTogles;
     platform::Ref<PopUpInOutAnimation> _animation;

@@ -1,3 +1,4 @@
+#include "platform/Tween.h"
 #include "ShellSceneFixture.h"
 
 #include "platform/Button.h"
@@ -37,7 +38,6 @@ protected:
         OpenMainScene();
         Project().Resolve<ProfileData>()->user_id = 77;
         rate = ScreenOf<Rate>(ScreenName::Rate);
-        rate->StartRateHandAnimation = [this] { ++handLoops; };
         Bus().Subscribe<GoToScreenSignal>([this](const GoToScreenSignal& signal) { signals.push_back(signal); });
     }
 
@@ -80,16 +80,16 @@ protected:
     ScreenName Current() const { return Project().Resolve<ScreenData>()->CurrentScreen; }
 
     Rate* rate = nullptr;
-    int handLoops = 0;
+    bool HandMoves() const { return rate->_hand && platform::Tween::IsTweening(rate->_hand->gameObject()); }
     std::vector<GoToScreenSignal> signals;
 };
 
 TEST_F(RatingScreen, OpeningClearsTheStarsPopsInThenStartsTheHand) {
     Navigate(ScreenName::Rate);
     EXPECT_EQ(StarsOn(), 0);
-    EXPECT_EQ(handLoops, 0);
+    EXPECT_FALSE(HandMoves());
     RunSeconds(Rate::DecisionDelay + 0.05f);
-    EXPECT_EQ(handLoops, 1) << "the hand starts once the panel has popped in";
+    EXPECT_TRUE(HandMoves()) << "the hand starts once the panel has popped in";
     EXPECT_THAT(_analytics->Events, ElementsAre("rate_screen"));
 }
 
