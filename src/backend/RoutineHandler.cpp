@@ -298,8 +298,12 @@ void RoutineHandler::GetChallengeFriendsProgress() {
             tell(false, answer.Message());
             return;
         }
-        // Each answer replaces the list as a whole; an empty answer ends the handling after emptying it.
-        _routineData->ChallengeOpponents.clear();
+        // A lost poll keeps the friends shown; the next one replaces them.
+        if (answer.IsUnreadable()) {
+            tell(false, ConnectionFailedMessage);
+            return;
+        }
+        // Each answer replaces the list as a whole.
         _routineData->ChallengeOpponents = RoutineAnswerReader::ProgressFriends(answer.Root["friends"]);
         tell(true, answer.Message());
     });
@@ -315,11 +319,11 @@ void RoutineHandler::GetBackground() {
             tell(false, answer.Message());
             return;
         }
-        _routineData->ChristmasScene = answer.Root["scene"].AsInt();
         if (answer.IsUnreadable()) {
             tell(false, ConnectionFailedMessage);
             return;
         }
+        _routineData->ChristmasScene = answer.Root["scene"].AsInt();
         tell(true, answer.Message());
     });
 }
@@ -332,6 +336,11 @@ void RoutineHandler::GetRoutineCategories() {
                                   .Add("splits_allowed", "True")
                                   .ToString();
     SendGet("api/sport/nine_sports" + query, JsonHeaders(), [this](const Answer& answer) {
+        // No connection keeps the categories read before.
+        if (answer.Status == 0) {
+            if (OnGetRoutineCategoriesResponse) OnGetRoutineCategoriesResponse(false, ConnectionFailedMessage);
+            return;
+        }
         _routineCategoriesData->Categories = RoutineAnswerReader::Categories(answer.Root);
         if (OnGetRoutineCategoriesResponse)
             OnGetRoutineCategoriesResponse(!_routineCategoriesData->Categories.empty(), "");
