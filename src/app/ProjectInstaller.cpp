@@ -97,10 +97,12 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 1. Advert service, at start.
     container.BindSingle<AdHandler>().NonLazy();
     // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen); the
-    //    connectors' analytics go through it, and the app-content connector is its back end.
+    //    connectors' analytics go through it, and the app-content connector is its back end. It
+    //    is made with the challenge connector, which therefore exists from the start too.
     container.BindSingle<NotificationHandler>()
         .FromFactory([](platform::DiContainer& c) {
-            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), c.Resolve<MiscHandler>());
+            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), c.Resolve<ChallengesHandler>(),
+                                                         c.Resolve<MiscHandler>());
         })
         .As<IAnalyticsEvents>()
         .NonLazy();

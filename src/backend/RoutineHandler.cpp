@@ -242,16 +242,13 @@ void RoutineHandler::SendRoutineStopped() {
 }
 
 void RoutineHandler::OnStretchingStatusAnswer(const Answer& answer, StatusCallback RoutineHandler::*slot) {
-    auto tell = [this, slot](bool success, const std::string& message) {
-        if (this->*slot) (this->*slot)(success, message);
-    };
     if (answer.IsUnreadable()) {
-        tell(false, ConnectionFailedMessage);
+        Tell(slot, false, ConnectionFailedMessage);
         return;
     }
     const bool hasError = answer.HasError();
     if (hasError) SendLog(answer.Error());
-    tell(!hasError, answer.Message());
+    Tell(slot, !hasError, answer.Message());
 }
 
 // ---- pre-routine audio, pose list, friends, background ----
@@ -288,39 +285,37 @@ void RoutineHandler::GetAllPoses() {
     });
 }
 
+void RoutineHandler::Tell(StatusCallback RoutineHandler::*slot, bool success, const std::string& message) {
+    if (this->*slot) (this->*slot)(success, message);
+}
+
+bool RoutineHandler::StatusPayloadReady(const Answer& answer, StatusCallback RoutineHandler::*slot) {
+    if (answer.HasError()) {
+        SendLog(answer.Error());
+        Tell(slot, false, answer.Message());
+        return false;
+    }
+    if (answer.IsUnreadable()) {
+        Tell(slot, false, ConnectionFailedMessage);
+        return false;
+    }
+    return true;
+}
+
 void RoutineHandler::GetChallengeFriendsProgress() {
     SendGet("api/routines/challenge_friends_progress", JsonHeaders(), [this](const Answer& answer) {
-        auto tell = [this](bool success, const std::string& message) {
-            if (OnChallengeFriendsProgressResponse) OnChallengeFriendsProgressResponse(success, message);
-        };
-        if (answer.HasError()) {
-            SendLog(answer.Error());
-            tell(false, answer.Message());
-            return;
-        }
-        // Each answer replaces the list as a whole; an empty answer ends the handling after emptying it.
-        _routineData->ChallengeOpponents.clear();
+        // A lost poll keeps the friends shown; the next one replaces them as a whole.
+        if (!StatusPayloadReady(answer, &RoutineHandler::OnChallengeFriendsProgressResponse)) return;
         _routineData->ChallengeOpponents = RoutineAnswerReader::ProgressFriends(answer.Root["friends"]);
-        tell(true, answer.Message());
+        Tell(&RoutineHandler::OnChallengeFriendsProgressResponse, true, answer.Message());
     });
 }
 
 void RoutineHandler::GetBackground() {
     SendGet("api/routine_backgrounds/get_scene", JsonHeaders(), [this](const Answer& answer) {
-        auto tell = [this](bool success, const std::string& message) {
-            if (OnGetBackgroundResponse) OnGetBackgroundResponse(success, message);
-        };
-        if (answer.HasError()) {
-            SendLog(answer.Error());
-            tell(false, answer.Message());
-            return;
-        }
+        if (!StatusPayloadReady(answer, &RoutineHandler::OnGetBackgroundResponse)) return;
         _routineData->ChristmasScene = answer.Root["scene"].AsInt();
-        if (answer.IsUnreadable()) {
-            tell(false, ConnectionFailedMessage);
-            return;
-        }
-        tell(true, answer.Message());
+        Tell(&RoutineHandler::OnGetBackgroundResponse, true, answer.Message());
     });
 }
 
@@ -332,6 +327,11 @@ void RoutineHandler::GetRoutineCategories() {
                                   .Add("splits_allowed", "True")
                                   .ToString();
     SendGet("api/sport/nine_sports" + query, JsonHeaders(), [this](const Answer& answer) {
+        // No connection keeps the categories read before.
+        if (answer.Status == 0) {
+            if (OnGetRoutineCategoriesResponse) OnGetRoutineCategoriesResponse(false, ConnectionFailedMessage);
+            return;
+        }
         _routineCategoriesData->Categories = RoutineAnswerReader::Categories(answer.Root);
         if (OnGetRoutineCategoriesResponse)
             OnGetRoutineCategoriesResponse(!_routineCategoriesData->Categories.empty(), "");

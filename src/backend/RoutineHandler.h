@@ -87,6 +87,10 @@ private:
     void OnHistoryAnswer(const Answer& answer);
     void TellHistory(int consecutiveDays, int consecutiveWeek, int challengePoints, int totalPoints, int time);
     void OnStretchingStatusAnswer(const Answer& answer, StatusCallback RoutineHandler::*slot);
+    // The head of the friends and background answers: an error is reported and told with the answer's
+    // message, a lost answer told as a failed connection. True when the payload may be read.
+    bool StatusPayloadReady(const Answer& answer, StatusCallback RoutineHandler::*slot);
+    void Tell(StatusCallback RoutineHandler::*slot, bool success, const std::string& message);
     platform::HttpHeaders JsonHeaders() const;
 
     std::shared_ptr<RoutineData> _routineData;

@@ -1,5 +1,7 @@
 #include "shell/NotificationHandler.h"
 
+#include "backend/ChallengesHandler.h"
+
 #include <exception>
 #include <string_view>
 
@@ -49,8 +51,10 @@ void AppendInfo(const std::string& line) { HomeState::NotifiicationsInfo += "\n"
 } // namespace
 
 NotificationHandler::NotificationHandler(std::shared_ptr<NotificationData> notificationData,
+                                         std::shared_ptr<ChallengesHandler> challengesHandler,
                                          std::shared_ptr<INotificationBackend> miscHandler)
-    : _notificationData(std::move(notificationData)), _miscHandler(std::move(miscHandler)),
+    : _notificationData(std::move(notificationData)), _challengesHandler(std::move(challengesHandler)),
+      _miscHandler(std::move(miscHandler)),
       _ignoreDomains(ReadIgnoreDomains()) {}
 
 void NotificationHandler::Initialize() {

@@ -10,6 +10,8 @@
 #include "platform/IPushMessaging.h"
 #include "shell/INotificationBackend.h"
 
+class ChallengesHandler;
+
 // Push set-up, the local reminders, the app-wide notifications switch and analytics events.
 // One shared instance for the whole process. Main thread only: the push service hands its
 // callbacks to the main thread before they reach the handlers here.
@@ -24,7 +26,10 @@ public:
 
     inline static const std::string SmallIconId = "icon_0";
 
-    NotificationHandler(std::shared_ptr<NotificationData> notificationData, std::shared_ptr<INotificationBackend> miscHandler);
+    // The challenge connector is only kept; holding it makes it exist from the start.
+    NotificationHandler(std::shared_ptr<NotificationData> notificationData,
+                        std::shared_ptr<ChallengesHandler> challengesHandler,
+                        std::shared_ptr<INotificationBackend> miscHandler);
     NotificationHandler(const NotificationHandler&) = delete;
     NotificationHandler& operator=(const NotificationHandler&) = delete;
 
@@ -75,6 +80,7 @@ private:
     void SendEvent(const std::string& eventName, const std::string& describe, Send&& send);
 
     std::shared_ptr<NotificationData> _notificationData;
+    std::shared_ptr<ChallengesHandler> _challengesHandler;
     std::shared_ptr<INotificationBackend> _miscHandler;
     std::vector<std::string> _ignoreDomains;
     bool _notificationsOn = false;

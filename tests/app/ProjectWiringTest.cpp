@@ -1,4 +1,5 @@
 #include "app/ProjectInstaller.h"
+#include "backend/ChallengesHandler.h"
 #include "backend/ChibiRuviData.h"
 #include "backend/FavoritesHandler.h"
 #include "backend/GoalHandler.h"
@@ -98,6 +99,8 @@ TEST_F(ProjectWiring, StartMakesTheStartObjectsAndLeavesConnectorsForTheirFirstR
     EXPECT_TRUE(container.IsMade<AudioHandler>());
     EXPECT_TRUE(container.IsMade<AsyncProcessor>());
     EXPECT_TRUE(container.IsMade<NotificationData>());
+    // The notifications service is made with it.
+    EXPECT_TRUE(container.IsMade<ChallengesHandler>());
     // HttpData asks for the environment at start.
     EXPECT_TRUE(container.IsMade<EnvironmentSettings>());
 

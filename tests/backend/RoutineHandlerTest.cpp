@@ -424,6 +424,7 @@ TEST_F(RoutineHandlerTest, LostConnectionIsNeverASuccess) {
         Answer("POST", path, loopback::Answer::CloseBeforeStatus());
     _routineData->ChallengeOpponents.resize(2);
     _routineData->ChristmasScene = 21;
+    _categories->Categories.resize(3);
     std::vector<std::string> told;
     auto record = [&told](const char* name) { return RecordStatus(told, name); };
     _handler->OnChallengeFriendsProgressResponse = record("friends");
@@ -449,10 +450,12 @@ TEST_F(RoutineHandlerTest, LostConnectionIsNeverASuccess) {
     Settle();
 
     std::sort(told.begin(), told.end());
-    EXPECT_EQ(told, (std::vector<std::string>{"background-", "categories-", "poses-", "started-"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"background-", "categories-", "friends-", "poses-", "started-"}));
     EXPECT_EQ(preAudioCalls, 1);
-    EXPECT_TRUE(_routineData->ChallengeOpponents.empty());
-    EXPECT_EQ(_routineData->ChristmasScene, 0);
+    // A lost answer changes no shared record.
+    EXPECT_EQ(_routineData->ChallengeOpponents.size(), 2u);
+    EXPECT_EQ(_routineData->ChristmasScene, 21);
+    EXPECT_EQ(_categories->Categories.size(), 3u);
     EXPECT_FALSE(_customize->PoseData.StandingPoses);
 }
 

@@ -71,7 +71,7 @@ protected:
     }
 
     std::unique_ptr<NotificationHandler> MakeHandler() {
-        return std::make_unique<NotificationHandler>(_record, _backend);
+        return std::make_unique<NotificationHandler>(_record, nullptr, _backend);
     }
     static HeadlessLocalNotifications& Scheduler() { return *Services::Headless<HeadlessLocalNotifications>(); }
     static HeadlessPushMessaging& Push() { return *Services::Headless<HeadlessPushMessaging>(); }
