@@ -62,7 +62,7 @@ public:
         container.BindSingle<NotificationData>().NonLazy();
         container.BindSingle<NotificationHandler>()
             .FromFactory([](platform::DiContainer& c) {
-                return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
+                return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr, nullptr);
             })
             .NonLazy();
     }
