@@ -21,7 +21,8 @@ class GameObject;
 // whenever it changes (checked once a frame).
 // Commands: tap NAME, type FIELD TEXT, toggle NAME, slide NAME VALUE, swipe left|right|up|down,
 // drag X1 Y1 X2 Y2 or drag NAME DX DY. A name may be "View/Name"; an ambiguous name fails and
-// lists the candidates.
+// lists the candidates. Only controls a touch would reach can be used: interactable, in a shown
+// view, under groups that take touches.
 class TextDisplay {
 public:
     explicit TextDisplay(std::ostream& out);
