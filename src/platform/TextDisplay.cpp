@@ -40,7 +40,9 @@ std::vector<GameObject*> ShownViewObjects() {
     std::vector<GameObject*> views;
     for (const auto& canvas : canvases)
         for (const auto& child : canvas.object->children())
-            if (child->activeInHierarchy() && CanvasGroup::EffectiveAlpha(child.get()) > 0.0f) views.push_back(child.get());
+            if (child->activeInHierarchy() && CanvasGroup::EffectiveAlpha(child.get()) > 0.0f &&
+                CanvasGroup::AllowsRaycasts(child.get()))
+                views.push_back(child.get());
     return views;
 }
 
@@ -181,8 +183,7 @@ bool TextDisplay::IsShown(const std::string& view) {
 std::string TextDisplay::Render() const {
     std::ostringstream out;
     for (GameObject* view : ShownViewObjects()) {
-        const bool blocks = CanvasGroup::AllowsRaycasts(view);
-        out << "== " << view->name() << (blocks ? "" : " (lets touches through)") << " ==\n";
+        out << "== " << view->name() << " ==\n";
         std::set<const Text*> used;
         RenderObject(*view, used, out);
     }

@@ -16,7 +16,7 @@ class GameObject;
 
 // The app as text, for a person at a terminal and for scripts. The views are the children of
 // the top-level canvases, in drawing order; a view is shown while it is active and has some
-// opacity. The rendering lists each shown view with its texts, buttons (and whether they can
+// opacity and takes touches (a view fading out lets them through). The rendering lists each shown view with its texts, buttons (and whether they can
 // be tapped), toggles, sliders, input fields and named images; Attach writes it to the stream
 // whenever it changes (checked once a frame).
 // Commands: tap NAME, type FIELD TEXT, toggle NAME, slide NAME VALUE, swipe left|right|up|down,

@@ -18,6 +18,7 @@
 #include <sstream>
 
 using namespace platform;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
@@ -143,12 +144,15 @@ TEST_F(TextDisplayTest, CommandsActOnControlsOfShownViewsByName) {
         EXPECT_THAT(result.Message, HasSubstr(c.message));
     }
     EXPECT_EQ(backTaps, 1);
-    // A view that lets touches through shows its buttons but none can be tapped.
-    home->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
-    EXPECT_THAT(display.Render(), HasSubstr("== Home (lets touches through) ==\n  [Start] \"Start routine\" (can't tap)\n"));
+    // A part of a view that lets touches through shows its buttons, which cannot be tapped.
+    home->FindChild("Back")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_THAT(display.Render(), HasSubstr("[Back] \"Back\" (can't tap)\n"));
     EXPECT_THAT(display.Execute("tap Home/Back").Message, HasSubstr("cannot be used now"));
     EXPECT_EQ(backTaps, 1);
-    EXPECT_TRUE(display.Execute("tap Start").Ok); // Intro's is the only usable one
+    // A view that lets touches through (as one fading out does) is not shown at all.
+    home->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_THAT(TextDisplay::ShownViews(), ElementsAre("Intro"));
+    EXPECT_TRUE(display.Execute("tap Start").Ok); // Intro's is the only one left
     home->SetActive(false);
     GameObject::CreateUI("Stray"); // active, but in no shown view
     EXPECT_FALSE(display.Execute("drag Stray 10 0").Ok);
