@@ -123,15 +123,18 @@ void Engine::RunRealtime(const std::function<bool()>& shouldStop) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!Application::quitRequested() && !(shouldStop && shouldStop())) {
-        const int target = Application::targetFrameRate();
-        const int fps = target <= 0 ? 60 : std::min(target, 60);
         const auto frameStart = Clock::now();
         const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), Time::maximumDeltaTime());
         last = frameStart;
         Step(dt);
-        const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(RealtimeFrameSeconds()));
         std::this_thread::sleep_until(next);
     }
+}
+
+double Engine::RealtimeFrameSeconds() {
+    const int target = Application::targetFrameRate();
+    return 1.0 / (target <= 0 ? 60 : std::min(target, 60));
 }
 
 void Engine::RunFast(const std::function<bool()>& shouldStop, float dt) {

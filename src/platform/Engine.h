@@ -22,6 +22,9 @@ public:
     // Real-time loop for the app: real dt (capped at Time::maximumDeltaTime), paced at
     // min(targetFrameRate, 60) fps, until shouldStop() or Application::Quit.
     static void RunRealtime(const std::function<bool()>& shouldStop);
+    // Seconds the real-time runner gives each frame: 1 / min(targetFrameRate, 60), 1/60 when
+    // the target is unset, so a target of 10000 still sleeps between frames.
+    static double RealtimeFrameSeconds();
     // Fixed steps back to back, no waiting, until shouldStop() or Application::Quit.
     static void RunFast(const std::function<bool()>& shouldStop, float dt = DefaultStep);
 

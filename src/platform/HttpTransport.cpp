@@ -16,12 +16,24 @@ std::string HeaderLine(const std::string& name, const std::string& value) {
     return value.empty() ? name + ";" : name + ": " + value;
 }
 
+// Methods a client may send again without changing what the server ends up with.
+bool IsIdempotent(const std::string& method) {
+    return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
+}
+
+// A non-idempotent request reuses only a connection idle for less than this, so a server's own
+// keep-alive time-out (5 s on common servers) rarely closes it under the request.
+constexpr long NonIdempotentReuseSeconds = 2;
+
 struct Running {
     HttpTransfer transfer;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpResponse response;
     float progress = 0.0f;
+    int attempts = 0;
+    bool answerSeen = false; // some byte of an answer arrived on this transfer
+    bool resendRefused = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Running() {
@@ -30,11 +42,13 @@ struct Running {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
+        static_cast<Running*>(self)->answerSeen = true;
         static_cast<Running*>(self)->response.Body.append(data, size * count);
         return size * count;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
+        static_cast<Running*>(self)->answerSeen = true;
         auto& headers = static_cast<Running*>(self)->response.Headers;
         std::string line(data, size * count);
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
@@ -46,6 +60,18 @@ struct Running {
             headers[line.substr(0, colon)] = first == std::string::npos ? "" : value.substr(first);
         }
         return size * count;
+    }
+
+    // Runs before each send of the request. libcurl sends it again by itself on a fresh
+    // connection when a reused one closed before any answer byte; the server may already have
+    // acted on it, so a non-idempotent request fails instead (a redirect, which follows an
+    // answer, goes on).
+    static int OnBeforeSend(void* self, char*, char*, int, int) {
+        auto* running = static_cast<Running*>(self);
+        const bool resend = running->attempts++ > 0 && !running->answerSeen;
+        if (!resend || IsIdempotent(running->transfer.Method)) return CURL_PREREQFUNC_OK;
+        running->resendRefused = true;
+        return CURL_PREREQFUNC_ABORT;
     }
 
     static int OnProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
@@ -108,6 +134,9 @@ void HttpTransport::Start(HttpTransfer transfer) {
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Running::OnProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, running.get());
     }
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Running::OnBeforeSend);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, running.get());
+    if (!IsIdempotent(t.Method)) curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, NonIdempotentReuseSeconds);
     if (!t.UserAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, t.UserAgent.c_str());
 
     if (t.Method == "GET") {
@@ -170,7 +199,9 @@ void HttpTransport::Pump() {
             running->response.Status = static_cast<int>(status);
         }
         if (result != CURLE_OK || running->response.Status == 0) {
-            errorText = running->errorBuffer[0] ? running->errorBuffer : curl_easy_strerror(result);
+            errorText = running->resendRefused ? "connection closed before any answer"
+                        : running->errorBuffer[0]  ? running->errorBuffer
+                                                   : curl_easy_strerror(result);
             running->response = HttpResponse{};
             Log::Warning(running->transfer.Method + " " + Url::WithoutQuery(running->transfer.Url) +
                          " failed: " + errorText);

@@ -26,6 +26,8 @@ struct HttpTransfer {
 // The process's libcurl multi handle. Every HTTP request of the app runs here, without threads:
 // the frame loop calls Pump once per frame on the main thread, which moves the transfers on and
 // delivers finished ones. No retries, no time-out, TLS verification on, no 100-continue.
+// libcurl's own resend on a fresh connection, after a reused one closed before any answer
+// byte, is kept for idempotent methods and refused for the others (status 0).
 class HttpTransport : public IFramePump {
 public:
     static HttpTransport& Instance();

@@ -39,12 +39,19 @@ std::vector<std::uint8_t> PictureCodec::EncodeJpeg(const Picture& picture, int q
     return out;
 }
 
-std::optional<Picture> PictureCodec::Decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
+std::optional<Picture> PictureCodec::Decode(std::span<const std::uint8_t> bytes, std::string* errorText) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        if (errorText) *errorText = "no picture data";
+        return std::nullopt;
+    }
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                             &channels, 4);
-    if (!pixels) return std::nullopt;
+    if (!pixels) {
+        const char* reason = stbi_failure_reason();
+        if (errorText) *errorText = reason ? reason : "picture could not be decoded";
+        return std::nullopt;
+    }
     Picture picture;
     picture.Width = width;
     picture.Height = height;

@@ -40,8 +40,16 @@ std::vector<GameObject*> ShownViewObjects() {
     std::vector<GameObject*> views;
     for (const auto& canvas : canvases)
         for (const auto& child : canvas.object->children())
-            if (child->activeInHierarchy() && CanvasGroup::EffectiveAlpha(child.get()) > 0.0f) views.push_back(child.get());
+            if (child->activeInHierarchy() && CanvasGroup::EffectiveAlpha(child.get()) > 0.0f &&
+                CanvasGroup::AllowsRaycasts(child.get()))
+                views.push_back(child.get());
     return views;
+}
+
+// A person can use a control only where a touch would reach it: an interactable control under
+// groups that all take touches.
+bool CanUse(const Selectable& control) {
+    return control.IsInteractable() && CanvasGroup::AllowsRaycasts(control.gameObject());
 }
 
 std::string Number(float value) {
@@ -63,11 +71,11 @@ void RenderObject(const GameObject& object, std::set<const Text*>& used, std::os
         if (component->IsDestroyed() || !component->enabled()) continue;
         const Component* c = component.get();
         if (const auto* button = dynamic_cast<const Button*>(c)) {
-            out << "  [" << object.name() << "]" << labelOf(*button) << (button->IsInteractable() ? "" : " (can't tap)")
+            out << "  [" << object.name() << "]" << labelOf(*button) << (CanUse(*button) ? "" : " (can't tap)")
                 << "\n";
         } else if (const auto* toggle = dynamic_cast<const Toggle*>(c)) {
             out << "  [" << (toggle->isOn() ? "x" : " ") << "] " << object.name() << labelOf(*toggle)
-                << (toggle->IsInteractable() ? "" : " (can't tap)") << "\n";
+                << (CanUse(*toggle) ? "" : " (can't tap)") << "\n";
         } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
             out << "  " << object.name() << ": " << Number(slider->value()) << " (" << Number(slider->minValue()) << ".."
                 << Number(slider->maxValue()) << ")\n";
@@ -75,7 +83,7 @@ void RenderObject(const GameObject& object, std::set<const Text*>& used, std::os
             if (field->textComponent()) used.insert(field->textComponent());
             if (field->placeholder()) used.insert(field->placeholder());
             const std::string shown = field->text().empty() && field->placeholder() ? field->placeholder()->text() : field->displayText();
-            out << "  " << object.name() << ": [" << shown << "]" << (field->IsInteractable() ? "" : " (read only)") << "\n";
+            out << "  " << object.name() << ": [" << shown << "]" << (CanUse(*field) ? "" : " (read only)") << "\n";
         } else if (const auto* text = dynamic_cast<const Text*>(c)) {
             if (!used.count(text) && text->IsVisible() && !text->text().empty()) out << "  " << Quoted(text->text()) << "\n";
         } else if (const auto* image = dynamic_cast<const Image*>(c)) {
@@ -112,7 +120,7 @@ T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
     auto found = Find<T>(name);
     std::vector<std::pair<std::string, T*>> usable;
     for (auto& entry : found)
-        if (entry.second->IsInteractable()) usable.push_back(entry);
+        if (CanUse(*entry.second)) usable.push_back(entry);
     if (found.empty()) {
         result.Message = std::string("no ") + kind + " \"" + name + "\" is shown";
     } else if (usable.empty()) {
@@ -175,8 +183,7 @@ bool TextDisplay::IsShown(const std::string& view) {
 std::string TextDisplay::Render() const {
     std::ostringstream out;
     for (GameObject* view : ShownViewObjects()) {
-        const bool blocks = CanvasGroup::AllowsRaycasts(view);
-        out << "== " << view->name() << (blocks ? "" : " (lets touches through)") << " ==\n";
+        out << "== " << view->name() << " ==\n";
         std::set<const Text*> used;
         RenderObject(*view, used, out);
     }
@@ -253,7 +260,14 @@ TextCommandResult TextDisplay::Execute(const std::string& line) {
             Input::Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
             result = {true, "dragged"};
         } else if (args.size() == 3 && numbers.size() == 2) {
-            GameObject* target = GameObject::Find(args[0]);
+            GameObject* target = nullptr;
+            for (GameObject* shown : ShownViewObjects()) {
+                GameObject* found = shown->name() == args[0] ? shown : shown->FindChild(args[0]);
+                if (found && found->activeInHierarchy()) {
+                    target = found;
+                    break;
+                }
+            }
             if (!target) {
                 result.Message = "nothing named \"" + args[0] + "\" is shown";
             } else {

@@ -16,12 +16,13 @@ class GameObject;
 
 // The app as text, for a person at a terminal and for scripts. The views are the children of
 // the top-level canvases, in drawing order; a view is shown while it is active and has some
-// opacity. The rendering lists each shown view with its texts, buttons (and whether they can
+// opacity and takes touches (a view fading out lets them through). The rendering lists each shown view with its texts, buttons (and whether they can
 // be tapped), toggles, sliders, input fields and named images; Attach writes it to the stream
 // whenever it changes (checked once a frame).
 // Commands: tap NAME, type FIELD TEXT, toggle NAME, slide NAME VALUE, swipe left|right|up|down,
 // drag X1 Y1 X2 Y2 or drag NAME DX DY. A name may be "View/Name"; an ambiguous name fails and
-// lists the candidates.
+// lists the candidates. Only controls a touch would reach can be used: interactable, in a shown
+// view, under groups that take touches.
 class TextDisplay {
 public:
     explicit TextDisplay(std::ostream& out);

@@ -2,7 +2,7 @@
 
 #include "platform/HttpTransport.h"
 #include "platform/MpegAudioDecoder.h"
-#include "platform/PictureDecoder.h"
+#include "platform/PictureCodec.h"
 #include "platform/Url.h"
 
 #include <algorithm>
@@ -65,7 +65,10 @@ void WebRequest::Complete(int status, const std::string& body, long long content
     bool ok = _error == WebRequestError::None;
     switch (_kind) {
     case Kind::Picture:
-        if (ok) _picture = PictureDecoder::Decode(body, _errorText);
+        if (ok) {
+            const auto* data = reinterpret_cast<const std::uint8_t*>(body.data());
+            if (auto decoded = PictureCodec::Decode({data, body.size()}, &_errorText)) _picture = std::move(*decoded);
+        }
         _picture.Name = FileName(_address);
         break;
     case Kind::AudioClip:

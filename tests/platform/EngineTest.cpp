@@ -41,6 +41,14 @@ public:
     int waits = 0;
 };
 
+// Journals when the frame delivers network answers.
+class JournalPump : public IFramePump {
+public:
+    void Pump() override { g_journal.push_back("network answers at " + std::to_string(Time::frameCount())); }
+    void Wait(int) override {}
+    bool HasPendingWork() const override { return false; }
+};
+
 class Frames : public test::EngineFixture {
 protected:
     void SetUp() override {
@@ -65,8 +73,11 @@ TEST_F(Frames, OneFrameRunsItsPhasesInOrder) {
     Engine::AddAnimationPass([] { g_journal.push_back("animator"); });
     Engine::AddAnimationPass([] { g_journal.push_back("inverse kinematics"); });
     Object::Destroy(recorder->gameObject());
+    JournalPump pump;
+    FramePumps::Add(&pump);
     Step();
-    EXPECT_THAT(g_journal, ElementsAre("posted", "Update", "routine", "animator", "inverse kinematics", "LateUpdate",
+    FramePumps::Remove(&pump);
+    EXPECT_THAT(g_journal, ElementsAre("posted", "network answers at 2", "Update", "routine", "animator", "inverse kinematics", "LateUpdate",
                                        "end of frame", "OnDestroy"));
 }
 
@@ -98,6 +109,17 @@ TEST_F(Frames, RunUntilWaitsOnPendingNetworkInsteadOfSpinning) {
     EXPECT_TRUE(done);
     EXPECT_EQ(pump.waits, 3);
     EXPECT_EQ(pump.pumps, 3); // one frame after each wait
+}
+
+TEST_F(Frames, RealtimeRunnerPacesAtTheLesserOfTargetAndSixty) {
+    const struct {
+        int target;
+        double seconds;
+    } cases[] = {{10000, 1.0 / 60}, {60, 1.0 / 60}, {30, 1.0 / 30}, {1, 1.0}, {-1, 1.0 / 60}, {0, 1.0 / 60}};
+    for (const auto& c : cases) {
+        Application::SetTargetFrameRate(c.target);
+        EXPECT_DOUBLE_EQ(Engine::RealtimeFrameSeconds(), c.seconds) << c.target;
+    }
 }
 
 TEST_F(Frames, FastRunnerStopsAfterTheFrameThatQuits) {

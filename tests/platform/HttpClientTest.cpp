@@ -121,6 +121,36 @@ TEST_F(HttpClientTest, ConnectionFailuresResolveWithStatusZeroAndNoBody) {
     EXPECT_EQ(calls, 1);
 }
 
+// libcurl sends a request again on a fresh connection when a reused one closes before any
+// answer byte; a POST the server already read must not reach it twice.
+TEST_F(HttpClientTest, PostOnAReusedConnectionClosedWithoutAnswerIsSentOnce) {
+    Server().Route("GET", "/api/warm", Answer::Json("{}"));
+    Server().Route("POST", "/api/once", Answer::CloseBeforeStatus());
+    Answer moved = Answer::Text("", "text/plain", 307);
+    moved.Headers = {{"Location", "/api/landing"}};
+    Server().Route("POST", "/api/moved", moved);
+    Server().Route("POST", "/api/landing", Answer::Json(R"({"landed":true})"));
+    for (const std::string body : {R"({"a":1})", ""}) {
+        SCOPED_TRACE("body \"" + body + "\"");
+        Server().ClearRequests();
+        ASSERT_EQ(GetOnce(UrlOf("api/warm")).Status, 200); // leaves a connection to reuse
+        HttpResponse answer{-1, "x", {}};
+        HttpClient::Post(UrlOf("api/once"), body).Then([&](const HttpResponse& r) { answer = r; });
+        ASSERT_TRUE(PumpUntilIdle());
+        EXPECT_EQ(answer.Status, 0);
+        EXPECT_EQ(answer.Body, "");
+        EXPECT_EQ(Server().RequestsTo("POST", "/api/once").size(), 1u);
+    }
+    // A redirect that keeps the method is still followed: an answer came before the resend.
+    ASSERT_EQ(GetOnce(UrlOf("api/warm")).Status, 200);
+    HttpResponse landed;
+    HttpClient::Post(UrlOf("api/moved"), R"({"b":2})").Then([&](const HttpResponse& r) { landed = r; });
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(landed.Status, 200);
+    ASSERT_EQ(Server().RequestsTo("POST", "/api/landing").size(), 1u);
+    EXPECT_EQ(Server().RequestsTo("POST", "/api/landing")[0].Body, R"({"b":2})");
+}
+
 TEST_F(HttpClientTest, OwnHeadersWinOverDefaultsAndEachIsSentOnce) {
     Server().Route("POST", "/api/h", Answer::Json("{}"));
     HttpClient::DefaultHeaders()["Content-Type"] = "application/json";

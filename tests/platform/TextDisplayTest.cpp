@@ -1,4 +1,5 @@
 #include "platform/Button.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -17,6 +18,7 @@
 #include <sstream>
 
 using namespace platform;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
@@ -142,8 +144,19 @@ TEST_F(TextDisplayTest, CommandsActOnControlsOfShownViewsByName) {
         EXPECT_THAT(result.Message, HasSubstr(c.message));
     }
     EXPECT_EQ(backTaps, 1);
+    // A part of a view that lets touches through shows its buttons, which cannot be tapped.
+    home->FindChild("Back")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_THAT(display.Render(), HasSubstr("[Back] \"Back\" (can't tap)\n"));
+    EXPECT_THAT(display.Execute("tap Home/Back").Message, HasSubstr("cannot be used now"));
+    EXPECT_EQ(backTaps, 1);
+    // A view that lets touches through (as one fading out does) is not shown at all.
+    home->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_THAT(TextDisplay::ShownViews(), ElementsAre("Intro"));
+    EXPECT_TRUE(display.Execute("tap Start").Ok); // Intro's is the only one left
     home->SetActive(false);
-    EXPECT_TRUE(display.Execute("tap Start").Ok); // only Intro's is shown now
+    GameObject::CreateUI("Stray"); // active, but in no shown view
+    EXPECT_FALSE(display.Execute("drag Stray 10 0").Ok);
+    EXPECT_TRUE(display.Execute("drag Volume 10 0").Ok);
 }
 
 TEST_F(TextDisplayTest, ScriptRunsAFlowInGameTimeAndEndsWithStatusZero) {

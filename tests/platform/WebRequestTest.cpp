@@ -98,6 +98,16 @@ TEST_F(WebRequestTest, PictureDecodesToTheRgbaPixelsThatWereEncoded) {
     EXPECT_EQ(picture.Name, "badge.png");
 }
 
+TEST_F(WebRequestTest, BodyThatIsNoPictureGivesAnInvalidPictureAndSaysWhy) {
+    Server().Route("GET", "/pic/page.png", Answer::Text("<html>not found</html>", "image/png"));
+    auto request = WebRequest::GetPicture(UrlOf("pic/page.png"));
+    Await(request);
+    EXPECT_EQ(request->Error(), WebRequestError::None);
+    EXPECT_FALSE(request->PictureResult().IsValid());
+    EXPECT_EQ(request->PictureResult().Name, "page.png");
+    EXPECT_FALSE(request->ErrorText().empty());
+}
+
 TEST_F(WebRequestTest, ClipFromARealMp3HasTheLengthOfItsSound) {
     std::filesystem::copy_file(APP_TEST_MP3, _folder / "Lunge Left.mp3");
     int wavRate = 0;
