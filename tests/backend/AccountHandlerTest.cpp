@@ -632,10 +632,7 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         auto logouts = Received("POST", "/api/logout");
         ASSERT_FALSE(logouts.empty());
         EXPECT_EQ(logouts[0].Header("Authorization"), "Bearer old-token");
-        // The transport may send a request again on a connection closed without answer.
-        if (std::string(c.name) != "no connection") {
-            EXPECT_EQ(logouts.size(), 1u) << "a 401 to the logout does not log out again";
-        }
+        EXPECT_EQ(logouts.size(), 1u) << "one logout request, and a 401 to it does not log out again";
     }
 }
 

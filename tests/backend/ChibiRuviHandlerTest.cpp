@@ -225,13 +225,10 @@ TEST_F(ChibiRuviHandlerTest, SeenReportSendsTheIdsAndTellsTheOutcome) {
         _guide->SendVisitedRuvi({4, 7});
         Settle();
 
-        // A kept-alive connection closed before any answer byte is tried once more by the transport.
         const auto sent = Received("POST", "/api/chibi/user_seen");
-        ASSERT_FALSE(sent.empty());
-        for (const auto& request : sent) {
-            EXPECT_EQ(request.Body, R"({"chibi_flow_id":[4,7]})");
-            EXPECT_EQ(request.Header("Authorization"), "Bearer old-token");
-        }
+        ASSERT_EQ(sent.size(), 1u) << "a report is never sent twice";
+        EXPECT_EQ(sent[0].Body, R"({"chibi_flow_id":[4,7]})");
+        EXPECT_EQ(sent[0].Header("Authorization"), "Bearer old-token");
         ASSERT_EQ(_calls.size(), 1u);
         EXPECT_EQ(_calls[0].success, c.success);
         EXPECT_EQ(_calls[0].message, c.text);
