@@ -3,6 +3,7 @@
 #include "backend/ABTestingData.h"
 #include "backend/AccountRecords.h"
 #include "backend/AccountTypeData.h"
+#include "backend/AppNotificationData.h"
 #include "backend/BadgesData.h"
 #include "backend/ChallengeData.h"
 #include "backend/DashboardData.h"
@@ -65,6 +66,8 @@ void AccountHandler::Construct(platform::DiContainer& container) {
     KeepResettable<DashboardData>(container, _perUserResets);
     KeepResettable<DashbordLeaderboardData>(container, _perUserResets);
     KeepResettable<LeaderboardsData>(container, _perUserResets);
+    // The inbox: the next user must never see the notices of the last one.
+    KeepResettable<AppNotificationData>(container, _perUserResets);
 }
 
 void AccountHandler::Initialize() {

@@ -2,6 +2,7 @@
 
 #include "backend/ABTestingData.h"
 #include "backend/AccountHandler.h"
+#include "backend/AppNotificationData.h"
 #include "backend/LeaderboardsData.h"
 #include "backend/DashboardData.h"
 #include "backend/ChallengeData.h"
@@ -67,6 +68,7 @@ protected:
         _container.BindSingle<ChallengeData>();
         _container.BindSingle<DashboardData>();
         _container.BindSingle<LeaderboardsData>();
+        _container.BindSingle<AppNotificationData>();
         _container.BindInstance<IAnalyticsEvents>(_journal);
         _container.BindSingle<AccountHandler>();
         _account = _container.Resolve<AccountHandler>();
@@ -580,6 +582,8 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         auto challenges = _container.Resolve<ChallengeData>();
         auto dashboard = _container.Resolve<DashboardData>();
         auto leaderboards = _container.Resolve<LeaderboardsData>();
+        auto inbox = _container.Resolve<AppNotificationData>();
+        inbox->Items = std::vector<AppNotificationItem>(2);
         challenges->TotalCount = 3;
         challenges->SelectedEmailOrPhone = "bo@x.com";
         dashboard->ConsecutiveDays = 9;
@@ -624,6 +628,7 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         EXPECT_EQ(dashboard->ConsecutiveDays, 0);
         EXPECT_EQ(leaderboards->UserCategory, "");
         EXPECT_EQ(leaderboards->NewPosition, 0);
+        EXPECT_FALSE(inbox->Items.has_value()) << "the last user's notices go";
         EXPECT_FALSE(SessionHelper::BoxesAnimationPlayed);
         ExpectNothingStored();
         EXPECT_FALSE(PlayerPrefs::HasKey(Strings::EmailLogin));
