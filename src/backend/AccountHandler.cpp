@@ -3,6 +3,7 @@
 #include "backend/ABTestingData.h"
 #include "backend/AccountRecords.h"
 #include "backend/AccountTypeData.h"
+#include "backend/AppNotificationData.h"
 #include "backend/BadgesData.h"
 #include "backend/ChallengeData.h"
 #include "backend/DashboardData.h"
@@ -65,6 +66,8 @@ void AccountHandler::Construct(platform::DiContainer& container) {
     KeepResettable<DashboardData>(container, _perUserResets);
     KeepResettable<DashbordLeaderboardData>(container, _perUserResets);
     KeepResettable<LeaderboardsData>(container, _perUserResets);
+    // The inbox: the next user must never see the notices of the last one.
+    KeepResettable<AppNotificationData>(container, _perUserResets);
 }
 
 void AccountHandler::Initialize() {
@@ -143,24 +146,29 @@ void AccountHandler::GuestLogin() {
              [this](const Answer& answer) { OnSignInAnswer(answer, &AccountHandler::OnGuestLoginResponse, false); });
 }
 
-void AccountHandler::OnSignInAnswer(const Answer& answer, ResultCallback AccountHandler::*slot, bool withAnalytics) {
+bool AccountHandler::TakeSignInToken(const Answer& answer, const FailureTeller& failed) {
     if (answer.IsUnreadable()) {
-        Tell(slot, false, ConnectionFailedMessage, "");
-        return;
+        failed(ConnectionFailedMessage, "");
+        return false;
     }
     const std::string message = FormatMessage(answer.Root["message"]);
     if (answer.HasError()) {
         const std::string error = answer.Error();
         SendLog(error);
-        Tell(slot, false, message, error);
-        return;
+        failed(message, error);
+        return false;
     }
     const std::string token = NonEmptyToken(answer);
     if (token.empty()) {
-        Tell(slot, false, message, "");
-        return;
+        failed(message, "");
+        return false;
     }
     _httpData->Token = token;
+    return true;
+}
+
+void AccountHandler::OnSignInAnswer(const Answer& answer, ResultCallback AccountHandler::*slot, bool withAnalytics) {
+    if (!TakeSignInToken(answer, FailureOf(this->*slot))) return;
     if (withAnalytics) {
         try {
             platform::Services::Analytics().LogEvent("login");
@@ -198,23 +206,10 @@ void AccountHandler::GuestUpdate(const std::string& firstName, const std::string
         auto tell = [this](bool success, const std::string& message, const std::string& error, const std::string& user) {
             if (OnGuestUpdateResponse) OnGuestUpdateResponse(success, message, error, user);
         };
-        if (answer.IsUnreadable()) {
-            tell(false, ConnectionFailedMessage, "", "");
+        if (!TakeSignInToken(answer, [&tell](const std::string& message, const std::string& error) {
+                tell(false, message, error, "");
+            }))
             return;
-        }
-        const std::string message = FormatMessage(answer.Root["message"]);
-        if (answer.HasError()) {
-            const std::string error = answer.Error();
-            SendLog(error);
-            tell(false, message, error, "");
-            return;
-        }
-        const std::string token = NonEmptyToken(answer);
-        if (token.empty()) {
-            tell(false, message, "", "");
-            return;
-        }
-        _httpData->Token = token;
         FillAccountData(answer.Root);
         tell(true, "", "", answer.Root["user"].AsString());
     });

@@ -113,6 +113,9 @@ private:
 
     SignupSend SignupRecord(const std::string& firstName, const std::string& lastName, const std::string& email,
                             const std::string& password, int subscribe) const;
+    // The common steps of the e-mail, guest and upgrade answers: a failure (no connection, an "error" reported
+    // first, no token) is told with the formatted message; otherwise the token becomes the session's.
+    bool TakeSignInToken(const Answer& answer, const FailureTeller& failed);
     void OnSignInAnswer(const Answer& answer, ResultCallback AccountHandler::*slot, bool withAnalytics);
     void OnFacebookLogin(bool cancelled);
     void OnFacebookProfile(const std::string& rawResult);

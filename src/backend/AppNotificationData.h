@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-// The in-app notices (one shared instance); absent until the first list answer, then replaced by each.
+// The in-app notices (one shared instance); absent until the first list answer, then replaced by each;
+// absent again after a logout.
 struct AppNotificationData {
     std::optional<std::vector<AppNotificationItem>> Items;
 };

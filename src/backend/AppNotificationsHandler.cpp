@@ -14,14 +14,6 @@ namespace {
 
 using platform::JsonNode;
 
-void Tell(const AppNotificationsHandler::StatusCallback& slot, bool success, const std::string& message) {
-    if (slot) slot(success, message);
-}
-
-ConnectorBase::FailureTeller Failure(const AppNotificationsHandler::StatusCallback& slot) {
-    return [&slot](const std::string& message, const std::string&) { Tell(slot, false, message); };
-}
-
 AppNotificationItem ReadNotice(const JsonNode& element) {
     AppNotificationItem item;
     item.Id = element["id"].AsInt();
@@ -79,7 +71,7 @@ void AppNotificationsHandler::Get() {
 }
 
 void AppNotificationsHandler::OnGetAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnGetAppNotifications))) return;
+    if (!PayloadReady(answer, FailureOf(OnGetAppNotifications))) return;
     std::vector<AppNotificationItem> items;
     for (const JsonNode& element : answer.Root["notifications"].Elements()) {
         if (!element.IsObject()) {
@@ -98,7 +90,7 @@ void AppNotificationsHandler::SetRead() {
 }
 
 void AppNotificationsHandler::OnSetAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnSet))) return;
+    if (!PayloadReady(answer, FailureOf(OnSet))) return;
     Tell(OnSet, true, "");
 }
 
@@ -129,7 +121,7 @@ void AppNotificationsHandler::NudgeAll() {
 }
 
 void AppNotificationsHandler::OnNudgeAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnNudgeSent))) return;
+    if (!PayloadReady(answer, FailureOf(OnNudgeSent))) return;
     // The back end's message is passed on success too.
     Tell(OnNudgeSent, true, answer.Message());
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 // State shared by the challenge screens, the home screen, the sign-in screen and the tab bar
-// (one shared instance, for the whole process; signing out does not clear it).
+// (one shared instance, for the whole process; a logout returns it to its first state).
 struct ChallengeData {
     std::vector<ContactItem> UsersList;   // the contact picker's rows
     std::vector<ContactItem> FriendsList; // recent challenge partners, replaced by each friends answer

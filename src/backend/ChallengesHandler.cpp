@@ -21,23 +21,6 @@ namespace {
 
 using platform::JsonNode;
 
-void Tell(const ChallengesHandler::StatusCallback& slot, bool success, const std::string& message) {
-    if (slot) slot(success, message);
-}
-
-void Tell(const ChallengesHandler::ResultCallback& slot, bool success, const std::string& message,
-          const std::string& error) {
-    if (slot) slot(success, message, error);
-}
-
-ConnectorBase::FailureTeller Failure(const ChallengesHandler::StatusCallback& slot) {
-    return [&slot](const std::string& message, const std::string&) { Tell(slot, false, message); };
-}
-
-ConnectorBase::FailureTeller Failure(const ChallengesHandler::ResultCallback& slot) {
-    return [&slot](const std::string& message, const std::string& error) { Tell(slot, false, message, error); };
-}
-
 ChallengeMember ReadMember(const JsonNode& element) {
     ChallengeMember member;
     member.Name = element["name"].AsString();
@@ -136,7 +119,7 @@ void ChallengesHandler::CreateGroup(const std::string& challengeName, const std:
 }
 
 void ChallengesHandler::OnCreateGroupAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnCreateGroupChallengeResponse))) return;
+    if (!PayloadReady(answer, FailureOf(OnCreateGroupChallengeResponse))) return;
     Tell(OnCreateGroupChallengeResponse, true, answer.Root["sharelink"].AsString(), "");
 }
 
@@ -211,7 +194,7 @@ void ChallengesHandler::Respond(std::optional<int> challengeId, int status, bool
 }
 
 void ChallengesHandler::OnRespondAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnRespond))) return;
+    if (!PayloadReady(answer, FailureOf(OnRespond))) return;
     _challengeData->ChallengeAcceptedOrRejected = true;
     Tell(OnRespond, true, "");
 }
@@ -222,7 +205,7 @@ void ChallengesHandler::Cancel(int challengeId) {
 }
 
 void ChallengesHandler::OnCancelAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnDelete))) return;
+    if (!PayloadReady(answer, FailureOf(OnDelete))) return;
     Tell(OnDelete, true, "");
 }
 
@@ -233,7 +216,7 @@ void ChallengesHandler::GetFriends() {
 }
 
 void ChallengesHandler::OnFriendsAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnFriendsReceived))) return;
+    if (!PayloadReady(answer, FailureOf(OnFriendsReceived))) return;
     std::vector<ContactItem> friends;
     for (const JsonNode& element : answer.Root["members"].Elements()) {
         if (!element.IsObject()) continue;
@@ -295,7 +278,7 @@ void ChallengesHandler::ResendNotification(int userId, int challengeId) {
 }
 
 void ChallengesHandler::OnResendAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnResendChallengeReceived))) return;
+    if (!PayloadReady(answer, FailureOf(OnResendChallengeReceived))) return;
     const JsonNode resend = answer.Root["resend"];
     platform::Log::Info("challenge resend: " + resend.ToJson());
     // 1: the back end did not resend and its message says why.
@@ -309,7 +292,7 @@ void ChallengesHandler::Rematch(int challengeId) {
 }
 
 void ChallengesHandler::OnRematchAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnRematchReceived))) return;
+    if (!PayloadReady(answer, FailureOf(OnRematchReceived))) return;
     ChallengeData& data = *_challengeData;
     data.IsRematch = true;
     data.Name = answer.Root["name"].AsString();

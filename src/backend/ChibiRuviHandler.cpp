@@ -13,10 +13,6 @@
 
 namespace {
 
-void Tell(const ChibiRuviHandler::FlowsCallback& slot, bool success, const std::string& text) {
-    if (slot) slot(success, text);
-}
-
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 ChibiRuviPhr ReadPhrase(const platform::JsonNode& node) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -130,6 +131,22 @@ protected:
 
     // The action, run only while this connector lives.
     Action Guarded(Action action) const;
+
+    // The two shapes most slots have: (success, text) and (success, text, error code).
+    using TextSlot = std::function<void(bool success, const std::string& text)>;
+    using CodeSlot = std::function<void(bool success, const std::string& text, const std::string& error)>;
+    // Runs the slot with the arguments when it is set.
+    template <typename Slot, typename... Args>
+    static void Tell(const Slot& slot, Args&&... args) {
+        if (slot) slot(std::forward<Args>(args)...);
+    }
+    // A failure teller for a slot member: (false, message), or (false, message, error) where the slot hears codes.
+    static FailureTeller FailureOf(const TextSlot& slot) {
+        return [&slot](const std::string& message, const std::string&) { Tell(slot, false, message); };
+    }
+    static FailureTeller FailureOf(const CodeSlot& slot) {
+        return [&slot](const std::string& message, const std::string& error) { Tell(slot, false, message, error); };
+    }
 
     std::shared_ptr<HttpData> _httpData;
     std::shared_ptr<ProfileData> _profileData;

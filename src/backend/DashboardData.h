@@ -20,7 +20,7 @@ struct DashboardWeek {
     std::vector<DashboardDay> Days;
 };
 
-// What the progress dashboard shows (one shared instance; sign-out keeps it).
+// What the progress dashboard shows (one shared instance; a logout returns it to its first state).
 struct DashboardData {
     // The graph of the last weekly or monthly answer: one week holding every day of the answer.
     std::vector<DashboardWeek> DataPerWeek;

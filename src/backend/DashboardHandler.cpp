@@ -14,14 +14,6 @@ using platform::JsonNode;
 
 namespace {
 
-void Tell(const DashboardHandler::DashboardCallback& slot, bool success, const std::string& message) {
-    if (slot) slot(success, message);
-}
-
-ConnectorBase::FailureTeller Failure(const DashboardHandler::DashboardCallback& slot) {
-    return [&slot](const std::string& message, const std::string&) { Tell(slot, false, message); };
-}
-
 // The row's date, or nothing (logged) when the back end wrote one we cannot read: that row alone is skipped.
 std::optional<std::chrono::sys_seconds> RowDate(const JsonNode& element, const char* list) {
     if (auto date = BackendDates::Parse(element["date"].AsString())) return date->AsWritten();
@@ -48,7 +40,7 @@ void DashboardHandler::SendGraph(const std::string& path, const std::string& dat
 }
 
 void DashboardHandler::OnGraphAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnGetDashboardReceived))) return;
+    if (!PayloadReady(answer, FailureOf(OnGetDashboardReceived))) return;
     const JsonNode data = answer.Root["data"];
     DashboardWeek week;
     for (const JsonNode& element : data["graph"].Elements()) {
@@ -110,7 +102,7 @@ void DashboardHandler::GetHighestConsecutiveDays() {
 }
 
 void DashboardHandler::OnHighestConsecutiveDaysAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnHighestConsecutiveDaysReceived))) return;
+    if (!PayloadReady(answer, FailureOf(OnHighestConsecutiveDaysReceived))) return;
     _dashboardData->HighestConsecutiveDays = answer.Root["amount"].AsInt();
     Tell(OnHighestConsecutiveDaysReceived, true, answer.Message());
 }
@@ -120,7 +112,7 @@ void DashboardHandler::GetLifeTimeData() {
 }
 
 void DashboardHandler::OnLifeTimeAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnGetLifeTimeDataReceived))) return;
+    if (!PayloadReady(answer, FailureOf(OnGetLifeTimeDataReceived))) return;
     DashbordLeaderboardData& figures = *_dashbordLeaderboardData;
     figures.WorkoutTime = answer.Root["time_worked_out"].AsString();
     figures.TotalDays = answer.Root["total_days"].AsString();

@@ -10,14 +10,6 @@
 
 namespace {
 
-void Tell(const FavoritesHandler::FavoritesCallback& slot, bool success, const std::string& message) {
-    if (slot) slot(success, message);
-}
-
-ConnectorBase::FailureTeller Failure(const FavoritesHandler::FavoritesCallback& slot) {
-    return [&slot](const std::string& message, const std::string&) { Tell(slot, false, message); };
-}
-
 void LogAnswer(const char* path, const Answer& answer) {
     platform::Log::Info(std::string(path) + " answered " + std::to_string(answer.Status) + ": " + answer.Body);
 }
@@ -77,7 +69,7 @@ void FavoritesHandler::Get() {
 }
 
 void FavoritesHandler::OnGetAnswer(const Answer& answer) {
-    if (!PayloadReady(answer, Failure(OnGetCompleted))) return;
+    if (!PayloadReady(answer, FailureOf(OnGetCompleted))) return;
     std::vector<FavoritesItem> favorites;
     for (const platform::JsonNode& element : answer.Root["favorites"].Elements()) favorites.push_back(ReadFavorite(element));
     const bool empty = favorites.empty();
@@ -94,6 +86,6 @@ void FavoritesHandler::Delete(int id) {
 
 void FavoritesHandler::OnDeleteAnswer(const Answer& answer) {
     LogAnswer("api/favorites/delete", answer);
-    if (!PayloadReady(answer, Failure(OnDeleteCompleted))) return;
+    if (!PayloadReady(answer, FailureOf(OnDeleteCompleted))) return;
     Tell(OnDeleteCompleted, true, "");
 }

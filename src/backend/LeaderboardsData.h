@@ -38,7 +38,7 @@ struct LeaderbordFiltersData {
     std::string date;
 };
 
-// The leaderboards (one shared instance; sign-out keeps it). The popup and the filtered screen share Members.
+// The leaderboards (one shared instance; a logout returns it to its first state). The popup and the filtered screen share Members.
 struct LeaderboardsData {
     std::vector<Data::LeaderboardMember> Members;
     std::vector<LeadeboardCategory> Categories;

@@ -11,10 +11,6 @@ using platform::JsonNode;
 
 namespace {
 
-void Tell(const LeaderboardsHandler::LeaderboardCallback& slot, bool success, const std::string& json) {
-    if (slot) slot(success, json);
-}
-
 // The rows of the answer's "leaderboard" array, each valued by valueKey; an element that is no row is skipped.
 std::vector<Data::LeaderboardMember> ReadRows(const JsonNode& answer, const char* valueKey) {
     std::vector<Data::LeaderboardMember> rows;

@@ -47,10 +47,6 @@ void MiscHandler::Construct(platform::DiContainer& container) {
 
 void MiscHandler::Initialize() { platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json"; }
 
-void MiscHandler::Tell(const TextCallback& slot, bool success, const std::string& text) {
-    if (slot) slot(success, text);
-}
-
 // ---- daily tip, terms, privacy ----
 
 void MiscHandler::GetDailyTip(int languageIndex) {

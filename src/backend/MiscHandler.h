@@ -61,7 +61,6 @@ private:
     // GET of a text under `key`, told through `slot`.
     void GetText(const std::string& path, const char* key, TextCallback MiscHandler::*slot);
     void OnRateDateAnswer(const Answer& answer, const char* key);
-    static void Tell(const TextCallback& slot, bool success, const std::string& text);
 
     std::shared_ptr<NotificationData> _notificationData;
     std::shared_ptr<RoutineData> _routineData;

@@ -11,10 +11,6 @@ using platform::JsonNode;
 
 namespace {
 
-void Tell(const ToursHandler::TextCallback& slot, bool success, const std::string& text) {
-    if (slot) slot(success, text);
-}
-
 TourStop ReadStop(const JsonNode& element) {
     TourStop stop;
     stop.Id = element["id"].AsInt();

@@ -2,6 +2,7 @@
 
 #include "backend/ABTestingData.h"
 #include "backend/AccountHandler.h"
+#include "backend/AppNotificationData.h"
 #include "backend/LeaderboardsData.h"
 #include "backend/DashboardData.h"
 #include "backend/ChallengeData.h"
@@ -67,6 +68,7 @@ protected:
         _container.BindSingle<ChallengeData>();
         _container.BindSingle<DashboardData>();
         _container.BindSingle<LeaderboardsData>();
+        _container.BindSingle<AppNotificationData>();
         _container.BindInstance<IAnalyticsEvents>(_journal);
         _container.BindSingle<AccountHandler>();
         _account = _container.Resolve<AccountHandler>();
@@ -580,6 +582,8 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         auto challenges = _container.Resolve<ChallengeData>();
         auto dashboard = _container.Resolve<DashboardData>();
         auto leaderboards = _container.Resolve<LeaderboardsData>();
+        auto inbox = _container.Resolve<AppNotificationData>();
+        inbox->Items = std::vector<AppNotificationItem>(2);
         challenges->TotalCount = 3;
         challenges->SelectedEmailOrPhone = "bo@x.com";
         dashboard->ConsecutiveDays = 9;
@@ -624,6 +628,7 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         EXPECT_EQ(dashboard->ConsecutiveDays, 0);
         EXPECT_EQ(leaderboards->UserCategory, "");
         EXPECT_EQ(leaderboards->NewPosition, 0);
+        EXPECT_FALSE(inbox->Items.has_value()) << "the last user's notices go";
         EXPECT_FALSE(SessionHelper::BoxesAnimationPlayed);
         ExpectNothingStored();
         EXPECT_FALSE(PlayerPrefs::HasKey(Strings::EmailLogin));
@@ -640,32 +645,51 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
 TEST_F(AccountHandlerTest, UnauthorizedLogsOutOnlyWhereTheRuleSaysSo) {
     struct Case {
         const char* name;
+        const char* method;
         const char* path;
         std::function<void()> send;
         bool logsOut;
     };
     PlayerPrefs::SetString(Strings::GoogleScreen, "login");
+    auto* facebook = platform::Services::Headless<platform::HeadlessFacebookSignIn>();
+    platform::HeadlessAppleSignIn apple;
+    platform::AppleSignInResult credential;
+    credential.Succeeded = true;
+    credential.Kind = platform::AppleCredentialKind::AppleId;
+    apple.ScriptResult(credential);
+    int emailChecks = 0;
+    _account->OnValidateEmailResponse = [&](bool, const std::string&) { ++emailChecks; };
     const Case cases[] = {
-        {"password reset", "/api/reset", [&] { _account->ResetPassword("a", "b", "b", "c"); }, true},
-        {"password change", "/api/users/changepassword", [&] { _account->ChangePassword("a", "b"); }, true},
-        {"push token", "/api/users/update_firebase_token", [&] { _account->UpdateFirebaseToken("p"); }, true},
-        {"A/B report", "/api/abtest", [&] { _account->SendDeviceId("1", "d", "1", "opened"); }, true},
-        {"e-mail sign-in", "/api/login", [&] { _account->Login("a", "b", false); }, false},
-        {"guest sign-in", "/api/guest_login", [&] { _account->GuestLogin(); }, false},
-        {"forgot password", "/api/forgot", [&] { _account->ForgotPassword("a"); }, false},
-        {"secure code", "/api/securecode", [&] { _account->VerifyCode("a", "1"); }, false},
-        {"device report", "/api/users/setUserDevice", [&] { _account->SetUserDevice(); }, false},
+        {"password reset", "POST", "/api/reset", [&] { _account->ResetPassword("a", "b", "b", "c"); }, true},
+        {"password change", "POST", "/api/users/changepassword", [&] { _account->ChangePassword("a", "b"); }, true},
+        {"push token", "POST", "/api/users/update_firebase_token", [&] { _account->UpdateFirebaseToken("p"); }, true},
+        {"A/B report", "POST", "/api/abtest", [&] { _account->SendDeviceId("1", "d", "1", "opened"); }, true},
+        {"e-mail check", "GET", "/api/vailidate_email", [&] { _account->ValidateEmail("a@x.com"); }, true},
+        {"Apple sign-in", "POST", "/api/apple", [&] { _account->AppleLogin(apple, PlatformSettings{}, nullptr, false); },
+         true},
+        {"Facebook sign-in", "POST", "/api/login/provider_id", [&] {
+             facebook->ScriptLogin(platform::HeadlessFacebookSignIn::LoginOutcome::Success);
+             _account->FBLogin(PlatformSettings{}, nullptr, false);
+         }, false},
+        {"e-mail sign-in", "POST", "/api/login", [&] { _account->Login("a", "b", false); }, false},
+        {"guest sign-in", "POST", "/api/guest_login", [&] { _account->GuestLogin(); }, false},
+        {"forgot password", "POST", "/api/forgot", [&] { _account->ForgotPassword("a"); }, false},
+        {"secure code", "POST", "/api/securecode", [&] { _account->VerifyCode("a", "1"); }, false},
+        {"device report", "POST", "/api/users/setUserDevice", [&] { _account->SetUserDevice(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _logouts = 0;
         _calls.clear();
-        Server().Route("POST", c.path, loopback::Answer::Json(R"({"error":"unauthorized","message":"m"})", 401));
+        RouteJson("POST", "/api/users/setUserDevice", "{}"); // the Apple sign-in reports the device first
+        Server().Route(c.method, c.path, loopback::Answer::Json(R"({"error":"unauthorized","message":"m"})", 401));
         c.send();
         Settle();
         EXPECT_EQ(_logouts, c.logsOut ? 1 : 0);
         if (c.logsOut) {
-            EXPECT_TRUE(_calls.empty());
+            // The Apple sign-in reports the device before it sends the credential; that answer alone is told.
+            EXPECT_EQ(_calls.size(), std::string(c.name) == "Apple sign-in" ? 1u : 0u);
+            EXPECT_EQ(emailChecks, 0);
         } else if (std::string(c.name) != "A/B report") {
             ASSERT_EQ(_calls.size(), 1u);
             EXPECT_FALSE(_calls[0].success);
@@ -713,6 +737,42 @@ TEST_F(AccountHandlerTest, PlainRequestsTellTheirOutcome) {
         EXPECT_EQ(_calls[0].message, c.told.message);
         EXPECT_EQ(_calls[0].error, c.told.error);
         EXPECT_EQ(Received("POST", "/api/log").size(), c.reported ? 1u : 0u);
+    }
+}
+
+// The deletion tells its outcome; signing out afterwards is the help screen's business.
+TEST_F(AccountHandlerTest, AccountDeletionTellsItsOutcomeAndLeavesTheSignIn) {
+    struct Case {
+        const char* name;
+        loopback::Answer answer;
+        bool success;
+        std::string message;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"deleted", loopback::Answer::Json(R"({"message":"Bye"})"), true, "", false},
+        {"refused", loopback::Answer::Json(R"({"error":"020","message":"Not yours"})"), false, "Not yours", true},
+        {"unauthorized body", loopback::Answer::Json(R"({"error":"unauthorized","message":"m"})", 401), false, "m", true},
+        {"no connection", loopback::Answer::CloseBeforeStatus(), false, ConnectorBase::ConnectionFailedMessage, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server().ClearRequests();
+        _logouts = 0;
+        _http->Token = "old-token";
+        std::vector<SlotCall> told;
+        _account->OnDeleteLogoutUserResponse = [&](bool success, const std::string& message) {
+            told.push_back({success, message, ""});
+        };
+        Server().Route("POST", "/api/delete_logout_user", c.answer);
+        _account->DeleteLogoutUser("a@x.com", 42);
+        Settle();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].success, c.success);
+        EXPECT_EQ(told[0].message, c.message);
+        EXPECT_EQ(Received("POST", "/api/log").size(), c.reported ? 1u : 0u);
+        EXPECT_EQ(_logouts, 0) << "no status check";
+        EXPECT_EQ(_http->Token, "old-token");
     }
 }
 

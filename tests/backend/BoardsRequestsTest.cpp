@@ -51,6 +51,8 @@ TEST_F(BoardsRequests, EachRequestReachesTheBackEndAuthorizedWithItsBody) {
         EXPECT_EQ(request.Query, c.query);
         EXPECT_EQ(request.Header("Accept"), "application/json");
         EXPECT_EQ(request.Header("Authorization"), "Bearer old-token");
+        EXPECT_EQ(request.HeaderCount("Content-Type"), 1u) << "the process-wide default, once";
+        EXPECT_EQ(request.Header("Content-Type"), "application/json");
         EXPECT_EQ(request.Body, c.body);
     }
 }
