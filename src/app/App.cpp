@@ -17,6 +17,20 @@
 
 #include "platform/DiContainer.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+std::filesystem::path DemoMediaFolder() {
+    if (const char* env = std::getenv("APP_DEMO_MEDIA_DIR"); env && *env) return env;
+#ifdef APP_DEMO_MEDIA_DIR
+    return APP_DEMO_MEDIA_DIR;
+#else
+    return {};
+#endif
+}
+} // namespace
+
 App::App(AppOptions options) : _options(std::move(options)) {}
 
 App::~App() {
@@ -30,6 +44,8 @@ void App::Start() {
     std::optional<std::string> apiUrl = _options.ApiUrl;
     if (_options.Demo) {
         _demoServer = loopback::DemoServer::Start(platform::Content::Path("demo"));
+        // The voice clips are spoken at build time into the build folder, beside the shipped media.
+        if (auto clips = DemoMediaFolder(); std::filesystem::is_directory(clips)) _demoServer->ServeFolder("/media/", clips);
         apiUrl = _demoServer->BaseUrl();
         _mediaBaseAddress = _demoServer->BaseUrl() + "media/";
         CloudFolders::Configure(_mediaBaseAddress, SettingsFile::Text(SettingsFile::Load("MediaSettings"), "AppVersion"));

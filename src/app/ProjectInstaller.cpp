@@ -1,6 +1,8 @@
 #include "app/ProjectInstaller.h"
 
 #include "account/OnBoardingData.h"
+#include "backend/ABTestingData.h"
+#include "backend/AccountHandler.h"
 #include "backend/AccountTypeData.h"
 #include "backend/BadgesData.h"
 #include "backend/AppNotificationData.h"
@@ -15,12 +17,15 @@
 #include "backend/DashboardHandler.h"
 #include "backend/FavoritesData.h"
 #include "backend/FavoritesHandler.h"
+#include "backend/ForgotPasswordData.h"
 #include "backend/GoalData.h"
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
+#include "backend/IAnalyticsEvents.h"
 #include "backend/LanguagesHandler.h"
 #include "backend/LeaderboardsData.h"
 #include "backend/LeaderboardsHandler.h"
+#include "backend/MiscHandler.h"
 #include "backend/NotificationData.h"
 #include "backend/ProfileHandler.h"
 #include "backend/ProfileData.h"
@@ -91,18 +96,21 @@ std::shared_ptr<ScreenHooks> MakeScreenHooks(platform::DiContainer& container) {
 void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 1. Advert service, at start.
     container.BindSingle<AdHandler>().NonLazy();
-    // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen).
-    //    It gets the app-content connector (MiscHandler) as its back end once that exists.
+    // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen); the
+    //    connectors' analytics go through it, and the app-content connector is its back end.
     container.BindSingle<NotificationHandler>()
         .FromFactory([](platform::DiContainer& c) {
-            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
+            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), c.Resolve<MiscHandler>());
         })
+        .As<IAnalyticsEvents>()
         .NonLazy();
 
     // 3.-7. With start-up steps, in this order: AccountHandler (logout callback, Facebook service),
+    container.BindSingleStartup<AccountHandler>();
     container.BindSingleStartup<GoalHandler>();
     container.BindSingleStartup<RoutineHandler>();
     //       MiscHandler (default "Content-Type"), ProfileHandler (empty).
+    container.BindSingleStartup<MiscHandler>();
     container.BindSingleStartup<ProfileHandler>();
 
     // 8. Made on first request, in this order: FavoritesHandler, ChallengesHandler,
@@ -122,7 +130,7 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     container.BindSingle<GoalData>().NonLazy();
     container.BindSingle<ProfileData>().NonLazy();
     container.BindSingle<AccountTypeData>().NonLazy();
-    //    ForgotPasswordData (on first request) joins here.
+    container.BindSingle<ForgotPasswordData>();
     container.BindSingle<HttpData>()
         .FromFactory([](platform::DiContainer& c) {
             return std::make_shared<HttpData>(c.Resolve<EnvironmentSettings>()->ApiUrl);
@@ -147,8 +155,9 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
 
     // 11. The dashboard connector, on first request.
     container.BindSingle<DashboardHandler>();
-    // 12. DashboardData and DashbordLeaderboardData at start (ABTestingData joins between them).
+    // 12. Dashboard figures and the remote A/B switches, at start.
     container.BindSingle<DashboardData>().NonLazy();
+    container.BindSingle<ABTestingData>().NonLazy();
     container.BindSingle<DashbordLeaderboardData>().NonLazy();
 
     // 13. The app's sound switch, with start-up step (off).
@@ -159,7 +168,10 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 15. The local-notification scheduler is the device service (platform::Services).
 
     // 16. The installer's settings object.
-    container.BindInstance(LoadSettings());
+    auto settings = LoadSettings();
+    container.BindInstance(settings);
+    //     Its PlatformSettings, for the look switchers of the shell, which cannot name the installer.
+    container.BindInstance(std::shared_ptr<PlatformSettings>(settings, &settings->PlatformSettings));
 
     // 17. The environment, on first request (HttpData asks for it at start).
     container.BindSettings<EnvironmentSettings>(EnvironmentResource, [apiUrl = _apiUrl](const std::string& text) {

@@ -5,5 +5,6 @@
 class IAnalyticsEvents {
 public:
     virtual ~IAnalyticsEvents() = default;
+    virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const std::string& parameter, int value) = 0;
 };

@@ -151,6 +151,10 @@ public:
     void camSetup(const CameraSetting& setting) { camSetup(setting[0], setting[1], setting[2], setting[3], setting[4]); }
     // The mat colour of the routine in playback.
     platform::Color32 GetMatColor() const;
+    // Appends a seasonal scene's holder to the backgrounds and tells the routine screen it is in place.
+    void AddChristmassBGAssetToList(platform::GameObject* object);
+    // Removes, releases and destroys the second background, when there is one.
+    void ReleaseTourScene();
     // The pre-routine view.
     void PlayChibiRuviPreRoutine();
     // The pose sequencer; an empty routine when there is none.

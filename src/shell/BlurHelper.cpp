@@ -1,8 +1,13 @@
 #include "shell/BlurHelper.h"
 
+#include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "platform/RawImage.h"
+#include "platform/ScreenCapture.h"
 #include "platform/WaitForEndOfFrame.h"
 #include "shell/ColorHelper.h"
+
+#include <memory>
 
 void BlurHelper::Awake() {
     if (BlurInstance && BlurInstance.Get() != this) {
@@ -18,12 +23,27 @@ void BlurHelper::SetBlurBackgroundScreenShoot(std::function<void()> onBlurCallba
 }
 
 platform::Coroutine BlurHelper::Co_TakeScreenShoot() {
+    // Every screen has handled this frame's signal and moved by then.
     co_await platform::WaitForEndOfFrame();
-    // The capture itself joins when screen capture exists; the backdrop now holds "a picture".
-    _hasPicture = true;
+    if (auto* backdrop = Backdrop.Get()) {
+        backdrop->SetTexture(std::make_shared<platform::Picture>(platform::ScreenCapture::CaptureScreenshotAsPicture()));
+        backdrop->gameObject()->SetActive(true);
+    }
     if (_onBlurCallback) _onBlurCallback();
 }
 
-void BlurHelper::SetBlurBackgroundNull() { _hasPicture = false; }
+void BlurHelper::SetBlurBackgroundNull() {
+    if (auto* backdrop = Backdrop.Get()) {
+        backdrop->SetTexture(nullptr);
+        backdrop->gameObject()->SetActive(false);
+    }
+}
 
-void BlurHelper::SetBlurAlpha(bool a) { _tint = a ? ColorHelper::WhiteColor : ColorHelper::TransparentColor; }
+void BlurHelper::SetBlurAlpha(bool a) {
+    if (auto* backdrop = Backdrop.Get()) backdrop->SetColor(a ? ColorHelper::WhiteColor : ColorHelper::TransparentColor);
+}
+
+bool BlurHelper::HasPicture() const {
+    auto* backdrop = Backdrop.Get();
+    return backdrop && backdrop->texture() != nullptr;
+}

@@ -7,10 +7,18 @@
 
 #include <functional>
 
-// The blurred backdrop behind popups: one captured picture at a time, or none.
+namespace platform {
+class RawImage;
+}
+
+// The blurred backdrop behind popups: one captured picture at a time, or none. The backdrop
+// image's object is active only while it holds a picture, so an empty backdrop is no view.
 class BlurHelper : public platform::Component {
 public:
     inline static platform::Ref<BlurHelper> BlurInstance;
+
+    // The full-screen backdrop image, set in the scene.
+    platform::Ref<platform::RawImage> Backdrop;
 
     void Awake() override;
 
@@ -20,8 +28,7 @@ public:
     // true: the white tint, false: the clear one.
     void SetBlurAlpha(bool a);
 
-    bool HasPicture() const { return _hasPicture; }
-    const glm::vec4& Tint() const { return _tint; }
+    bool HasPicture() const;
 
     static void Reset() { BlurInstance.Reset(); }
 
@@ -29,6 +36,4 @@ private:
     platform::Coroutine Co_TakeScreenShoot();
 
     std::function<void()> _onBlurCallback;
-    bool _hasPicture = false;
-    glm::vec4 _tint{1.0f};
 };

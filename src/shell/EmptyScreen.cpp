@@ -1,6 +1,15 @@
 #include "shell/EmptyScreen.h"
 
 #include "platform/GameObject.h"
+#include "platform/Text.h"
+
+void EmptyScreen::Awake() {
+    ScreenBase::Awake();
+    if (gameObject()->FindChild(TitleName)) return;
+    auto* title = platform::GameObject::CreateUI(TitleName, gameObject())->AddComponent<platform::Text>();
+    title->SetText(gameObject()->name());
+    title->SetAlignment(platform::TextAlignment::Top);
+}
 
 void EmptyScreen::Show(const GoToScreenSignal& gotoScreenSignal) {
     ScreenBase::Show(gotoScreenSignal);

@@ -2,12 +2,19 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Component.h"
+#include "platform/Ref.h"
 #include "shell/FontSizeState.h"
 #include "shell/Utf8.h"
 
+namespace platform {
+class RectTransform;
+class Text;
+}
+
 // Text size of one text element under the app-wide text size. The element's own size when it
 // wakes is the default; the increased size is set per element.
-class FontSizeSettings {
+class FontSizeSettings : public platform::Component {
 public:
     struct Layout {
         float Size = 0;
@@ -19,6 +26,13 @@ public:
     FontSizeSettings() = default;
     FontSizeSettings(float defaultSize, int increasedSize) : _defaultSize(defaultSize), _increasedSize(increasedSize) {}
 
+    // Remembers the text element, its rectangle and its size as the default.
+    void Awake() override;
+    void OnEnable() override { SetFont(); }
+    // Sizes the text after the app-wide text size (ScreenBase::FontSizeState).
+    void SetFont();
+
+    void SetIncreasedSize(int size) { _increasedSize = size; }
     float GetIncreasedSize() const { return static_cast<float>(_increasedSize); }
     float DefaultSize() const { return _defaultSize; }
 
@@ -35,7 +49,13 @@ public:
         return layout;
     }
 
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<FontSizeSettings>(*this); }
+    FontSizeSettings(const FontSizeSettings& other)
+        : Component(other), _defaultSize(other._defaultSize), _increasedSize(other._increasedSize) {}
+
 private:
     float _defaultSize = 0;
     int _increasedSize = 0;
+    platform::Ref<platform::Text> _text;
+    platform::Ref<platform::RectTransform> _rectTransform;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Number parsing that ignores the device's language: "." is the decimal point, no group
@@ -35,6 +36,15 @@ struct InvariantNumber {
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
             return std::nullopt;
         return static_cast<int>(value);
+    }
+
+    // Invariant text of a number: "." as the decimal point, the shortest text that reads back as the
+    // same float, never an exponent ("20", "0.5", "12.34", "100000000").
+    static std::string Text(float value) {
+        char buffer[64];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        if (error != std::errc()) return "0";
+        return std::string(buffer, end);
     }
 
 private:

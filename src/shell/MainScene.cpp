@@ -1,9 +1,13 @@
 #include "shell/MainScene.h"
 
 #include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
 #include "platform/DiContainer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/RawImage.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "shell/BlurHelper.h"
@@ -29,6 +33,12 @@ ScreenBase* MakeScreen(ScreenName screen, platform::GameObject& view) {
     if (it != Factories().end() && it->second)
         if (ScreenBase* made = it->second(view)) return made;
     return view.AddComponent<EmptyScreen>();
+}
+
+platform::GameObject* FullScreenView(const std::string& name, platform::GameObject* parent) {
+    auto* view = platform::GameObject::CreateUI(name, parent);
+    view->GetComponent<platform::RectTransform>()->StretchToParent();
+    return view;
 }
 
 // The first screen object whose name is no ScreenName value, or nothing.
@@ -57,14 +67,23 @@ void MainScene::Build(platform::Scene& scene) {
     auto* context = platform::GameObject::Create("SceneContext", scene);
     context->AddComponent<SceneContext>();
 
-    auto* canvas = platform::GameObject::CreateUI(CanvasName);
-    auto* blur = platform::GameObject::CreateUI(BlurName, canvas);
-    blur->AddComponent<BlurHelper>();
+    // One overlay canvas; its direct children are the views.
+    auto* canvas = FullScreenView(CanvasName, nullptr);
+    canvas->AddComponent<platform::Canvas>();
+    auto* blur = canvas->AddComponent<BlurHelper>();
+    auto* backdrop = FullScreenView(BlurName, canvas);
+    blur->Backdrop = backdrop->AddComponent<platform::RawImage>();
+    backdrop->SetActive(false);
 
     std::vector<ScreenBase*> screens;
     for (ScreenName screen : ScreenNames::WithScreen()) {
-        auto* view = platform::GameObject::CreateUI(ScreenNames::Name(screen), canvas);
-        auto* loading = platform::GameObject::CreateUI(LoadingName, view);
+        auto* view = FullScreenView(ScreenNames::Name(screen), canvas);
+        // Every screen starts hidden; the first signal shows Intro.
+        auto* group = view->AddComponent<platform::CanvasGroup>();
+        group->SetAlpha(0.0f);
+        group->SetBlocksRaycasts(false);
+        group->SetInteractable(false);
+        auto* loading = FullScreenView(LoadingName, view);
         auto* overlay = loading->AddComponent<Loading>();
         loading->SetActive(false);
         ScreenBase* made = MakeScreen(screen, *view);
@@ -73,7 +92,7 @@ void MainScene::Build(platform::Scene& scene) {
     }
 
     // Above every screen: the error popup belongs to no navigation.
-    auto* errorObject = platform::GameObject::CreateUI(ErrorPopupName, canvas);
+    auto* errorObject = FullScreenView(ErrorPopupName, canvas);
     auto* errorPopup = errorObject->AddComponent<ErrorPopup>();
     errorObject->SetActive(false);
     for (auto* screen : screens) screen->ErrorPopup = errorPopup;

@@ -11,7 +11,8 @@ class Scene;
 class ScreenBase;
 
 // The main scene: every screen and popup exists from the start as one view named exactly like
-// its ScreenName value, under one canvas, with the shared error popup and blurred backdrop. A
+// its ScreenName value, each with its view group, under one overlay canvas (its children are
+// the views the text display shows), with the shared error popup and blurred backdrop. A
 // screen that is not built is an EmptyScreen of its name; a built screen registers the component
 // that makes it. The scene's container is a child of the process-wide one.
 class MainScene {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/IAnalyticsEvents.h"
 #include "backend/NotificationData.h"
 #include "platform/IPushMessaging.h"
 #include "shell/INotificationBackend.h"
@@ -12,7 +13,7 @@
 // Push set-up, the local reminders, the app-wide notifications switch and analytics events.
 // One shared instance for the whole process. Main thread only: the push service hands its
 // callbacks to the main thread before they reach the handlers here.
-class NotificationHandler {
+class NotificationHandler : public IAnalyticsEvents {
 public:
     // The answer to a challenge invitation confirmed from a link; the home screen acts on it once.
     struct ChallengeDeep {
@@ -45,8 +46,8 @@ public:
     void RoutineStopped();
 
     // Analytics; nothing is sent for internal test accounts, and failures never reach the caller.
-    void LogEvent(const std::string& eventName);
-    void LogEvent(const std::string& eventName, const std::string& parameterName, int parameterValue);
+    void LogEvent(const std::string& eventName) override;
+    void LogEvent(const std::string& eventName, const std::string& parameterName, int parameterValue) override;
     void LogEvent(const std::string& eventName, const std::string& parameterName, const std::string& parameterValue);
 
     // The push service's handlers.

@@ -3,6 +3,8 @@
 #include "backend/ProfileData.h"
 #include "home/HomeState.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
 #include "platform/DiContainer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -10,6 +12,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
+#include "platform/Tween.h"
 #include "platform/WaitForEndOfFrame.h"
 #include "platform/WaitForSeconds.h"
 #include "shell/BlurHelper.h"
@@ -57,13 +60,22 @@ void ScreenBase::Construct(platform::DiContainer& container) {
 }
 
 void ScreenBase::OnEnable() {
-    // The back button's tap joins here with the button control.
+    if (auto* back = _backButton.Get()) {
+        platform::Ref<ScreenBase> self(this);
+        back->onClick.AddListener([self] {
+            if (self) self->OnBackClicked();
+        });
+    }
+    _canvasGroup = GetComponent<platform::CanvasGroup>();
+    if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<platform::CanvasGroup>();
     if (_subscription == 0 && _signalBus)
         _subscription = _signalBus->Subscribe<GoToScreenSignal>([this](const GoToScreenSignal& signal) { Show(signal); });
     IsConnected = true;
 }
 
-void ScreenBase::OnDisable() {}
+void ScreenBase::OnDisable() {
+    if (auto* back = _backButton.Get()) back->onClick.RemoveAllListeners();
+}
 
 void ScreenBase::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (gotoScreenSignal.ScreenName != ::ScreenName::ChibiRuvi) IsActive = false;
@@ -91,34 +103,39 @@ void ScreenBase::Show(const GoToScreenSignal& gotoScreenSignal) {
 
 void ScreenBase::PlayShowAnimation(bool force) {
     StartFade(1.0f, force);
-    _blocksTouches = true;
+    SetTakesTouches(true);
 }
 
 void ScreenBase::PlayHideAnimation(bool force) {
     if (auto* blur = Blur()) blur->SetBlurBackgroundNull();
     StartFade(0.0f, force);
-    _blocksTouches = false;
+    SetTakesTouches(false);
 }
 
 void ScreenBase::StartFade(float target, bool force) {
+    auto* group = _canvasGroup.Get();
+    if (!group) return;
     // A newer show or hide wins over a fade still running.
-    StopCoroutine(_fade);
+    _fade.Kill();
+    _fade = {};
     if (force)
-        _alpha = target;
+        group->SetAlpha(target);
     else
-        _fade = StartCoroutine(FadeTo(target, TransitionDuration));
+        _fade = platform::Tween::Fade(group, target, TransitionDuration).SetEase(platform::Ease::Linear);
 }
 
-platform::Coroutine ScreenBase::FadeTo(float aValue, float aTime) {
-    const float start = _alpha;
-    float progress = 0.0f;
-    while (true) {
-        progress += platform::Time::deltaTime() / aTime;
-        if (progress > 1.0f) break;
-        _alpha = std::clamp(start + progress * (aValue - start), 0.0f, 1.0f);
-        co_await platform::NextFrame();
+void ScreenBase::SetTakesTouches(bool takes) {
+    if (auto* group = _canvasGroup.Get()) {
+        group->SetBlocksRaycasts(takes);
+        group->SetInteractable(takes);
     }
-    _alpha = aValue;
+}
+
+platform::CanvasGroup* ScreenBase::canvasGroup() const { return _canvasGroup.Get(); }
+
+bool ScreenBase::IsShown() const {
+    const auto* group = _canvasGroup.Get();
+    return group && group->alpha() >= 1.0f && group->blocksRaycasts();
 }
 
 // ---- Navigation ----

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
-#include "platform/CoroutineHandle.h"
 #include "platform/Ref.h"
 #include "platform/SignalBus.h"
+#include "platform/Tweener.h"
 #include "shell/ErrorTypes.h"
 #include "shell/FontSizeState.h"
 #include "shell/GoToScreenSignal.h"
@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Button;
+class CanvasGroup;
+}
 class ErrorPopup;
 class Loading;
 struct ProfileData;
@@ -91,15 +95,16 @@ public:
     std::shared_ptr<::ScreenData> ScreenData;
 
     // The view's group: opacity 0..1 and whether it takes touches.
-    float Alpha() const { return _alpha; }
-    bool BlocksTouches() const { return _blocksTouches; }
+    platform::CanvasGroup* canvasGroup() const;
     // Shown: opaque and taking touches.
-    bool IsShown() const { return _alpha >= 1.0f && _blocksTouches; }
+    bool IsShown() const;
     float TimeoutCurrentTime() const { return _timeoutCurrentTime; }
 
     static void ResetStatics() { FontSizeState = ::FontSizeState::Default; }
 
 protected:
+    // Set by screens that have one (in their Awake, before the enable step wires it).
+    platform::Ref<platform::Button> _backButton;
     std::shared_ptr<platform::SignalBus> _signalBus;
     std::shared_ptr<ProfileData> _profileData;
     std::shared_ptr<ScreenHooks> _hooks;
@@ -113,15 +118,15 @@ private:
     void FirePopup(GoToScreenSignal signal, Action confirmCallback, Action cancelCallback);
     void SetLoadingOverlay(bool active);
     void StartFade(float target, bool force);
-    platform::Coroutine FadeTo(float aValue, float aTime);
+    // Touches and taps reach the view only while it is meant to be seen.
+    void SetTakesTouches(bool takes);
     platform::Coroutine Co_HappyBirthday();
     platform::Coroutine HasInternet();
     platform::Coroutine RequestNotificationPermission();
     void OnChibiRuviResponse(bool status, const std::string& screen, int id);
 
-    float _alpha = 0.0f;
-    bool _blocksTouches = false;
-    platform::CoroutineHandle _fade;
+    platform::Ref<platform::CanvasGroup> _canvasGroup;
+    platform::Tweener _fade;
     float _timeoutCurrentTime = 0.0f;
     std::string _lastChibiScreen;
     ::ScreenName _screenName = ::ScreenName::Intro;

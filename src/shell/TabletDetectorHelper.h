@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Screen.h"
+
 // Tells a tablet from a phone by the screen's size in inches and its shape.
 struct TabletDetectorHelper {
     // A tablet has a diagonal over 6.5 inches and a long side less than twice the short side
@@ -16,5 +18,10 @@ struct TabletDetectorHelper {
         int longSide = std::max(widthPixels, heightPixels);
         int shortSide = std::min(widthPixels, heightPixels);
         return diagonal > 6.5 && longSide / shortSide < 2;
+    }
+
+    // The device's own screen.
+    static bool IsTabet() {
+        return IsTabet(platform::Screen::width(), platform::Screen::height(), platform::Screen::dpi());
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/WebRequest.h"
 #include "shell/CloudFolders.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
@@ -46,6 +47,15 @@ TEST_F(AppStart, DemoModeRunsThroughTheLoadingSceneToIntroAgainstTheDemoBackEnd)
     EXPECT_TRUE(platform::Engine::RunUntil(introShown, 20));
     EXPECT_EQ(ProjectContext::Container().Resolve<ScreenData>()->CurrentScreen, ScreenName::Intro);
     EXPECT_TRUE(MainScene::StartupError().empty());
+}
+
+TEST_F(AppStart, DemoBackEndServesTheVoiceClipsMadeAtBuildTime) {
+    App app(AppOptions::Parse({"--demo"}));
+    app.Start();
+    auto clip = platform::WebRequest::GetAudioClip(CloudFolders::Greet() + "demo_greet_start.mp3");
+    ASSERT_TRUE(platform::Engine::RunUntil([&] { return clip->IsDone(); }, 2000));
+    EXPECT_EQ(clip->Status(), 200);
+    EXPECT_GT(clip->ClipResult().Length, 0.5f);
 }
 
 TEST_F(AppStart, AnotherBackEndReplacesTheDemo) {

@@ -43,14 +43,22 @@ protected:
 
 TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
     EXPECT_THAT(Build().BindingNames(),
-                ElementsAre("AdHandler", "NotificationHandler", "GoalHandler", "RoutineHandler", "ProfileHandler",
-                            "FavoritesHandler", "ChallengesHandler", "LeaderboardsHandler", "ToursHandler",
-                            "AppNotificationsHandler", "BadgesHandler", "LanguagesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData", "AccountTypeData", "HttpData",
-                            "ScreenData", "ScreenHooks", "NotificationData", "ChallengeData", "OnBoardingData",
-                            "LeaderboardsData", "ToursData", "AppNotificationData", "FavoritesData",
-                            "CustomizeRoutineData", "BadgesData", "RoutineCategoriesData", "ChibiRuviData", "Metrics", "DashboardHandler",
-                            "DashboardData", "DashbordLeaderboardData", "AudioHandler",
-                            "AsyncProcessor", "ProjectInstaller::Settings", "EnvironmentSettings"));
+                ElementsAre("AdHandler", "NotificationHandler", "AccountHandler", "GoalHandler", "RoutineHandler",
+                            "MiscHandler", "ProfileHandler", "FavoritesHandler", "ChallengesHandler",
+                            "LeaderboardsHandler", "ToursHandler", "AppNotificationsHandler", "BadgesHandler",
+                            "LanguagesHandler", "ChibiRuviHandler", "RoutineData", "GoalData", "ProfileData",
+                            "AccountTypeData", "ForgotPasswordData", "HttpData", "ScreenData", "ScreenHooks",
+                            "NotificationData", "ChallengeData", "OnBoardingData", "LeaderboardsData", "ToursData",
+                            "AppNotificationData", "FavoritesData", "CustomizeRoutineData", "BadgesData",
+                            "RoutineCategoriesData", "ChibiRuviData", "Metrics", "DashboardHandler", "DashboardData",
+                            "ABTestingData", "DashbordLeaderboardData", "AudioHandler", "AsyncProcessor",
+                            "ProjectInstaller::Settings", "PlatformSettings", "EnvironmentSettings"));
+}
+
+TEST_F(ProjectWiring, TheLookSwitchersReadTheInstallersOwnPlatformSettings) {
+    auto& container = Build();
+    auto settings = container.Resolve<ProjectInstaller::Settings>();
+    EXPECT_EQ(container.Resolve<PlatformSettings>().get(), &settings->PlatformSettings);
 }
 
 TEST_F(ProjectWiring, ScreenHooksReachTheCoachGuideConnector) {

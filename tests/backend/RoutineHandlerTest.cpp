@@ -47,6 +47,7 @@ struct HistoryCall {
 class RecordingAnalytics : public IAnalyticsEvents {
 public:
     std::vector<std::pair<std::string, int>> Events;
+    void LogEvent(const std::string& name) override { Events.emplace_back(name, 0); }
     void LogEvent(const std::string& name, const std::string&, int value) override { Events.emplace_back(name, value); }
 };
 

@@ -2,6 +2,8 @@
 #include "backend/ConnectorBase.h"
 #include "backend/HttpData.h"
 #include "home/HomeState.h"
+#include "motion/ProgressionManager.h"
+#include "motion/SceneController.h"
 #include "support/PlatformReset.h"
 #include "shell/BlurHelper.h"
 #include "shell/CloudFolders.h"
@@ -29,4 +31,6 @@ inline void ResetProcessState() {
     MainScene::Reset();
     BlurHelper::Reset();
     ScreenBase::ResetStatics();
+    ProgressionManager::ResetStatics();
+    SceneController::ResetStatics();
 }

@@ -1,0 +1,14 @@
+#include "shell/AddWhiteOutline.h"
+
+#include "platform/Text.h"
+#include "shell/ColorHelper.h"
+
+void AddWhiteOutline::Start() {
+    if (auto* text = GetComponent<platform::Text>()) Apply(*text);
+}
+
+void AddWhiteOutline::Apply(platform::Text& text) {
+    text.SetOutline(true);
+    text.SetOutlineWidth(OutlineWidth);
+    text.SetOutlineColor(ColorHelper::WhiteColor);
+}

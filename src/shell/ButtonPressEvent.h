@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/UiEvent.h"
+
+// An event without arguments, raised when a pointer goes down.
+class ButtonPressEvent : public platform::UiEvent<> {};

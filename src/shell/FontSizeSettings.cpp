@@ -1,0 +1,21 @@
+#include "shell/FontSizeSettings.h"
+
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "shell/ScreenBase.h"
+
+void FontSizeSettings::Awake() {
+    _text = GetComponent<platform::Text>();
+    _rectTransform = dynamic_cast<platform::RectTransform*>(transform());
+    if (_text) _defaultSize = _text->fontSize();
+}
+
+void FontSizeSettings::SetFont() {
+    if (!_text) return;
+    const Layout layout = LayoutFor(ScreenBase::FontSizeState, name(), _text->text());
+    _text->SetFontSize(layout.Size);
+    if (layout.WidthOffset && _rectTransform) {
+        const glm::vec2 size = _rectTransform->sizeDelta();
+        _rectTransform->SetSizeDelta({*layout.WidthOffset, size.y});
+    }
+}

@@ -1,0 +1,10 @@
+#include "shell/HeightSwitcher.h"
+
+#include "platform/RectTransform.h"
+
+void HeightSwitcher::Switch() {
+    platform::RectTransform* rect = Rect();
+    if (!rect) return;
+    const glm::vec2 at = rect->anchoredPosition();
+    rect->SetAnchoredPosition({at.x, at.y + static_cast<float>(Height)});
+}

@@ -1,0 +1,7 @@
+#include "shell/ImageSwitcher.h"
+
+#include "platform/Image.h"
+
+void ImageSwitcher::Switch() {
+    if (auto* image = GetComponent<platform::Image>()) image->SetSprite(AndroidImage);
+}

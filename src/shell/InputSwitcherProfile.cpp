@@ -1,0 +1,8 @@
+#include "shell/InputSwitcherProfile.h"
+
+#include "platform/RectTransform.h"
+
+void InputSwitcherProfile::SwitchDefaultLook(platform::Image& image, platform::RectTransform& rect) {
+    InputSwitcher1::SwitchDefaultLook(image, rect);
+    rect.SetSizeDelta({rect.sizeDelta().x + ExtraWidth, rect.sizeDelta().y});
+}

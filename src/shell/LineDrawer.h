@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/LineRenderer.h"
+#include "platform/Material.h"
+#include "platform/Ref.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+// Draws straight lines on a canvas from pointer positions.
+class LineDrawer : public platform::Component {
+public:
+    static constexpr float DrawnLineDepth = 89.0f;
+    // Lines lie just in front of the canvas.
+    static constexpr float InFrontOfCanvas = 0.01f;
+
+    // The pointer's position on parentCanvas's rectangle, in world space.
+    glm::vec3 GetMousePosition() const;
+    void StartDrawingLine();
+    void PreviewLine();
+    void EndDrawingLine();
+    // A line between the two points at a fixed depth; the drawer does not keep it.
+    platform::GameObject* DrawLine(const glm::vec3& from, const glm::vec3& to);
+
+    glm::vec3 startPosition{0.0f};
+    platform::Ref<platform::GameObject> currentLineObject;
+    platform::Ref<platform::LineRenderer> currentLineRenderer;
+    std::shared_ptr<platform::Material> lineMaterial;
+    float lineThickness = 1.0f;
+    platform::Ref<platform::Canvas> parentCanvas;
+
+private:
+    platform::LineRenderer* NewLine(const glm::vec3& at);
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/IPointerHandler.h"
+#include "shell/ButtonPressEvent.h"
+
+// Raises OnPress when a pointer goes down on the object, not when it is released.
+class WebGLPressHandler : public platform::Component, public platform::IPointerHandler {
+public:
+    unsigned HandledPointerEvents() const override { return PointerDown; }
+    void OnPointerDown(platform::PointerEventData&) override { OnPress.Invoke(); }
+
+    ButtonPressEvent OnPress;
+};
