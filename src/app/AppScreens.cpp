@@ -1,9 +1,24 @@
 #include "app/AppScreens.h"
 
+#include "app/ProjectInstaller.h"
+#include "platform/DiContainer.h"
+#include "platform/GameObject.h"
+#include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/Rate.h"
 
 void RegisterAppScreens() {
+    MainScene::RegisterShellScreens();
     // Each screen joins here as it is built, one line per ScreenName value, e.g.
     //   MainScene::RegisterScreen(ScreenName::Home, [](platform::GameObject& view) { return view.AddComponent<Home>(); });
     // Every name without a line stays an EmptyScreen.
+    MainScene::RegisterScreen(ScreenName::Rate, [](platform::GameObject& view) {
+        auto* rate = view.AddComponent<Rate>();
+        if (auto settings = ProjectContext::Container().TryResolve<ProjectInstaller::Settings>())
+            rate->SetPlatformSettings(settings->PlatformSettings);
+        return rate;
+    });
+    MainScene::RegisterScreen(ScreenName::DownloadAssets,
+                              [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
 }

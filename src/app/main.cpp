@@ -46,6 +46,14 @@ int main(int argc, char** argv) {
     }
 
     App app(options);
+    // The scenes and the project's services go before the process-wide statics they use (the
+    // routine scheduler among them), whichever way main returns.
+    struct Teardown {
+        ~Teardown() {
+            platform::SceneManager::Reset();
+            ProjectContext::Reset();
+        }
+    } teardown;
     try {
         app.Start();
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 #include "backend/PointsPerFriend.h"
 #include "backend/RoundTripTime.h"
 #include "motion/Pose.h"
+#include "platform/JsonRecord.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,8 @@ struct SceneAssetsData {
     std::vector<SceneAsset> NewSceneAssets;
     std::vector<int> SceneAssetsIds;
 };
+JSON_RECORD(SceneAsset, Id, Name, Version, Hash, Url)
+JSON_RECORD(SceneAssetsData, SceneAssets, NewSceneAssets, SceneAssetsIds)
 
 // One friend's live progress in a shared challenge while the user plays.
 struct ChallengeOpponent {

@@ -1,5 +1,7 @@
 #include "shell/ApplicationStartHandler.h"
 
+#include "backend/MiscHandler.h"
+
 #include "platform/DiContainer.h"
 #include "platform/Screen.h"
 #include "shell/AdHandler.h"
@@ -10,6 +12,7 @@ ApplicationStartHandler::ApplicationStartHandler() {
 
 void ApplicationStartHandler::Construct(platform::DiContainer& container) {
     _adHandler = container.Resolve<AdHandler>();
+    _miscHandler = container.Resolve<MiscHandler>();
 }
 
 void ApplicationStartHandler::Initialize() { _adHandler->Initialize(); }

@@ -5,6 +5,7 @@ namespace platform {
 class DiContainer;
 }
 class AdHandler;
+class MiscHandler;
 
 // The loading scene's start: portrait orientation, then the advert service's set-up.
 class ApplicationStartHandler {
@@ -15,5 +16,6 @@ public:
 
 private:
     std::shared_ptr<AdHandler> _adHandler;
-    // The app-content connector is kept here too once it exists (nothing of it is called).
+    // Kept as the loading scene's hold on the app-content connector; nothing of it is called here.
+    std::shared_ptr<MiscHandler> _miscHandler;
 };

@@ -5,9 +5,8 @@ namespace platform {
 class Scene;
 }
 
-// The loading scene: its own container (a child of the process-wide one, built first when
-// needed) and the loading screen. Until the loading screen is built, a stand-in opens the main
-// scene in the scene's first frame.
+// The loading scene: its own container (a child of the process-wide one) and the loading
+// screen, which downloads and then activates the main scene.
 class LoadingScene {
 public:
     inline static const std::string Name = "LoadingScene";

@@ -1,5 +1,6 @@
 #include "shell/MainScene.h"
 
+#include "platform/Addressables.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -13,10 +14,15 @@
 #include "shell/BlurHelper.h"
 #include "shell/EmptyScreen.h"
 #include "shell/ErrorPopup.h"
+#include "shell/HappyBirthday.h"
+#include "shell/InfoPopup.h"
 #include "shell/Loading.h"
 #include "shell/MainInstaller.h"
+#include "shell/NavigationBar.h"
 #include "shell/ProjectContext.h"
+#include "shell/PushNotificationsPopup.h"
 #include "shell/SceneContext.h"
+#include "shell/Sheet.h"
 
 #include <map>
 #include <memory>
@@ -53,8 +59,18 @@ std::string MisnamedScreen(const platform::Scene& scene) {
 
 void MainScene::RegisterScreen(ScreenName screen, ScreenFactory factory) { Factories()[screen] = std::move(factory); }
 
+void MainScene::RegisterShellScreens() {
+    RegisterScreen(ScreenName::InfoPopup, [](platform::GameObject& view) { return InfoPopup::Build(view); });
+    RegisterScreen(ScreenName::HappyBirthday, [](platform::GameObject& view) { return HappyBirthday::Build(view); });
+    RegisterScreen(ScreenName::PushNotificationsPopup,
+                   [](platform::GameObject& view) { return PushNotificationsPopup::Build(view); });
+    RegisterScreen(ScreenName::Sheet, [](platform::GameObject& view) { return Sheet::Build(view); });
+}
+
 void MainScene::Register() {
     platform::SceneManager::RegisterBuilder(Name, [](platform::Scene& scene) { Build(scene); });
+    // The loading screen downloads it as content before it is built.
+    platform::Addressables::RegisterScene(Name, [](platform::Scene& scene) { Build(scene); });
 }
 
 void MainScene::Build(platform::Scene& scene) {
@@ -91,9 +107,18 @@ void MainScene::Build(platform::Scene& scene) {
         screens.push_back(made);
     }
 
+    // The tab bar over the screens that have tabs; it follows the same signal without being a screen.
+    auto* tabBar = platform::GameObject::CreateUI(NavigationBar::Name, canvas);
+    auto* tabRect = tabBar->GetComponent<platform::RectTransform>();
+    tabRect->SetAnchorMin({0.0f, 0.0f});
+    tabRect->SetAnchorMax({1.0f, 0.0f});
+    tabRect->SetPivot({0.5f, 0.0f});
+    tabRect->SetSizeDelta({0.0f, TabBarHeight});
+    tabBar->AddComponent<NavigationBar>();
+
     // Above every screen: the error popup belongs to no navigation.
     auto* errorObject = FullScreenView(ErrorPopupName, canvas);
-    auto* errorPopup = errorObject->AddComponent<ErrorPopup>();
+    auto* errorPopup = ErrorPopup::Build(*errorObject);
     errorObject->SetActive(false);
     for (auto* screen : screens) screen->ErrorPopup = errorPopup;
 

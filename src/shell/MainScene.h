@@ -22,13 +22,17 @@ public:
     inline static const std::string LoadingName = "Loading";
     inline static const std::string ErrorPopupName = "ErrorPopup";
     inline static const std::string BlurName = "Blur";
+    // Pixels of the tab bar along the bottom edge.
+    static constexpr float TabBarHeight = 160.0f;
 
     // Adds the screen's component to its view (and builds the view's children).
     using ScreenFactory = std::function<ScreenBase*(platform::GameObject& view)>;
 
     // A later registration for the same name replaces the earlier one.
     static void RegisterScreen(ScreenName screen, ScreenFactory factory);
-    // Registers the scene's builder with the scene manager.
+    // Registers the shared popups and the sheet of the shell.
+    static void RegisterShellScreens();
+    // Registers the scene's builder with the scene manager and the downloadable content.
     static void Register();
     // Builds the scene's contents (the builder registered by Register).
     static void Build(platform::Scene& scene);

@@ -640,6 +640,8 @@ struct Strings {
     }
     // The e-mail address that stands for the coach in challenges.
     static const std::string& RuviEmail() { return Cached(_ruviEmail, "ChallengeSettings", "RuviEmail"); }
+    // The app's page in the Android app store, opened after a good rating.
+    static const std::string& StorePageAddress() { return Cached(_storePageAddress, "StoreSettings", "StorePageAddress"); }
 
     // Forgets the configuration values and the last built lists (tests).
     static void Reset() {
@@ -649,6 +651,7 @@ struct Strings {
         _attributionAppTokenIos.reset();
         _notificationLogCode.reset();
         _ruviEmail.reset();
+        _storePageAddress.reset();
         _splashSayings.clear();
         _quotes.clear();
     }
@@ -672,4 +675,5 @@ private:
     inline static std::optional<std::string> _attributionAppTokenIos;
     inline static std::optional<std::string> _notificationLogCode;
     inline static std::optional<std::string> _ruviEmail;
+    inline static std::optional<std::string> _storePageAddress;
 };

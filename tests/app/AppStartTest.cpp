@@ -44,7 +44,8 @@ TEST_F(AppStart, DemoModeRunsThroughTheLoadingSceneToIntroAgainstTheDemoBackEnd)
         auto* screen = intro ? intro->GetComponent<ScreenBase>() : nullptr;
         return screen && screen->IsShown() && screen->IsActive;
     };
-    EXPECT_TRUE(platform::Engine::RunUntil(introShown, 20));
+    // The loading screen shows its logos and first text before it activates the main scene.
+    EXPECT_TRUE(platform::Engine::RunUntil(introShown, 60 * 20));
     EXPECT_EQ(ProjectContext::Container().Resolve<ScreenData>()->CurrentScreen, ScreenName::Intro);
     EXPECT_TRUE(MainScene::StartupError().empty());
 }

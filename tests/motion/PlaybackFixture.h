@@ -86,6 +86,9 @@ protected:
         controller = coach->AddComponent<SceneController>();
         controller->SetProgressionManager(manager);
         Step();
+        // The actor hides the coach when it starts; a routine shows it again.
+        ruvi.root->SetActive(true);
+        Step();
     }
 
     void TearDown() override { ResetProcessState(); }

@@ -7,11 +7,17 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/SignalBus.h"
+#include "backend/AccountTypeData.h"
+#include "backend/GoalData.h"
+#include "backend/HttpData.h"
+#include "backend/NotificationData.h"
 #include "backend/ProfileData.h"
 #include "platform/Installer.h"
+#include "shell/AdHandler.h"
 #include "shell/ErrorPopup.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/MainScene.h"
+#include "shell/NotificationHandler.h"
 #include "shell/ProjectContext.h"
 #include "shell/ScreenBase.h"
 #include "shell/ScreenData.h"
@@ -44,6 +50,33 @@ public:
         container.BindSingle<ProfileData>().NonLazy();
         container.BindSingle<ScreenData>().NonLazy();
         container.BindSingle<ScreenHooks>().NonLazy();
+    }
+};
+
+// The framework's records and the services the shared popups and the loading screen use.
+class ShellServicesInstaller : public FrameworkInstaller {
+public:
+    void InstallBindings(platform::DiContainer& container) override {
+        FrameworkInstaller::InstallBindings(container);
+        container.BindSingle<AdHandler>().NonLazy();
+        container.BindSingle<NotificationData>().NonLazy();
+        container.BindSingle<NotificationHandler>()
+            .FromFactory([](platform::DiContainer& c) {
+                return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr);
+            })
+            .NonLazy();
+    }
+};
+
+// ShellServicesInstaller and the records every connector takes, for fixtures that add connectors
+// on a loopback back end (the process HTTP state is reset around each test by ResetProcessState).
+class ConnectorRecordsInstaller : public ShellServicesInstaller {
+public:
+    void InstallBindings(platform::DiContainer& container) override {
+        ShellServicesInstaller::InstallBindings(container);
+        container.BindSingle<HttpData>();
+        container.BindSingle<AccountTypeData>();
+        container.BindSingle<GoalData>();
     }
 };
 

@@ -120,14 +120,15 @@ TEST_F(ScreenFramework, WatchdogGivesUpOnceAfterThirtySecondsOfGameTime) {
     EXPECT_EQ(home->Fallbacks, 1);
     EXPECT_FALSE(home->TimeoutStarted);
     EXPECT_FALSE(OverlayUp(home));
-    ASSERT_EQ(Error()->ShownErrors().size(), 1u);
-    EXPECT_EQ(Error()->ShownErrors()[0].Message, "ErrorPopup/ConnectionTimeout");
-    EXPECT_EQ(Error()->ShownErrors()[0].ErrorType, ErrorTypes::SlowInternet);
-    EXPECT_TRUE(Error()->ShownErrors()[0].NewDesign);
-    EXPECT_FALSE(Error()->ShownErrors()[0].HasCallback);
+    ASSERT_TRUE(Error()->IsUp());
+    EXPECT_EQ(Error()->Message(), "ErrorPopup/ConnectionTimeout");
+    EXPECT_EQ(Error()->ErrorType(), ErrorTypes::SlowInternet);
+    EXPECT_TRUE(Error()->IsNewDesign());
+    EXPECT_FALSE(Error()->HasCallback());
+    Error()->OnTryAgainNew();
     RunSeconds(40.0f);
     EXPECT_EQ(home->Fallbacks, 1);
-    EXPECT_EQ(Error()->ShownErrors().size(), 1u);
+    EXPECT_FALSE(Error()->IsUp()) << "closed, and not shown again";
 }
 
 TEST_F(ScreenFramework, WatchdogStandsStillWhileTheTimeScaleIsZero) {
@@ -173,16 +174,19 @@ TEST_F(ScreenFramework, OfflineNavigationShowsTheErrorAndTryAgainRepeatsTheSameF
     SetOnline(false);
     intro->GoToScreen(ScreenName::Home, ScreenName::Intro, "from-intro");
     EXPECT_TRUE(home->Named.empty());
-    ASSERT_EQ(Error()->ShownErrors().size(), 1u);
-    EXPECT_EQ(Error()->ShownErrors()[0].ErrorType, ErrorTypes::SlowInternet);
-    EXPECT_TRUE(Error()->ShownErrors()[0].HasCallback);
+    ASSERT_TRUE(Error()->IsUp());
+    EXPECT_EQ(Error()->ErrorType(), ErrorTypes::SlowInternet);
+    EXPECT_TRUE(Error()->HasCallback());
 
-    Error()->OnTryAgainClicked(); // still offline
+    Error()->OnTryAgainNew(); // still offline
+    RunSeconds(0.4f);
     EXPECT_TRUE(home->Named.empty());
-    EXPECT_EQ(Error()->ShownErrors().size(), 2u);
+    EXPECT_TRUE(Error()->IsUp()) << "shown again";
 
     SetOnline(true);
-    Error()->OnTryAgainClicked();
+    Error()->OnTryAgainNew();
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Error()->IsUp());
     ASSERT_EQ(home->Named.size(), 1u);
     EXPECT_EQ(home->Named[0].PreviousScreenName, ScreenName::Intro);
     EXPECT_EQ(home->Named[0].Text, "from-intro");
@@ -193,7 +197,7 @@ TEST_F(ScreenFramework, PopupsOpenOffline) {
     SetOnline(false);
     intro->ShowPopup(ScreenName::InfoPopup, nullptr, nullptr, "");
     EXPECT_EQ(info->Named.size(), 1u);
-    EXPECT_TRUE(Error()->ShownErrors().empty());
+    EXPECT_FALSE(Error()->IsUp());
 }
 
 // ---- Birthday ----

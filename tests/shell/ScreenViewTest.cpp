@@ -104,19 +104,20 @@ TEST_F(ScreenViews, BackButtonRunsTheBackActionOnlyWhileItsScreenIsShownAndEnabl
 TEST_F(ScreenViews, TheTextDisplayShowsTheCurrentScreenAndPopupsOverIt) {
     EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Intro"));
 
+    // The dashboard and home screens have the tab bar under them.
     intro->GoToScreen(ScreenName::Dashboard);
-    EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Dashboard"));
+    EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Dashboard", "NavigationBar"));
     std::ostringstream out;
     platform::TextDisplay display(out);
     EXPECT_THAT(display.Render(), HasSubstr("== Dashboard ==\n  \"Dashboard\"\n"));
 
     intro->ShowPopup(ScreenName::InfoPopup, nullptr, nullptr, "");
-    EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Dashboard", "InfoPopup"));
+    EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Dashboard", "InfoPopup", "NavigationBar"));
     Step();
-    EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Blur", "Dashboard", "InfoPopup"));
+    EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Blur", "Dashboard", "InfoPopup", "NavigationBar"));
 
     intro->GoToScreen(ScreenName::Home);
-    EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Home"));
+    EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Home", "NavigationBar"));
 }
 
 TEST_F(ScreenViews, TheBackdropHoldsAPictureOfTheScreenTakenAtTheEndOfTheFrame) {

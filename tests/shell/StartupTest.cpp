@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "shell/EmptyScreen.h"
-#include "shell/LoadingScene.h"
 #include "shell/ScreenData.h"
 
 #include <gmock/gmock.h>
@@ -50,17 +49,6 @@ TEST_F(Startup, EveryScreenNameButTheThreeWithoutScreenHasOneObject) {
     }
     EXPECT_EQ(screens, 97);
     EXPECT_NE(ScreenOf<EmptyScreen>(ScreenName::Dashboard), nullptr);
-}
-
-TEST_F(Startup, LoadingSceneLeadsToTheMainSceneAndIntro) {
-    BuildProject();
-    MainScene::Register();
-    LoadingScene::Register();
-    platform::SceneManager::LoadScene(LoadingScene::Name);
-    EXPECT_TRUE(platform::Engine::RunUntil([] { return platform::SceneManager::GetSceneByName(MainScene::Name); }, 10));
-    Step();
-    EXPECT_EQ(platform::SceneManager::GetSceneByName(LoadingScene::Name), nullptr);
-    EXPECT_EQ(ScreenOf(ScreenName::Intro)->Named.size(), 1u);
 }
 
 TEST_F(Startup, AScreenObjectNamedLikeNoScreenStopsStartUpWithItsName) {

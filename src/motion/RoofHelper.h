@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/ITriggerReceiver.h"
+#include "platform/Ref.h"
+
+#include <vector>
+
+// On a trigger zone of the gym: hides its objects while a collider is inside. Any collider that
+// leaves shows them again, even with another still inside.
+class RoofHelper : public platform::Component, public platform::ITriggerReceiver {
+public:
+    std::vector<platform::Ref<platform::GameObject>> _hideObjectsList;
+
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerExit(platform::Collider& other) override;
+
+private:
+    void ShowAll(bool show);
+};

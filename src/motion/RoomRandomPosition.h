@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+// On the gym: places the ball and cylinder props at random before each routine in the gym.
+class RoomRandomPosition : public platform::Component {
+public:
+    platform::Ref<platform::Transform> _ball2;
+    platform::Ref<platform::Transform> _cylinder3;
+
+    void randomPosition();
+};

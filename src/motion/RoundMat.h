@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Component.h"
+
+// Marks the gym's exercise mat.
+class RoundMat : public platform::Component {
+public:
+    std::shared_ptr<platform::Component> Clone() const override { return std::make_shared<RoundMat>(*this); }
+};

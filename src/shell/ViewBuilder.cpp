@@ -1,0 +1,46 @@
+#include "shell/ViewBuilder.h"
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/UIView.h"
+#include "shell/BounceButton.h"
+
+platform::GameObject* ViewBuilder::View(const std::string& name, platform::GameObject* parent) {
+    return platform::GameObject::CreateUI(name, parent);
+}
+
+platform::Text* ViewBuilder::Label(const std::string& name, platform::GameObject* parent) {
+    return View(name, parent)->AddComponent<platform::Text>();
+}
+
+platform::Image* ViewBuilder::Picture(const std::string& name, platform::GameObject* parent) {
+    return View(name, parent)->AddComponent<platform::Image>();
+}
+
+platform::UIView* ViewBuilder::Container(const std::string& name, platform::GameObject* parent) {
+    return View(name, parent)->AddComponent<platform::UIView>();
+}
+
+platform::Button* ViewBuilder::BouncyButton(const std::string& name, platform::GameObject* parent) {
+    auto* object = View(name, parent);
+    auto* face = object->AddComponent<platform::Image>();
+    auto* button = object->AddComponent<platform::Button>();
+    button->SetTargetGraphic(face);
+    object->AddComponent<BounceButton>();
+    Label("Label", object);
+    return button;
+}
+
+platform::Text* ViewBuilder::LabelOf(platform::Button* button) {
+    auto* label = button ? button->gameObject()->FindChild("Label") : nullptr;
+    return label ? label->GetComponent<platform::Text>() : nullptr;
+}
+
+void ViewBuilder::Bounce(platform::Button* button, std::function<void()> then) {
+    if (auto* bounce = button ? button->GetComponent<BounceButton>() : nullptr)
+        bounce->BounceButtonAnimation(std::move(then));
+    else if (then)
+        then();
+}
