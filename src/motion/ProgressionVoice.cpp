@@ -109,9 +109,16 @@ platform::Coroutine ProgressionVoice::Co_DownloadRoutineSound(std::string soundN
 }
 
 std::vector<ProgressionVoice::ClipRequest> ProgressionVoice::RoutineClipSet() const {
+    if (!_manager || !_manager->_pc) return {};
+    std::vector<float> sentHolds;
+    if (_manager->_pcOriginal)
+        for (const Kestrova::Pose& original : *_manager->_pcOriginal) sentHolds.push_back(original.holdtime);
+    return RoutineClipSet(*_manager->_pc, sentHolds);
+}
+
+std::vector<ProgressionVoice::ClipRequest> ProgressionVoice::RoutineClipSet(const PoseCollection& pc,
+                                                                            const std::vector<float>& sentHolds) {
     std::vector<ClipRequest> set;
-    if (!_manager || !_manager->_pc) return set;
-    const PoseCollection& pc = *_manager->_pc;
     if (!pc.start_audio.empty()) set.push_back({pc.start_audio, CloudFolders::Greet()});
     if (!pc.end_audio.empty()) set.push_back({pc.end_audio, CloudFolders::Greet()});
     set.push_back({"ding.mp3", CloudFolders::Countdown()});
@@ -124,8 +131,7 @@ std::vector<ProgressionVoice::ClipRequest> ProgressionVoice::RoutineClipSet() co
         if (anchor != ProgressionManager::RootMap().end()) set.push_back({anchor->second, CloudFolders::AnchorsName()});
         set.push_back({pose.audiotrack, CloudFolders::Instructions()});
         // The hold as sent; the slow factors add 0 to 3 s, so each possible hold has its clip.
-        float hold = pose.holdtime;
-        if (_manager->_pcOriginal && i < _manager->_pcOriginal->size()) hold = (*_manager->_pcOriginal)[i].holdtime;
+        const float hold = i < sentHolds.size() ? sentHolds[i] : pose.holdtime;
         for (int extra = 0; extra <= 3; ++extra)
             set.push_back({InvariantNumber::Text(hold + static_cast<float>(extra)) + "_new", CloudFolders::Countdown()});
     }

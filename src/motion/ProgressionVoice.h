@@ -1,4 +1,5 @@
 #pragma once
+#include "motion/PoseCollection.h"
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
@@ -35,6 +36,8 @@ public:
         std::string name, folder;
     };
     std::vector<ClipRequest> RoutineClipSet() const;
+    // The same set for a routine record not yet played (holds as sent unless sentHolds gives them).
+    static std::vector<ClipRequest> RoutineClipSet(const PoseCollection& pc, const std::vector<float>& sentHolds = {});
 
     void DownloadTourSounds(const std::string& sceneName, const std::string& soundUrlWelcome,
                             const std::string& soundUrlThanks);

@@ -1,0 +1,618 @@
+#include "motion/ProgressionSequencer.h"
+
+#include "backend/ProfileData.h"
+#include "motion/DayNight.h"
+#include "motion/IRoutineScreen.h"
+#include "motion/IkControl.h"
+#include "motion/ProgressionActor.h"
+#include "motion/ProgressionManager.h"
+#include "motion/ProgressionTestScene.h"
+#include "motion/ProgressionVoice.h"
+#include "motion/RoomRandomPosition.h"
+#include "motion/RuviNewClothes.h"
+#include "motion/WallShow.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/NextFrame.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Time.h"
+#include "platform/WaitForSeconds.h"
+#include "shell/CloudFolders.h"
+#include "shell/InvariantNumber.h"
+#include "shell/ScreenBase.h"
+#include "shell/Strings.h"
+
+#include <algorithm>
+#include <regex>
+#include <utility>
+
+using platform::Ref;
+using CameraSetting = ProgressionManager::CameraSetting;
+
+namespace {
+
+platform::Animator* AnimatorOf(const Ref<ProgressionActor>& coach) { return coach ? coach->animator() : nullptr; }
+
+void SetBool(const Ref<ProgressionActor>& coach, const char* name, bool value) {
+    if (platform::Animator* animator = AnimatorOf(coach)) animator->SetBool(name, value);
+}
+void SetFloat(const Ref<ProgressionActor>& coach, const char* name, float value) {
+    if (platform::Animator* animator = AnimatorOf(coach)) animator->SetFloat(name, value);
+}
+void Fire(const Ref<ProgressionActor>& coach, const std::string& name) {
+    if (platform::Animator* animator = AnimatorOf(coach)) animator->SetTrigger(name);
+}
+std::string BaseState(const Ref<ProgressionActor>& coach) {
+    platform::Animator* animator = AnimatorOf(coach);
+    return animator ? animator->GetCurrentStateName(coach->BaseLayerIndex) : std::string();
+}
+
+// A timed wait that is left out when there is nothing to wait (a wait of the frame loop lasts a frame at least).
+platform::Coroutine Wait(float seconds) {
+    if (seconds > 0.0f) co_await platform::WaitForSeconds(seconds);
+}
+
+bool OneOf(const std::string& value, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* name) { return value == name; });
+}
+
+bool KnownAnchor(int rootId) { return ProgressionManager::RootMap().count(rootId) > 0; }
+
+std::string AnchorName(int rootId) {
+    auto found = ProgressionManager::RootMap().find(rootId);
+    return found == ProgressionManager::RootMap().end() ? std::string() : found->second;
+}
+
+bool GreetingPlays(const Ref<ProgressionActor>& coach) {
+    platform::Animator* animator = AnimatorOf(coach);
+    return animator && animator->layerCount() > ProgressionSequencer::GreetingLayer &&
+           animator->GetLayerWeight(ProgressionSequencer::GreetingLayer) > 0.0f;
+}
+
+bool FingerGreeting(int code) { return code == 15 || code == 16 || code == 17; }
+
+CameraSetting FromPrevious(const CameraSetting& to, float offset) { return {to[0], to[1], to[2], to[3], offset}; }
+
+void SetInteractable(const Ref<platform::Button>& button) {
+    if (button) button->SetInteractable(true);
+}
+
+void SetActive(const Ref<platform::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+constexpr const char* ThreeSisters = "Three Sisters";
+constexpr const char* Teepee = "Teepee";
+
+} // namespace
+
+float ProgressionSequencer::LateralOffset(int rootId, float yaw) {
+    float magnitude = rootId == 7 ? 0.65f : rootId == 8 ? 0.4f : 0.0f;
+    if (magnitude == 0.0f || yaw == 180.0f) return 0.0f;
+    const bool leftSide = (yaw > 0.0f && yaw < 180.0f) || (yaw > -360.0f && yaw < -180.0f);
+    return leftSide ? -magnitude : magnitude;
+}
+
+std::string ProgressionSequencer::CountClipName(float holdtime) { return InvariantNumber::Text(holdtime) + "_new"; }
+
+std::string ProgressionSequencer::CaptionText(const std::string& audioText) {
+    static const std::regex markup("<[^>]+>|&nbsp;");
+    std::string text = std::regex_replace(audioText, markup, "");
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto begin = std::find_if_not(text.begin(), text.end(), blank);
+    auto end = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+    return begin < end ? std::string(begin, end) : std::string();
+}
+
+std::string ProgressionSequencer::AnimatorAnchor(int rootId) {
+    if (rootId == 6) return AnchorName(17);
+    if (rootId == 17) return AnchorName(6);
+    return AnchorName(rootId);
+}
+
+ProgressionManager* ProgressionSequencer::Manager() const { return GetComponent<ProgressionManager>(); }
+
+ProgressionVoice* ProgressionSequencer::Voice() const { return GetComponent<ProgressionVoice>(); }
+
+float ProgressionSequencer::Clip(const std::string& name, const std::string& folder) {
+    ProgressionVoice* voice = Voice();
+    return voice ? voice->AudioBlock(name, folder) : 0.0f;
+}
+
+bool ProgressionSequencer::VoicePlaying() const {
+    ProgressionManager* pm = Manager();
+    return pm && pm->_audioSource && pm->_audioSource->isPlaying();
+}
+
+bool ProgressionSequencer::TourClip(const ProgressionManager& pm, int index) const {
+    return pm._tourSounds && (*pm._tourSounds)[index] && pm._backgroundIndex != 0;
+}
+
+platform::Coroutine ProgressionSequencer::IPlayProgressionRoutine(std::function<void(int)> done) {
+    return Sequence(std::move(done));
+}
+
+void ProgressionSequencer::MuteByPreference(ProgressionManager& pm) {
+    if (!pm._profileData || !pm._audioSource) return;
+    pm._audioSource->mute = platform::PlayerPrefs::HasKey(Strings::AudioInstructor + pm._profileData->email);
+}
+
+void ProgressionSequencer::PoseHead(ProgressionManager& pm) {
+    pm._pcIndex = i;
+    pm.WritePoseStatus(i);
+    Kestrova::Pose& pose = pm._pc->poses[i];
+    if (pose.holdtime == 0.0f) {
+        platform::Log::Error("Pose time cannot be equal to 0. Defaulting to 1.");
+        pose.holdtime = 1.0f;
+    }
+    progressionKey = pose.dof;
+}
+
+void ProgressionSequencer::PoseLabels(ProgressionManager& pm) {
+    const auto& poses = pm._pc->poses;
+    const Kestrova::Pose& pose = poses[i];
+    auto label = [](const Ref<platform::Text>& text, const std::string& value) {
+        if (text) text->SetText(value);
+    };
+    label(pm._infoAnchor, platform::Localization::Get("Poses/" + pose.root_name));
+    label(pm._infoNextAnchor, i + 1 < static_cast<int>(poses.size())
+                                  ? platform::Localization::Get("Poses/" + poses[i + 1].root_name)
+                                  : platform::Localization::Get("ProgressionManager/LastPose"));
+    const std::string counter = std::to_string(i + 1) + " / " + std::to_string(poses.size());
+    label(pm._infoPoseCounter, counter);
+    label(pm._infoPoseCounter1, counter);
+    const std::string caption = CaptionText(pose.audio_text);
+    label(pm._infoCC, caption);
+    if (pm._infoCC && ScreenBase::FontSizeState == FontSizeState::Increased)
+        pm._infoCC->SetFontSize(caption.size() < 150 ? pm._increasedFontSize : pm._increasedFontSize - 1);
+    pm.initTimer = platform::Time::time();
+}
+
+platform::Coroutine ProgressionSequencer::Sequence(std::function<void(int)> done) {
+    ProgressionManager* manager = Manager();
+    if (!manager || !manager->_pc) co_return;
+    ProgressionManager& pm = *manager;
+    callback = std::move(done);
+
+    if (ProgressionTestScene::IsActive())
+        for (const auto& coach : pm._actors)
+            if (platform::Animator* animator = AnimatorOf(coach))
+                for (int layer = 0; layer < animator->layerCount(); ++layer)
+                    platform::Log::Info("ANIMATOR " + std::to_string(layer) + " " + animator->GetLayerName(layer));
+
+    co_await Opening(pm);
+
+    // The anchor each pose stands in: an id outside the anchor table keeps the one before.
+    const auto& poses = pm._pc->poses;
+    std::vector<int> anchors;
+    for (const Kestrova::Pose& pose : poses) {
+        if (KnownAnchor(pose.root_id)) {
+            anchors.push_back(pose.root_id);
+        } else {
+            platform::Log::Warning("Pose " + std::to_string(pose.pose_id) + " has the unknown anchor " +
+                                   std::to_string(pose.root_id) + "; the coach keeps the anchor before it");
+            anchors.push_back(anchors.empty() ? StandingAnchor : anchors.back());
+        }
+    }
+
+    for (i = 0; i < static_cast<int>(pm._pc->poses.size()); ++i) {
+        PoseHead(pm);
+        if (startseq) {
+            if (!ProgressionTestScene::IsActive() && !pm._backgroundObject.empty() && pm._backgroundObject[0])
+                if (auto* dayNight = pm._backgroundObject[0]->GetComponentInChildren<DayNight>(true))
+                    dayNight->DayOrNightTextures();
+            // A named copy: a temporary of the loop head would not survive the waits.
+            const std::vector<Ref<ProgressionActor>> coaches = pm._actors;
+            for (const auto& coach : coaches) {
+                if (!coach) continue;
+                actor = coach;
+                co_await DressAndGreet(pm, *coach);
+            }
+            if (pm._routine) pm._routine->EnableInfoContainer();
+        }
+        PoseLabels(pm);
+        const std::vector<Ref<ProgressionActor>> coaches = pm._actors;
+        for (const auto& coach : coaches) {
+            if (!coach) continue;
+            actor = coach;
+            co_await PoseSteps(pm, *coach, anchors);
+        }
+    }
+
+    co_await platform::WaitForSeconds(1.0f);
+    co_await Closing(pm);
+}
+
+platform::Coroutine ProgressionSequencer::Opening(ProgressionManager& pm) {
+    if (pm._routine) pm._routine->HideRuviBackgroundImage();
+    pm._noProgress = false;
+    currentRoot = StandingAnchor;
+    extraTime = 1.0f;
+    startseq = true;
+    pm.differennce = pm.expectedTotalLength = pm.realTotalLength = 0.0f;
+    for (const auto* text : {&pm._infoPoseCounter, &pm._infoPoseCounter1, &pm._infoCC, &pm._infoAnchor, &pm._infoNextAnchor})
+        if (*text) (*text)->SetText("");
+    MuteByPreference(pm);
+    co_return;
+}
+
+platform::Coroutine ProgressionSequencer::DressAndGreet(ProgressionManager& pm, ProgressionActor& coachRef) {
+    Ref<ProgressionActor> coach(&coachRef);
+    PoseCollection& routine = *pm._pc;
+
+    coach->gameObject()->SetActive(true);
+    if (!pm.SetDalmo) SetActive(pm._sportClothes, true);
+    const bool winter = pm._christmasId >= 1 && pm._christmasId <= 20;
+    if (auto* clothes = coach->GetComponent<RuviNewClothes>()) {
+        if (!pm.SetDalmo) {
+            if (pm._routine && pm._routine->PregnancyRoutine()) {
+                SetActive(pm._cristmasCloth, false);
+                clothes->changeClothesPregnant(routine.clothes, winter, pm._roundMat.Get());
+            } else {
+                clothes->changeClothes(routine.clothes, winter, pm._roundMat.Get());
+            }
+        } else {
+            SetActive(pm._dalmo, true);
+            clothes->changeClothesDalmo(routine.clothes, pm._roundMat.Get());
+        }
+    } else if (pm.SetDalmo) {
+        SetActive(pm._dalmo, true);
+    }
+    SetFloat(coach, "DurationIK", 5);
+    const int background = pm._backgroundIndex >= 0 && pm._backgroundIndex < static_cast<int>(pm._backgroundObject.size())
+                               ? pm._backgroundIndex
+                               : 0;
+    if (!pm._backgroundObject.empty()) SetActive(pm._backgroundObject[background], true);
+    co_await platform::NextFrame();
+
+    if (pm._backgroundIndex == 0 && !pm._backgroundObject.empty() && pm._backgroundObject[0])
+        if (auto* props = pm._backgroundObject[0]->GetComponentInChildren<RoomRandomPosition>(true)) props->randomPosition();
+
+    pm.duration = 1.5f;
+    SetBool(coach, "CamFollow", true);
+    if (pm._cam) pm._cam->fieldOfView = 60;
+
+    if (TourClip(pm, 0)) co_await TourWelcome(pm, *coach);
+    if (!coach) co_return;
+
+    // Greeting.
+    auto greeting = pm._triggerdMap.find(routine.start_greet);
+    if (greeting != pm._triggerdMap.end()) Fire(coach, greeting->second);
+    Clip(routine.start_audio, CloudFolders::Greet());
+    SetBool(coach, "Speak", true);
+    while (VoicePlaying()) co_await platform::NextFrame();
+    SetBool(coach, "Speak", false);
+
+    while (GreetingPlays(coach)) co_await platform::NextFrame();
+
+    if (!ProgressionTestScene::IsActive() && pm._routine) pm._routine->FirstRoutineChibiRuvi();
+    while (pm.FirstRoutineShown) co_await platform::NextFrame();
+
+    SetBool(coach, "CamFollow", false);
+    Fire(coach, "Start");
+    startseq = false;
+    if (pm._routine) pm._routine->SetTimerProgressTargetAmount(pm._expectedLength);
+}
+
+float ProgressionSequencer::StartTourClip(ProgressionManager& pm, const Ref<ProgressionActor>& coach, int index) {
+    SetInteractable(pm._skipTourButton);
+    if (pm._routine) pm._routine->TourSoundStarted();
+    Fire(coach, "Start");
+    SetBool(coach, "Speak", true);
+    ProgressionVoice* voice = Voice();
+    const float length = voice ? voice->PlayTourSound(index) : 0.0f;
+    // One turn round the stop while the clip plays; a 20-degree sweep at Three Sisters.
+    const bool sisters = pm._sceneName == ThreeSisters;
+    pm.startTime = platform::Time::time();
+    pm._camFieldFrom = pm._camFieldTo = pm._cameraField;
+    pm.duration = length;
+    pm.camFrom = {sisters ? -190.0f : 180.0f, pm._tourAngle, 1, pm._distance, 0};
+    pm.camTo = {sisters ? -170.0f : -180.0f, pm._tourAngle, 1, pm._distance, 0};
+    return length;
+}
+
+platform::Coroutine ProgressionSequencer::PlayTourClip(ProgressionManager& pm, float length) {
+    while (length > 0.001f && !pm._skipTourIntro) {
+        co_await platform::NextFrame();
+        if (!pm._skipTourIntro) length -= platform::Time::deltaTime();
+    }
+    if (pm._audioSource && pm._audioSource->isPlaying()) pm._audioSource->Stop();
+}
+
+platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, ProgressionActor& coachRef) {
+    Ref<ProgressionActor> coach(&coachRef);
+    const bool sisters = pm._sceneName == ThreeSisters;
+    pm._tourSoundIsPlaying = true;
+    pm._rotate = true;
+
+    if (pm._sceneName == Teepee) {
+        pm.startTime = platform::Time::time();
+        pm.duration = 4;
+        pm._camFieldFrom = pm._camFieldTo = pm._cameraField;
+        CameraSetting flyIn = ProgressionManager::CamFlyIn;
+        flyIn[1] = pm._tourAngle;
+        pm.camFrom = flyIn;
+        pm.camTo = {180, pm._tourAngle, 1, pm._distance, 0};
+        co_await platform::WaitForSeconds(4);
+    }
+
+    delay = StartTourClip(pm, coach, 0);
+    co_await PlayTourClip(pm, delay);
+
+    if (pm._routine) pm._routine->TourSoundEnded(true);
+    pm._rotate = false;
+    pm._skipTourIntro = false;
+    const float z = pm._camBase ? pm._camBase->position().z : 0.0f;
+    if (pm._cam) pm._cam->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    pm.camSetup(sisters ? -170.0f : 180.0f, pm._tourAngle, 1, pm._distance - z, 0);
+    SetBool(coach, "Speak", false);
+    pm.startTime = platform::Time::time();
+    pm.duration = 1.5f;
+    pm.camFrom = {180, pm._tourAngle, 1, pm._distance - z, 0};
+    pm.camTo = ProgressionManager::CamLevel;
+    pm._camFieldFrom = pm._cameraField;
+    pm._camFieldTo = 60;
+    co_await platform::WaitForSeconds(1.5f);
+
+    pm.camFrom = ProgressionManager::CamLevel;
+    pm._camFieldFrom = 60;
+    pm._tourSoundIsPlaying = false;
+    SetBool(coach, "CamFollow", true);
+}
+
+platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, ProgressionActor& coachRef,
+                                                    const std::vector<int>& anchors) {
+    Ref<ProgressionActor> coach(&coachRef);
+    const int count = static_cast<int>(pm._pc->poses.size());
+    const int index = i;
+    const bool first = index == 0, last = index == count - 1;
+    // The pose itself stays in place: the routine is not replaced while its sequence runs.
+    Kestrova::Pose& pose = pm._pc->poses[index];
+    IRoutineScreen* screen = pm._routine;
+
+    // 5. Reset.
+    coach->ResetMembers();
+    SetFloat(coach, "TransitionTime", 1);
+    SetFloat(coach, "DurationIK", pm.IsFastBlendPose(pose.root_map_id) ? 2.0f : 5.0f);
+
+    // 6. Camera.
+    pm.startTime = platform::Time::time();
+    pm.camFrom = FromPrevious(pm.camTo, pm.camRot);
+    pm.camRot = LateralOffset(pose.root_id, pose.camera[0]);
+    pm.camTo = {pose.camera[0], pose.camera[1], pose.camera[2], pose.camera[3], pm.camRot};
+    pm._cameraRotateX = pose.camera[0];
+
+    // 7. Anchor move; an unknown anchor keeps the coach where she stands.
+    const int anchor = anchors[index];
+    if (KnownAnchor(pose.root_id) && currentRoot != pose.root_id) {
+        extraTime = pose.delay_root != 0.0f ? pose.delay_root : 1.0f;
+        currentRoot = pose.root_id;
+        rootAudio = AnchorName(currentRoot);
+        const int previous = first ? 0 : anchors[index - 1];
+        if (!first && ProgressionManager::NeedToPlayStand(previous, pose.root_id)) {
+            SetBool(coach, "Speak", true);
+            float standing = Clip(AnchorName(StandingAnchor), CloudFolders::AnchorsName());
+            if (ProgressionManager::NeedExtraSecond(previous, pose.root_id)) standing += 1.0f;
+            co_await Wait(standing);
+        }
+        if (first || rootAudio != AnchorName(previous)) {
+            Clip(rootAudio, CloudFolders::AnchorsName());
+            SetBool(coach, "Speak", true);
+            if (pose.root_id != 3 && previous != 3 && !first) SetBool(coach, "CamFollow", true);
+        }
+        while (VoicePlaying()) co_await platform::NextFrame();
+        if (screen) screen->TimerSet(pose.holdtime);
+        SetBool(coach, "Speak", false);
+        SetBool(coach, "CamFollow", false);
+        if (coach) coach->BuildProgressionSequenceRoot(AnimatorAnchor(currentRoot));
+        co_await Wait(extraTime);
+    }
+    if (!coach) co_return;
+
+    // 8. Instruction.
+    if (screen) screen->TimerSet(pose.holdtime);
+    Clip(pose.audiotrack, CloudFolders::Instructions());
+    SetBool(coach, "Speak", true);
+    if (pose.root_id != 3 && pm._cameraRotateX > 90.0f) SetBool(coach, "CamFollow", true);
+    pm.inAudio = false;
+    if (ProgressionVoice* voice = Voice())
+        pm.StartCoroutine(voice->AudioCheck(pm._audioSource.Get(), AnimatorOf(coach), pose.root_id));
+    co_await Wait(pose.delay_pose);
+
+    // 9. Joint motions.
+    ProgressionManager::PauseForAudio = true;
+    co_await cues.Run(currentRoot, progressionKey, pose.root_map_id, AnimatorOf(coach), coach ? coach->ikControl() : nullptr,
+                      BaseState(coach));
+    progressionKey = ProgressionManager::ReorderList(progressionKey);
+    if (pm._walls) pm._walls->SetPoseId(pose.pose_id);
+    // Without a record to write back into: the driver may outlive this routine's poses.
+    if (coach)
+        pm.StartCoroutine(coach->BuildProgressionSequence(progressionKey, pose.playmode, pose.root_map_id, pose.holdtime));
+    co_await platform::WaitForSeconds(1.0f);
+
+    // 10. End of the instruction.
+    pm.inAudio = true;
+    while (VoicePlaying()) co_await platform::NextFrame();
+    SetBool(coach, "Speak", false);
+    SetBool(coach, "CamFollow", false);
+    co_await Wait(pose.add_time_sec);
+
+    // 11.
+    if (screen) screen->CountDownHoldTime(pose.holdtime);
+    co_await platform::WaitForSeconds(1.0f);
+
+    // 12. Hold.
+    const float hold = pose.holdtime;
+    pm.onHold = true;
+    delay = 0.0f;
+    if (hold > SpeakingHold) SetBool(coach, "Speak", true);
+    if (hold > 1.0f) delay = Clip(CountClipName(hold), CloudFolders::Countdown());
+    if (hold >= HalfWayHold) pm.StartCoroutine(HalfWayThere(hold, coach.Get()));
+    if (hold > SpeakingHold) {
+        co_await Wait(delay);
+        SetBool(coach, "Speak", false);
+        co_await Wait(hold - delay);
+    } else {
+        co_await Wait(hold);
+    }
+    pm.onHold = false;
+    ProgressionManager::PauseForAudio = false;
+
+    // 13. Release of the hand blend.
+    ikWait = 0.8f;
+    IkControl* ik = coach ? coach->ikControl() : nullptr;
+    if (ik && !ik->notTension) {
+        ik->release = true;
+        ikWait = currentRoot == AnchorJointCues::DiamondSit ? 0.1f : 0.9f;
+        for (const Dof& entry : progressionKey) {
+            if (entry.joint != "Tension" || entry.movement.empty()) continue;
+            const int code = static_cast<int>(entry.movement[0]);
+            if (code == 5 || code == 6 || code == 7 || code == 11 || code == 12) {
+                ikWait = 0.9f;
+                break;
+            }
+            if (code == 4 || code == 9 || code == 13) {
+                ikWait = 0.6f;
+                break;
+            }
+        }
+    }
+    if (ik) co_await ik->Co_WaitForBlend(ikWait);
+
+    // 14. Rest.
+    Fire(coach, "HeadRest");
+    if (pose.root_map_id == 2823 || pose.root_map_id == 2824) {
+        co_await platform::WaitForSeconds(2.5f);
+        if (pm._walls) pm._walls->WallsHide();
+    }
+    if (pose.root_map_id == 7400) co_await platform::WaitForSeconds(1.6f);
+    if (pm._walls) pm._walls->WallsHide();
+    if (currentRoot == AnchorJointCues::ArmsBehindBack)
+        for (const char* flag : {"AB_Left", "AB_Right", "AB_Right_Standing", "AB_Left_Standing"}) SetBool(coach, flag, false);
+    if (currentRoot == AnchorJointCues::ArmsUp)
+        for (const char* flag : {"AU_Left", "AU_Right"}) SetBool(coach, flag, false);
+    co_await platform::WaitForSeconds(1.0f);
+    if (!coach) co_return;
+
+    // 15. Pose end.
+    if (!last) {
+        if (currentRoot == StandingAnchor) coach->ResetMembers();
+        const std::string state = BaseState(coach);
+        const int next = anchors[index + 1];
+        if (next == anchor) {
+            if (OneOf(state, {"Hip_Child", "Hip_Squat", "Lunge_Left_Rise", "LungeLeft_Forward", "CatLean 0", "PlankLean 0",
+                              "CatCat 0", "CatCow 0"})) {
+                Fire(coach, "AnchorRes_nt");
+                currentRoot = 0;
+            }
+        } else if (!OneOf(state, {"Standing_Zero", "KneeSit_Zero", "LSit_Zero"}) &&
+                   !(currentRoot == AnchorJointCues::KneeSit && next == 7)) {
+            Fire(coach, "AnchorRest");
+        }
+    } else {
+        Fire(coach, "AnchorRest");
+        Fire(coach, "EndSeq");
+    }
+    SetFloat(coach, "Tension_Waist", 0);
+
+    const float t = platform::Time::time() - pm.initTimer;
+    pm.AddPoseTime(t);
+    pm.realTotalLength += t;
+    if (screen) screen->CorrectProgressBar(pm.realTotalLength, t - pose.length);
+
+    float pause = 1.0f;
+    if (BaseState(coach) == "KneeSit_Zero")
+        pause = 0.0f;
+    else if (pose.root_map_id == 1429 || pose.root_map_id == 1430)
+        pause = 4.0f;
+    else if (pose.root_map_id == 1431)
+        pause = 6.0f;
+    else if (pose.root_map_id == 1590 || pose.root_map_id == 1591)
+        pause = last ? 4.0f : 1.0f;
+    co_await Wait(pause);
+    if (!coach) co_return;
+
+    // 16.
+    coach->ResetMembers();
+    if (IkControl* control = coach->ikControl()) control->resetIk();
+}
+
+platform::Coroutine ProgressionSequencer::HalfWayThere(float hold, ProgressionActor* coachPtr) {
+    Ref<ProgressionActor> coach(coachPtr);
+    co_await platform::WaitForSeconds(hold / 2.0f);
+    const bool long_ = hold >= 25.0f;
+    const float length = Clip(long_ ? "middle2" : "middle1", CloudFolders::Countdown());
+    SetBool(coach, "Speak", true);
+    co_await Wait(length - (long_ ? 0.3f : 0.5f));
+    SetBool(coach, "Speak", false);
+}
+
+platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
+    platform::Log::Warning("Progression routine complete!");
+    pm.endseq = true;
+    Ref<ProgressionActor> coach;
+    for (const auto& candidate : pm._actors)
+        if (candidate) {
+            coach = candidate;
+            break;
+        }
+    if (coach) {
+        actor = coach;
+        const PoseCollection& routine = *pm._pc;
+        pm.startTime = platform::Time::time();
+        pm.camFrom = FromPrevious(pm.camTo, pm.camRot);
+        pm.camTo = ProgressionManager::CamClosing;
+        Fire(coach, "End");
+        SetBool(coach, "CamFollow", true);
+
+        auto greeting = pm._triggerdMap.find(routine.end_greet);
+        if (greeting != pm._triggerdMap.end()) Fire(coach, greeting->second);
+        Clip(routine.end_audio, CloudFolders::Greet());
+        SetBool(coach, "Speak", true);
+        if (FingerGreeting(routine.end_greet)) {
+            pm.startTime = platform::Time::time();
+            pm.camFrom = ProgressionManager::CamClosing;
+            pm.camTo = ProgressionManager::CamCloseUp;
+            pm.camTo[1] = pm._tourAngle;
+        }
+        Fire(coach, "AnchorRest");
+        while (VoicePlaying()) co_await platform::NextFrame();
+
+        if (FingerGreeting(routine.end_greet)) Fire(coach, "FingersTriggerEnd");
+        SetBool(coach, "Speak", false);
+        // The clock is not restarted: the camera goes there only when a later move restarts it.
+        pm.camFrom = ProgressionManager::CamClosing;
+        pm.camTo = ProgressionManager::CamLevel;
+        pm.camTo[1] = pm._tourAngle;
+        co_await platform::WaitForSeconds(2.0f);
+
+        if (TourClip(pm, 1) && coach) co_await TourThanks(pm, *coach);
+    }
+    SetBool(coach, "CamFollow", false);
+    pm.endseq = false;
+    pm.RaiseProgressionManagerCompleted();
+    if (callback) callback(1);
+}
+
+platform::Coroutine ProgressionSequencer::TourThanks(ProgressionManager& pm, ProgressionActor& coachRef) {
+    Ref<ProgressionActor> coach(&coachRef);
+    pm._tourSoundIsPlaying = true;
+    pm._rotate = false;
+    pm.startTime = platform::Time::time();
+    pm.duration = 1;
+    pm._camFieldFrom = pm._camFieldTo = pm._cameraField;
+    co_await platform::WaitForSeconds(1.0f);
+
+    pm._rotate = true;
+    const float length = StartTourClip(pm, coach, 1);
+    co_await PlayTourClip(pm, length);
+
+    if (pm._routine) pm._routine->TourSoundEnded(false);
+    pm._skipTourIntro = false;
+    SetBool(coach, "Speak", false);
+    pm._rotate = false;
+    pm._tourSoundIsPlaying = false;
+    pm._camFieldFrom = pm._camFieldTo = 60;
+}
