@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppCoachScene.h"
 #include "app/AppScreens.h"
 #include "loopback/DemoServer.h"
 #include "loopback/Server.h"
@@ -58,6 +59,7 @@ void App::Start() {
     if (_mediaBaseAddress.empty()) _mediaBaseAddress = SettingsFile::Text(SettingsFile::Load("MediaSettings"), "MediaBaseAddress");
 
     RegisterAppScreens();
+    RegisterCoachScene();
     MainScene::Register();
     LoadingScene::Register();
     platform::SceneManager::LoadScene(LoadingScene::Name);

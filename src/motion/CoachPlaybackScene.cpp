@@ -26,7 +26,7 @@ using platform::GameObject;
 CoachPlaybackScene CoachPlaybackScene::Build(GameObject* parent, bool withStaging) {
     CoachPlaybackScene scene;
     // Everything wakes together once it is all in place.
-    GameObject* root = scene.root = GameObject::Create("CoachScene", parent);
+    GameObject* root = scene.root = GameObject::Create(RootName, parent);
     root->SetActive(false);
 
     GameObject* camBase = GameObject::Create("CamBase", root);
@@ -41,6 +41,8 @@ CoachPlaybackScene CoachPlaybackScene::Build(GameObject* parent, bool withStagin
     parts.infoPoseCounter1 = label("InfoPoseCounter1");
     parts.infoCC = scene.caption = label("InfoCC");
     scene.skipTourButton = GameObject::CreateUI("SkipTour", canvasObject)->AddComponent<platform::Button>();
+    // Only a tour clip makes it usable; a tap before one would skip the next routine's welcome.
+    scene.skipTourButton->SetInteractable(false);
 
     scene.gym = GameObject::Create("GymHolder", root);
     GameObject* walls = GameObject::Create("Walls", scene.gym);

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/CoachRig.h"
 
+#include <string>
+
 namespace platform {
 class AudioSource;
 class Button;
@@ -25,6 +27,8 @@ class WallShow;
 // inverse kinematics, dressing, colours and blinks), the camera rig, the canvas with the info
 // labels and the skip button, the gym holder with its walls and stick, and the seasonal outfits.
 struct CoachPlaybackScene {
+    inline static const std::string RootName = "CoachScene";
+
     platform::GameObject* root = nullptr;
     platform::GameObject* gym = nullptr;
     platform::AudioSource* voiceSource = nullptr;

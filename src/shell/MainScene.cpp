@@ -131,10 +131,12 @@ void MainScene::Build(platform::Scene& scene) {
         platform::Application::Quit();
         return;
     }
+    if (_contentBuilder) _contentBuilder(scene);
     context->GetComponent<SceneContext>()->Adopt(std::move(container));
 }
 
 void MainScene::Reset() {
     Factories().clear();
     _startupError.clear();
+    _contentBuilder = nullptr;
 }

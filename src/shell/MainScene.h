@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 class GameObject;
@@ -27,9 +28,13 @@ public:
 
     // Adds the screen's component to its view (and builds the view's children).
     using ScreenFactory = std::function<ScreenBase*(platform::GameObject& view)>;
+    // Adds objects of libraries above the shell (the coach scene) to the scene being built.
+    using ContentBuilder = std::function<void(platform::Scene& scene)>;
 
     // A later registration for the same name replaces the earlier one.
     static void RegisterScreen(ScreenName screen, ScreenFactory factory);
+    // Built after the screens, into every main scene that starts; a later call replaces the builder.
+    static void SetContentBuilder(ContentBuilder builder) { _contentBuilder = std::move(builder); }
     // Registers the shared popups and the sheet of the shell.
     static void RegisterShellScreens();
     // Registers the scene's builder with the scene manager and the downloadable content.
@@ -45,4 +50,5 @@ public:
 
 private:
     inline static std::string _startupError;
+    inline static ContentBuilder _contentBuilder;
 };

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the coach's behaviours and scenes and puts the coach playback scene into the main
+// scene, where it lives until the process ends.
+void RegisterCoachScene();

@@ -1,0 +1,86 @@
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "motion/CoachPlaybackScene.h"
+#include "motion/ProgressionManager.h"
+#include "motion/ProgressionStaging.h"
+#include "motion/SceneController.h"
+#include "platform/Button.h"
+#include "platform/CoachScenes.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "shell/MainScene.h"
+#include "shell/ScreenBase.h"
+#include "support/ProcessState.h"
+#include "support/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CoachSceneStart : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+
+    static bool IntroShown() {
+        auto* canvas = platform::GameObject::Find(MainScene::CanvasName);
+        auto* intro = canvas ? canvas->FindChild("Intro") : nullptr;
+        auto* screen = intro ? intro->GetComponent<ScreenBase>() : nullptr;
+        return screen && screen->IsShown() && screen->IsActive;
+    }
+
+    static SceneController* Controller() {
+        auto* root = platform::GameObject::Find(CoachPlaybackScene::RootName);
+        return root ? root->GetComponent<SceneController>() : nullptr;
+    }
+
+    static bool SceneLoaded(const char* name) {
+        auto* scene = platform::SceneManager::GetSceneByName(name);
+        return scene && scene->isLoaded();
+    }
+
+    TempDataDir _dataDir;
+};
+
+TEST_F(CoachSceneStart, StartedAppHoldsAnIdleCoachEngineInTheMainSceneWithTheGymAndHealthKitLoaded) {
+    platform::LogCapture log;
+    App app(AppOptions::Parse({"--demo"}));
+    app.Start();
+    auto roomPlaced = [] {
+        auto* controller = Controller();
+        return controller && controller->progressionManager() && controller->progressionManager()->RoomDownloaded();
+    };
+    ASSERT_TRUE(platform::Engine::RunUntil([&] { return IntroShown() && roomPlaced(); }, 60 * 20));
+
+    SceneController* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->gameObject()->scene(), platform::SceneManager::GetSceneByName(MainScene::Name));
+    ProgressionManager* manager = controller->progressionManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(manager->GetComponent<ProgressionStaging>(), nullptr);
+    EXPECT_TRUE(SceneLoaded(platform::CoachScenes::GymScene));
+    EXPECT_TRUE(SceneLoaded(platform::CoachScenes::HealthKitScene));
+
+    // Idle until the routine screen starts something.
+    EXPECT_EQ(manager->pc(), nullptr);
+    EXPECT_EQ(manager->routine(), nullptr);
+    EXPECT_FALSE(manager->SequenceRunning());
+    EXPECT_FALSE(controller->NoProgression());
+    EXPECT_FALSE(controller->ProgressionEnded());
+    EXPECT_FALSE(SceneController::IsPaused);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    auto* skip = platform::GameObject::Find("SkipTour");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_FALSE(skip->GetComponent<platform::Button>()->IsInteractable());
+
+    // The coach's animators found every state behaviour their controller names.
+    EXPECT_FALSE(log.Contains("no behaviour type"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+    EXPECT_TRUE(MainScene::StartupError().empty());
+}
+
+} // namespace
