@@ -14,3 +14,13 @@ endfunction()
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
+
+# The development player on the demo routine, from greeting to closing.
+if(TARGET devplayer)
+  add_test(NAME DevPlayer.PlaysTheDemoRoutineToItsEnd
+    COMMAND ${CMAKE_COMMAND}
+      -DPLAYER=$<TARGET_FILE:devplayer>
+      -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/devplayer-data
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunDevPlayer.cmake)
+  set_tests_properties(DevPlayer.PlaysTheDemoRoutineToItsEnd PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+endif()

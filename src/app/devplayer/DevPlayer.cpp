@@ -9,6 +9,7 @@
 // Without clips every clip lasts 0 s. --capture writes one screen picture per hold into DIR.
 #include "loopback/DemoServer.h"
 #include "loopback/Server.h"
+#include "motion/CoachBehaviours.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/CoachSceneContent.h"
 #include "motion/HeaderCollection.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // State behaviours first: the coach's animators look them up when the rigs are built.
+    CoachBehaviours::RegisterAll();
     CoachSceneContent::RegisterAll();
     CoachPlaybackScene scene = CoachPlaybackScene::Build();
     auto* timeline = scene.root->AddComponent<PlaybackTimeline>();
