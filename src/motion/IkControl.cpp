@@ -256,6 +256,9 @@ bool IkControl::tensionExistRight(int joint, int tp) const {
 }
 
 platform::Coroutine IkControl::Co_WaitForBlend(float threshold) {
+    // The waiter runs on another object: a hand component that goes away ends the wait.
+    const platform::Ref<IkControl> self(this);
     const float started = platform::Time::time();
-    while (ikposblend > threshold && platform::Time::time() - started < BlendWaitLimit) co_await platform::NextFrame();
+    while (self && self->ikposblend > threshold && platform::Time::time() - started < BlendWaitLimit)
+        co_await platform::NextFrame();
 }

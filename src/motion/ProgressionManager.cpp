@@ -189,9 +189,10 @@ void ProgressionManager::ResetPlaybackFlags() {
 }
 
 void ProgressionManager::PlayProgressionRoutine(PoseCollection pc, int rId, bool rInv) {
-    // One routine plays at a time: a sequence still running is cut off first, and nothing of the
-    // last routine carries into this one's status.
-    if (SequenceRunning()) StopAllCoroutines();
+    // One routine plays at a time: a sequence still running is cut off first, with every routine it
+    // started here (a pose driver may still hold the last routine's poses), and nothing of the last
+    // routine carries into this one's status.
+    StopAllCoroutines();
     ResetPlaybackFlags();
     outputData.fill({});
 

@@ -427,9 +427,11 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
                       BaseState(coach));
     progressionKey = ProgressionManager::ReorderList(progressionKey);
     if (pm._walls) pm._walls->SetPoseId(pose.pose_id);
-    // Without a record to write back into: the driver may outlive this routine's poses.
+    // A dropped tension code is kept as 0 in the pose itself. The driver runs on the manager, whose
+    // every routine is stopped before another routine replaces the poses.
     if (coach)
-        pm.StartCoroutine(coach->BuildProgressionSequence(progressionKey, pose.playmode, pose.root_map_id, pose.holdtime));
+        pm.StartCoroutine(
+            coach->BuildProgressionSequence(progressionKey, pose.playmode, pose.root_map_id, pose.holdtime, &pose.dof));
     co_await platform::WaitForSeconds(1.0f);
 
     // 10. End of the instruction.

@@ -190,24 +190,41 @@ TEST_F(HandIk, ReleasesAHandTensionWhoseCodeIsBeyondTheBodyCodes) {
     EXPECT_FLOAT_EQ(ik->ikposblend, 0.0f);
 }
 
-TEST_F(HandIk, WaitOnABlendEndsWithinTheLimit) {
-    animator->Play("Blend Tree 0", 3);
-    ik->Activate();
-    ik->JointSet(1, 4);
-    SecondsToFullWeight();
-    // Nobody releases the hand: the wait still ends.
-    bool done = false;
+// A full hand blend that nobody releases, and a waiter on it from the sequencer's own object.
+class BlendWait : public HandIk {
+protected:
     struct Waiter : platform::Component {
         platform::Coroutine Run(IkControl* control, bool* flag) {
             co_await control->Co_WaitForBlend(0.9f);
             *flag = true;
         }
     };
-    auto* waiter = coach->AddComponent<Waiter>();
-    waiter->StartCoroutine(waiter->Run(ik, &done));
+    void StartWaiting() {
+        animator->Play("Blend Tree 0", 3);
+        ik->Activate();
+        ik->JointSet(1, 4);
+        SecondsToFullWeight();
+        auto* waiter = platform::GameObject::Create("Sequencer")->AddComponent<Waiter>();
+        waiter->StartCoroutine(waiter->Run(ik, &done));
+    }
+    bool done = false;
+};
+
+TEST_F(BlendWait, EndsWithinTheLimitWhenNobodyReleases) {
+    StartWaiting();
     RunSeconds(2.9f);
     EXPECT_FALSE(done);
     RunSeconds(0.2f);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(BlendWait, EndsWhenTheHandComponentGoes) {
+    StartWaiting();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(done);
+    platform::Object::DestroyImmediate(ik);
+    ik = nullptr;
+    RunSeconds(0.1f);
     EXPECT_TRUE(done);
 }
 

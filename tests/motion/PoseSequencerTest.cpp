@@ -415,6 +415,21 @@ TEST_F(PoseSequencer, UnknownAnchorKeepsTheCurrentOneAndPlaybackGoesOn) {
     EXPECT_EQ(Count("screen CountDownHoldTime 2"), 3);
 }
 
+// A tension code the anchor cannot take is dropped from the pose itself, not only from the copy the
+// driver plays; one that fits stays.
+TEST_F(PoseSequencer, DroppedTensionCodeIsKeptAsZeroInThePose) {
+    PoseCollection routine;
+    routine.poses = {Pose(1, 100, 2, "a"), Pose(8, 200, 2, "b")};
+    routine.poses[0].dof = {{"Neck", {1, 0, 0}}, {"Tension", {15, 2, 0}}};
+    routine.poses[1].dof = {{"Tension", {15, 2, 0}}};
+    Play(Answer(routine));
+    ASSERT_TRUE(RunToEnd());
+    const PoseCollection* played = scene.manager->pc();
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->poses[0].dof[1].movement[0], 0) << "code 15 does not fit standing";
+    EXPECT_EQ(played->poses[1].dof[0].movement[0], 15) << "code 15 fits the cat";
+}
+
 TEST_F(PoseSequencer, FirstPoseWaitsForTheFirstRoutinePopup) {
     class Popup : public RecordingRoutineScreen {
     public:
