@@ -55,6 +55,27 @@ std::vector<loopback::RecordedRequest> BackendFixture::Received(const std::strin
     return Server().RequestsTo(method, path);
 }
 
+std::optional<loopback::RecordedRequest> BackendFixture::SentOnce(const std::function<void()>& send,
+                                                                  const std::string& method, const std::string& path) {
+    Server().ClearRequests();
+    send();
+    Settle();
+    auto requests = Received(method, path);
+    EXPECT_EQ(requests.size(), 1u);
+    if (requests.size() != 1u) return std::nullopt;
+    EXPECT_EQ(requests[0].HeaderCount("Content-Type"), 1u) << "the process-wide default, once";
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+    return requests[0];
+}
+
+void BackendFixture::ExpectBearer(const loopback::RecordedRequest& request, bool authorized) {
+    if (authorized) {
+        EXPECT_EQ(request.Header("Authorization"), "Bearer old-token");
+    } else {
+        EXPECT_FALSE(request.HasHeader("Authorization"));
+    }
+}
+
 GoalHandler::GoalCallback BackendFixture::Record(std::vector<SlotCall>& calls) {
     return [&calls](bool success, const std::string& message) { calls.push_back({success, message, ""}); };
 }

@@ -12,6 +12,7 @@
 #include "support/LoopbackFixture.h"
 #include "support/TempDataDir.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,12 @@ protected:
     void Settle();
     void RouteJson(const std::string& method, const std::string& path, const std::string& body, int status = 200);
     std::vector<loopback::RecordedRequest> Received(const std::string& method, const std::string& path);
+    // Sends afresh and returns what reached method and path: exactly one request, carrying the JSON
+    // "Content-Type" once; nothing (and a failure) when it is not exactly one.
+    std::optional<loopback::RecordedRequest> SentOnce(const std::function<void()>& send, const std::string& method,
+                                                      const std::string& path);
+    // The bearer "old-token" when authorized, else no Authorization header at all.
+    static void ExpectBearer(const loopback::RecordedRequest& request, bool authorized);
     // Slots that record every call.
     GoalHandler::GoalCallback Record(std::vector<SlotCall>& calls);
     FavoritesHandler::AddCallback RecordAdd(std::vector<SlotCall>& calls);
