@@ -1,6 +1,7 @@
 #pragma once
-#include "platform/RoutineRunner.h"
+#include "platform/Component.h"
 
-// Host of frame-driven routines for the services of the whole process: its routines outlive
-// every scene change.
-class AsyncProcessor : public platform::RoutineRunner {};
+// Host of frame-driven routines for the services of the whole process. The project installer puts
+// it on an object of the process-wide host, so its routines outlive every scene change and stop when
+// that host goes.
+class AsyncProcessor : public platform::Component {};
