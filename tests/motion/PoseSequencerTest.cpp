@@ -1,5 +1,6 @@
 #include "loopback/Server.h"
 #include "motion/AnchorJointCues.h"
+#include "motion/CoachBehaviours.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/CoachSceneContent.h"
 #include "motion/ProgressionStaging.h"
@@ -83,6 +84,8 @@ protected:
     void SetUp() override {
         ResetProcessState();
         testsupport::ResetHttp();
+        // The coach's states run with the behaviours the app gives them.
+        CoachBehaviours::RegisterAll();
         server = std::make_unique<loopback::Server>();
         CloudFolders::Configure(server->BaseUrl() + "media/", "v1");
         scene = CoachPlaybackScene::Build(nullptr, true);
@@ -198,7 +201,9 @@ PoseCollection ThreePoses() {
 // Opening: greeting clip, then the first pose (standing: no anchor move). Pose 2 walks into the lunge
 // (the model's "Lunge Right"), waits its delay_root and holds 15 s with "middle1" at 7.5 s. Pose 3 goes
 // through standing to the other lunge (standing clip, its length plus 1 s). Each pose ends with the
-// rest, its timing and a 1 s pause; the closing ends 2 s after the goodbye clip.
+// rest, its timing and a 1 s pause; the closing ends 2 s after the goodbye clip. The pose states'
+// own hold step fires "HeadRest" 1 s after a pose state is entered once no hold runs: after the walk
+// into the lunge, and with the sequencer's at the end of the 1 s hold.
 TEST_F(PoseSequencer, ThreePoseGymRoutine) {
     LoadClips(GymClips());
     Play(Answer(ThreePoses()));
@@ -211,6 +216,7 @@ TEST_F(PoseSequencer, ThreePoseGymRoutine) {
 21.03 clip Lunge Left.mp3 3
 24.03 screen TimerSet 15
 24.03 anchor Lunge Right
+25.03 trigger HeadRest
 26.03 screen TimerSet 15
 26.03 clip instrB.mp3 3
 29.03 screen CountDownHoldTime 15
@@ -232,6 +238,7 @@ TEST_F(PoseSequencer, ThreePoseGymRoutine) {
 58.03 screen CountDownHoldTime 1
 59.03 hold start
 60.03 hold end
+60.03 trigger HeadRest
 60.03 trigger HeadRest
 61.03 screen CorrectProgressBar 56 -6
 61.03 trigger AnchorRest

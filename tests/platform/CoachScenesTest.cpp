@@ -11,13 +11,21 @@
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/InertBehaviours.h"
 
 #include <string>
 
 namespace platform {
 namespace {
 
-using CoachScenesTest = test::EngineFixture;
+// The rigs and scenes as built, without the motion engine's state behaviours on the coach's states.
+class CoachScenesTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        testsupport::RegisterInertCoachBehaviours();
+    }
+};
 
 TEST_F(CoachScenesTest, GymBuildsTheObjectsTheStagingLooksUp) {
     CoachScenes::RegisterAll();
