@@ -1,7 +1,7 @@
 #pragma once
 #include "backend/Answer.h"
-#include "platform/HttpHeaders.h"
-#include "platform/JsonNode.h"
+#include "platform/net/HttpHeaders.h"
+#include "platform/base/JsonNode.h"
 
 #include <cstddef>
 #include <functional>

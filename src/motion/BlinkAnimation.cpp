@@ -1,8 +1,8 @@
 #include "motion/BlinkAnimation.h"
 
-#include "platform/Animator.h"
-#include "platform/CoachRig.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "motion/CoachRig.h"
+#include "platform/runtime/GameObject.h"
 
 #include <algorithm>
 #include <utility>

@@ -11,13 +11,13 @@
 #include "motion/RuviRandomColors.h"
 #include "motion/SceneController.h"
 #include "motion/WallShow.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CoachScenes.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/world/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "motion/CoachScenes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/CoachRig.h"
+#include "motion/CoachRig.h"
 
 #include <string>
 

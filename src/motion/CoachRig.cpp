@@ -1,12 +1,12 @@
-#include "platform/CoachRig.h"
+#include "motion/CoachRig.h"
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/GameObject.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RotationConstraint.h"
-#include "platform/SkinnedMeshRenderer.h"
-#include "platform/Transform.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/MeshRenderer.h"
+#include "platform/anim/RotationConstraint.h"
+#include "platform/world/SkinnedMeshRenderer.h"
+#include "platform/runtime/Transform.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Material.h"
-#include "platform/Texture.h"
+#include "platform/world/Material.h"
+#include "platform/media/Texture.h"
 
 #include <memory>
 #include <string>

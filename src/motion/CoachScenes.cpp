@@ -1,12 +1,12 @@
-#include "platform/CoachScenes.h"
+#include "motion/CoachScenes.h"
 
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/LightmapSettings.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
-#include "platform/SphereCollider.h"
-#include "platform/Transform.h"
+#include "platform/world/BoxCollider.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/LightmapSettings.h"
+#include "platform/world/MeshRenderer.h"
+#include "platform/runtime/Scene.h"
+#include "platform/world/SphereCollider.h"
+#include "platform/runtime/Transform.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/SceneManager.h"
-#include "platform/Texture.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/media/Texture.h"
 
 #include <functional>
 #include <memory>

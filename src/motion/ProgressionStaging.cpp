@@ -6,14 +6,14 @@
 #include "motion/ProgressionManager.h"
 #include "motion/RoundMat.h"
 #include "motion/TourStopLimits.h"
-#include "platform/Addressables.h"
-#include "platform/BuiltInScenes.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/CoachScenes.h"
+#include "platform/assets/Addressables.h"
+#include "platform/assets/BuiltInScenes.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "motion/CoachScenes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "BackendFixture.h"
 
-#include "platform/Log.h"
-#include "platform/SecureStore.h"
+#include "platform/base/Log.h"
+#include "platform/store/SecureStore.h"
 #include "support/PumpUntil.h"
 
 #include <functional>

@@ -4,9 +4,9 @@
 #include "motion/PlaybackFixture.h"
 #include "motion/RuviJoints.h"
 #include "motion/RuviSportsConstraint.h"
-#include "platform/Animator.h"
-#include "platform/RotationConstraint.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/RotationConstraint.h"
+#include "platform/runtime/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "platform/Content.h"
+#include "platform/base/Content.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 

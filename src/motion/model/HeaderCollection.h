@@ -1,8 +1,8 @@
 #pragma once
-#include "motion/PoseCollection.h"
-#include "platform/JsonNode.h"
-#include "platform/JsonRecord.h"
-#include "platform/JsonText.h"
+#include "motion/model/PoseCollection.h"
+#include "platform/base/JsonNode.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/JsonText.h"
 
 #include <algorithm>
 #include <optional>

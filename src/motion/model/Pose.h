@@ -1,6 +1,6 @@
 #pragma once
-#include "motion/Dof.h"
-#include "platform/JsonRecord.h"
+#include "motion/model/Dof.h"
+#include "platform/base/JsonRecord.h"
 
 #include <string>
 #include <vector>

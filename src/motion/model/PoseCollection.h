@@ -1,7 +1,7 @@
 #pragma once
-#include "motion/Clothes.h"
-#include "motion/Pose.h"
-#include "platform/JsonRecord.h"
+#include "motion/model/Clothes.h"
+#include "motion/model/Pose.h"
+#include "platform/base/JsonRecord.h"
 
 #include <string>
 #include <vector>

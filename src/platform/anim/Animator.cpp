@@ -1,13 +1,13 @@
-#include "platform/Animator.h"
+#include "platform/anim/Animator.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/IAnimatorIK.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/SafeCall.h"
-#include "platform/StateMachineBehaviourRegistry.h"
-#include "platform/Time.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/anim/IAnimatorIK.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/Ref.h"
+#include "platform/base/SafeCall.h"
+#include "platform/anim/StateMachineBehaviourRegistry.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>

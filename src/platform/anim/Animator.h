@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/AnimationEvent.h"
-#include "platform/AnimatorController.h"
-#include "platform/AnimatorStateInfo.h"
-#include "platform/AnimatorWrite.h"
-#include "platform/AvatarIK.h"
-#include "platform/Component.h"
-#include "platform/StateMachineBehaviour.h"
+#include "platform/anim/AnimationEvent.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorStateInfo.h"
+#include "platform/anim/AnimatorWrite.h"
+#include "platform/anim/AvatarIK.h"
+#include "platform/runtime/Component.h"
+#include "platform/anim/StateMachineBehaviour.h"
 
 #include <functional>
 #include <map>

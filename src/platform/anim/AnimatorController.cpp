@@ -1,7 +1,7 @@
-#include "platform/AnimatorController.h"
+#include "platform/anim/AnimatorController.h"
 
-#include "platform/Content.h"
-#include "platform/Log.h"
+#include "platform/base/Content.h"
+#include "platform/base/Log.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "platform/RotationConstraint.h"
+#include "platform/anim/RotationConstraint.h"
 
 #include <algorithm>
 

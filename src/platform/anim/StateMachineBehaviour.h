@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AnimatorStateInfo.h"
-#include "platform/JsonNode.h"
+#include "platform/anim/AnimatorStateInfo.h"
+#include "platform/base/JsonNode.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/StateMachineBehaviourRegistry.h"
+#include "platform/anim/StateMachineBehaviourRegistry.h"
 
 namespace platform {
 

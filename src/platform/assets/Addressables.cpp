@@ -1,11 +1,11 @@
-#include "platform/Addressables.h"
+#include "platform/assets/Addressables.h"
 
-#include "platform/FrameHook.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SafeCall.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/runtime/FrameHook.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/base/SafeCall.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <map>

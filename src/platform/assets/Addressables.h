@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/ContentOperation.h"
-#include "platform/InstantiateOperation.h"
-#include "platform/SceneLoadOperation.h"
-#include "platform/SceneManager.h"
+#include "platform/assets/ContentOperation.h"
+#include "platform/assets/InstantiateOperation.h"
+#include "platform/assets/SceneLoadOperation.h"
+#include "platform/runtime/SceneManager.h"
 
 #include <functional>
 #include <memory>

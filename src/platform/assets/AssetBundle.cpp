@@ -1,7 +1,7 @@
-#include "platform/AssetBundle.h"
+#include "platform/assets/AssetBundle.h"
 
-#include "platform/Addressables.h"
-#include "platform/Log.h"
+#include "platform/assets/Addressables.h"
+#include "platform/base/Log.h"
 
 #include <nlohmann/json.hpp>
 

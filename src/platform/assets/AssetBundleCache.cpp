@@ -1,9 +1,9 @@
-#include "platform/AssetBundleCache.h"
+#include "platform/assets/AssetBundleCache.h"
 
-#include "platform/DataFolder.h"
-#include "platform/FramePump.h"
-#include "platform/Log.h"
-#include "platform/SafeCall.h"
+#include "platform/base/DataFolder.h"
+#include "platform/runtime/FramePump.h"
+#include "platform/base/Log.h"
+#include "platform/base/SafeCall.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AssetBundleRequest.h"
-#include "platform/Hash128.h"
+#include "platform/assets/AssetBundleRequest.h"
+#include "platform/base/Hash128.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/AssetBundle.h"
-#include "platform/AsyncOperation.h"
-#include "platform/WebRequest.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/runtime/AsyncOperation.h"
+#include "platform/net/WebRequest.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
-#include "platform/BuiltInScenes.h"
+#include "platform/assets/BuiltInScenes.h"
 
-#include "platform/Addressables.h"
-#include "platform/FrameHook.h"
-#include "platform/Log.h"
-#include "platform/SafeCall.h"
+#include "platform/assets/Addressables.h"
+#include "platform/runtime/FrameHook.h"
+#include "platform/base/Log.h"
+#include "platform/base/SafeCall.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/AsyncOperation.h"
+#include "platform/runtime/AsyncOperation.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
 
-#include "platform/Content.h"
-#include "platform/Log.h"
-#include "platform/PictureCodec.h"
+#include "platform/base/Content.h"
+#include "platform/base/Log.h"
+#include "platform/media/PictureCodec.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AsyncOperation.h"
-#include "platform/SceneManager.h"
+#include "platform/runtime/AsyncOperation.h"
+#include "platform/runtime/SceneManager.h"
 
 #include <memory>
 #include <string>

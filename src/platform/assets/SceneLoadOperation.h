@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ContentOperation.h"
-#include "platform/SceneInstance.h"
+#include "platform/assets/ContentOperation.h"
+#include "platform/assets/SceneInstance.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Base64.h"
+#include "platform/base/Base64.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
-#include "platform/Color32.h"
+#include "platform/base/Color32.h"
 
 #include <algorithm>
 #include <cmath>

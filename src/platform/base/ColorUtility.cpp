@@ -1,6 +1,6 @@
-#include "platform/ColorUtility.h"
+#include "platform/base/ColorUtility.h"
 
-#include "platform/Color32.h"
+#include "platform/base/Color32.h"
 
 #include <array>
 #include <cctype>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 #include <optional>
 #include <string>

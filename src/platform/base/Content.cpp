@@ -1,4 +1,4 @@
-#include "platform/Content.h"
+#include "platform/base/Content.h"
 
 #include <cstdlib>
 #include <fstream>

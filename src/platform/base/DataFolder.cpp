@@ -1,6 +1,6 @@
-#include "platform/DataFolder.h"
+#include "platform/base/DataFolder.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <cerrno>
 #include <cstdlib>

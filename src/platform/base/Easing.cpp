@@ -1,4 +1,4 @@
-#include "platform/Easing.h"
+#include "platform/base/Easing.h"
 
 #include <algorithm>
 #include <cctype>

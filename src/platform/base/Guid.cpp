@@ -1,4 +1,4 @@
-#include "platform/Guid.h"
+#include "platform/base/Guid.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/Hash128.h"
+#include "platform/base/Hash128.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
-#include "platform/JsonNode.h"
+#include "platform/base/JsonNode.h"
 
-#include "platform/JsonHandlingEnded.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
+#include "platform/base/JsonHandlingEnded.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Log.h"
 
 #include <nlohmann/json.hpp>
 

@@ -15,8 +15,8 @@
 // of the wrong JSON type keeps the default (numbers need a JSON number -- an integer field truncates a
 // fraction and clamps to its range --, texts a JSON string, bools a JSON bool, vectors an array, records and
 // maps an object). A vector that arrived replaces the field; its mismatched elements read as defaults.
-#include "platform/JsonNode.h"
-#include "platform/JsonText.h"
+#include "platform/base/JsonNode.h"
+#include "platform/base/JsonText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/MainThread.h"
+#include "platform/base/MainThread.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "platform/MainThread.h"
+#include "platform/base/MainThread.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <deque>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "platform/Url.h"
+#include "platform/base/Url.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "platform/ScriptRunner.h"
+#include "platform/console/ScriptRunner.h"
 
-#include "platform/FrameHook.h"
-#include "platform/Log.h"
-#include "platform/TextDisplay.h"
-#include "platform/Time.h"
+#include "platform/runtime/FrameHook.h"
+#include "platform/base/Log.h"
+#include "platform/console/TextDisplay.h"
+#include "platform/runtime/Time.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/TextCommandResult.h"
+#include "platform/console/TextCommandResult.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "platform/Localization.h"
+#include "platform/locale/Localization.h"
 
-#include "platform/Content.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/base/Content.h"
+#include "platform/base/Log.h"
+#include "platform/store/PlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
 

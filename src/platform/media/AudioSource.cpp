@@ -1,9 +1,9 @@
-#include "platform/AudioSource.h"
+#include "platform/media/AudioSource.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/media/AudioClip.h"
+#include "platform/runtime/Component.h"
 
 #include <memory>
 #include <string>

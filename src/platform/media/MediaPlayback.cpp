@@ -1,6 +1,6 @@
-#include "platform/MediaPlayback.h"
+#include "platform/media/MediaPlayback.h"
 
-#include "platform/Time.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/MpegAudioDecoder.h"
+#include "platform/media/MpegAudioDecoder.h"
 
 #include <mpg123.h>
 

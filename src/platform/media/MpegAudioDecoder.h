@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/AudioClip.h"
+#include "platform/media/AudioClip.h"
 
 #include <string>
 

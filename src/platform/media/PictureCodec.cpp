@@ -1,4 +1,4 @@
-#include "platform/PictureCodec.h"
+#include "platform/media/PictureCodec.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>

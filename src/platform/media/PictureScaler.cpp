@@ -1,4 +1,4 @@
-#include "platform/PictureScaler.h"
+#include "platform/media/PictureScaler.h"
 
 #include <stb_image_resize.h>
 

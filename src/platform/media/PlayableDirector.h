@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/MediaPlayback.h"
+#include "platform/media/MediaPlayback.h"
 
 #include <functional>
 

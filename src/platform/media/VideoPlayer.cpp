@@ -1,4 +1,4 @@
-#include "platform/VideoPlayer.h"
+#include "platform/media/VideoPlayer.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
 
-#include "platform/HttpTransport.h"
-#include "platform/Url.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/base/Url.h"
 
 namespace platform {
 

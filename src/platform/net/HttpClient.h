@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/HttpHeaders.h"
-#include "platform/HttpResponse.h"
-#include "platform/Promise.h"
+#include "platform/net/HttpHeaders.h"
+#include "platform/net/HttpResponse.h"
+#include "platform/base/Promise.h"
 
 #include <string>
 

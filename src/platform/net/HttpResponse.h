@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/HttpHeaders.h"
+#include "platform/net/HttpHeaders.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "platform/HttpTransport.h"
+#include "platform/net/HttpTransport.h"
 
-#include "platform/Log.h"
-#include "platform/Url.h"
+#include "platform/base/Log.h"
+#include "platform/base/Url.h"
 
 #include <curl/curl.h>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/FramePump.h"
-#include "platform/HttpHeaders.h"
-#include "platform/HttpResponse.h"
+#include "platform/runtime/FramePump.h"
+#include "platform/net/HttpHeaders.h"
+#include "platform/net/HttpResponse.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "platform/PlainRequest.h"
+#include "platform/net/PlainRequest.h"
 
-#include "platform/HttpTransport.h"
-#include "platform/Url.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/base/Url.h"
 
 namespace platform {
 

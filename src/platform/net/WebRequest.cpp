@@ -1,9 +1,9 @@
-#include "platform/WebRequest.h"
+#include "platform/net/WebRequest.h"
 
-#include "platform/HttpTransport.h"
-#include "platform/MpegAudioDecoder.h"
-#include "platform/PictureCodec.h"
-#include "platform/Url.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/media/MpegAudioDecoder.h"
+#include "platform/media/PictureCodec.h"
+#include "platform/base/Url.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/AsyncOperation.h"
-#include "platform/AudioClip.h"
-#include "platform/Picture.h"
+#include "platform/runtime/AsyncOperation.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/Picture.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/runtime/Application.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Object.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Ref.h"
 
 #include <unordered_map>
 

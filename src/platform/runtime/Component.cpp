@@ -1,10 +1,10 @@
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
-#include "platform/Coroutine.h"
-#include "platform/Log.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SafeCall.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/RoutineScheduler.h"
+#include "platform/base/SafeCall.h"
+#include "platform/runtime/Transform.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/CoroutineHandle.h"
-#include "platform/Object.h"
+#include "platform/runtime/CoroutineHandle.h"
+#include "platform/runtime/Object.h"
 
 #include <memory>
 #include <string>
@@ -84,7 +84,7 @@ private:
 
 } // namespace platform
 
-#include "platform/GameObject.h"
+#include "platform/runtime/GameObject.h"
 
 namespace platform {
 template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }

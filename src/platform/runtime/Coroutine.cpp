@@ -1,13 +1,13 @@
-#include "platform/Coroutine.h"
+#include "platform/runtime/Coroutine.h"
 
-#include "platform/NextFrame.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/Time.h"
-#include "platform/WaitForEndOfFrame.h"
-#include "platform/WaitForSeconds.h"
-#include "platform/WaitForSecondsRealtime.h"
-#include "platform/WaitUntil.h"
-#include "platform/WaitWhile.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/runtime/RoutineScheduler.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/WaitForEndOfFrame.h"
+#include "platform/runtime/WaitForSeconds.h"
+#include "platform/runtime/WaitForSecondsRealtime.h"
+#include "platform/runtime/WaitUntil.h"
+#include "platform/runtime/WaitWhile.h"
 
 namespace platform {
 

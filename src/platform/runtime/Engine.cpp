@@ -1,15 +1,15 @@
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
-#include "platform/Application.h"
-#include "platform/FramePump.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/MainThread.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SafeCall.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/FramePump.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainThread.h"
+#include "platform/runtime/RoutineScheduler.h"
+#include "platform/base/SafeCall.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <thread>

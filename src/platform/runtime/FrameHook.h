@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/FramePump.h"
+#include "platform/runtime/FramePump.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "platform/FramePump.h"
+#include "platform/runtime/FramePump.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "platform/GameObject.h"
+#include "platform/runtime/GameObject.h"
 
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SafeCall.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Transform.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/RoutineScheduler.h"
+#include "platform/base/SafeCall.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Transform.h"
 
 #include <algorithm>
 

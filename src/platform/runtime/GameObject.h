@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/CloneMap.h"
-#include "platform/Object.h"
+#include "platform/runtime/CloneMap.h"
+#include "platform/runtime/Object.h"
 
 #include <memory>
 #include <string>
@@ -134,7 +134,7 @@ bool GameObject::VisitSubtree(bool includeInactive, Visit&& visit) const {
 
 } // namespace platform
 
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/Object.h"
+#include "platform/runtime/Object.h"
 
-#include "platform/CloneMap.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Transform.h"
+#include "platform/runtime/CloneMap.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Transform.h"
 
 namespace platform {
 namespace {

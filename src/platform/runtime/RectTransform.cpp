@@ -1,6 +1,6 @@
-#include "platform/RectTransform.h"
+#include "platform/runtime/RectTransform.h"
 
-#include "platform/Screen.h"
+#include "platform/runtime/Screen.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Rect.h"
-#include "platform/Transform.h"
+#include "platform/base/Rect.h"
+#include "platform/runtime/Transform.h"
 
 #include <array>
 

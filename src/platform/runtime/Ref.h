@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Object.h"
+#include "platform/runtime/Object.h"
 
 #include <memory>
 

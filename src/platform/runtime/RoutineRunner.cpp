@@ -1,6 +1,6 @@
-#include "platform/RoutineRunner.h"
+#include "platform/runtime/RoutineRunner.h"
 
-#include "platform/RoutineScheduler.h"
+#include "platform/runtime/RoutineScheduler.h"
 
 namespace platform {
 

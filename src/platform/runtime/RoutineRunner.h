@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Coroutine.h"
-#include "platform/CoroutineHandle.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/CoroutineHandle.h"
 
 namespace platform {
 

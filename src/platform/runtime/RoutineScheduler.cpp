@@ -1,8 +1,8 @@
-#include "platform/RoutineScheduler.h"
+#include "platform/runtime/RoutineScheduler.h"
 
-#include "platform/Component.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/runtime/Component.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <vector>

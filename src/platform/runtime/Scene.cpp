@@ -1,6 +1,6 @@
-#include "platform/Scene.h"
+#include "platform/runtime/Scene.h"
 
-#include "platform/GameObject.h"
+#include "platform/runtime/GameObject.h"
 
 namespace platform {
 

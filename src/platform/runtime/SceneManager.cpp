@@ -1,9 +1,9 @@
-#include "platform/SceneManager.h"
+#include "platform/runtime/SceneManager.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SafeCall.h"
-#include "platform/Scene.h"
+#include "platform/runtime/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/base/SafeCall.h"
+#include "platform/runtime/Scene.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/Screen.h"
+#include "platform/runtime/Screen.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/Time.h"
+#include "platform/runtime/Time.h"
 
 namespace platform {
 

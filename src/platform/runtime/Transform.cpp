@@ -1,4 +1,4 @@
-#include "platform/Transform.h"
+#include "platform/runtime/Transform.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>

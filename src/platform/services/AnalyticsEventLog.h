@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/AnalyticsEvent.h"
+#include "platform/services/AnalyticsEvent.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IAddressBook.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/IAddressBook.h"
+#include "platform/base/LifetimeGuard.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AnalyticsEventLog.h"
-#include "platform/IAnalytics.h"
+#include "platform/services/AnalyticsEventLog.h"
+#include "platform/services/IAnalytics.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IAppleSignIn.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/IAppleSignIn.h"
+#include "platform/base/LifetimeGuard.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IBrowser.h"
-#include "platform/Log.h"
+#include "platform/services/IBrowser.h"
+#include "platform/base/Log.h"
 
 #include <vector>
 

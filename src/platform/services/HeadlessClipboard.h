@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/IClipboard.h"
+#include "platform/services/IClipboard.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/HeadlessDeepLinks.h"
+#include "platform/services/HeadlessDeepLinks.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IDeepLinks.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/IDeepLinks.h"
+#include "platform/base/LifetimeGuard.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/HeadlessDeviceInfo.h"
+#include "platform/services/HeadlessDeviceInfo.h"
 
 #include <sys/utsname.h>
 

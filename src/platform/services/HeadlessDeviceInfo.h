@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/IDeviceInfo.h"
+#include "platform/services/IDeviceInfo.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/HeadlessFacebookSignIn.h"
+#include "platform/services/HeadlessFacebookSignIn.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IFacebookSignIn.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/IFacebookSignIn.h"
+#include "platform/base/LifetimeGuard.h"
 
 #include <optional>
 

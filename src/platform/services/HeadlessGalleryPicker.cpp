@@ -1,7 +1,7 @@
-#include "platform/HeadlessGalleryPicker.h"
+#include "platform/services/HeadlessGalleryPicker.h"
 
-#include "platform/PictureCodec.h"
-#include "platform/PictureScaler.h"
+#include "platform/media/PictureCodec.h"
+#include "platform/media/PictureScaler.h"
 
 namespace platform {
 

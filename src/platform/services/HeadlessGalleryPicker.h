@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IGalleryPicker.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/IGalleryPicker.h"
+#include "platform/base/LifetimeGuard.h"
 
 namespace platform {
 

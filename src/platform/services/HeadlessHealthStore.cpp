@@ -1,4 +1,4 @@
-#include "platform/HeadlessHealthStore.h"
+#include "platform/services/HeadlessHealthStore.h"
 
 namespace platform {
 

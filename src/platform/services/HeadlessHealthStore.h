@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IHealthStore.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/IHealthStore.h"
+#include "platform/base/LifetimeGuard.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/HeadlessLocalNotifications.h"
+#include "platform/services/HeadlessLocalNotifications.h"
 
 #include <algorithm>
 #include <stdexcept>

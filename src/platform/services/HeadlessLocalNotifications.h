@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ILocalNotifications.h"
+#include "platform/services/ILocalNotifications.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/HeadlessMusicVolume.h"
+#include "platform/services/HeadlessMusicVolume.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/IMusicVolume.h"
+#include "platform/services/IMusicVolume.h"
 
 #include <map>
 

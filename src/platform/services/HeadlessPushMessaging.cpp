@@ -1,4 +1,4 @@
-#include "platform/HeadlessPushMessaging.h"
+#include "platform/services/HeadlessPushMessaging.h"
 
 #include <thread>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/AnalyticsEventLog.h"
-#include "platform/IPushMessaging.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/AnalyticsEventLog.h"
+#include "platform/services/IPushMessaging.h"
+#include "platform/base/LifetimeGuard.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/IReachability.h"
+#include "platform/services/IReachability.h"
 
 namespace platform {
 

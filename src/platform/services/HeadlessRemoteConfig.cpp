@@ -1,4 +1,4 @@
-#include "platform/HeadlessRemoteConfig.h"
+#include "platform/services/HeadlessRemoteConfig.h"
 
 
 namespace platform {

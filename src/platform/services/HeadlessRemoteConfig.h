@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IRemoteConfig.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/IRemoteConfig.h"
+#include "platform/base/LifetimeGuard.h"
 
 namespace platform {
 

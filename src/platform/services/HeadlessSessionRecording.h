@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AnalyticsEventLog.h"
-#include "platform/ISessionRecording.h"
+#include "platform/services/AnalyticsEventLog.h"
+#include "platform/services/ISessionRecording.h"
 
 namespace platform {
 

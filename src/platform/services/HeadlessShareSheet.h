@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/IShareSheet.h"
-#include "platform/LifetimeGuard.h"
+#include "platform/services/IShareSheet.h"
+#include "platform/base/LifetimeGuard.h"
 
 #include <vector>
 

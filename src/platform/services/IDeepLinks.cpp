@@ -1,4 +1,4 @@
-#include "platform/IDeepLinks.h"
+#include "platform/services/IDeepLinks.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/IRemoteConfig.h"
+#include "platform/services/IRemoteConfig.h"
 
 #include <algorithm>
 #include <cctype>

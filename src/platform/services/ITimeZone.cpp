@@ -1,4 +1,4 @@
-#include "platform/ITimeZone.h"
+#include "platform/services/ITimeZone.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/SystemTimeZone.h"
+#include "platform/services/SystemTimeZone.h"
 
 #include <cctype>
 #include <cstdlib>

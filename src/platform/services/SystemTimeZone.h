@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ITimeZone.h"
+#include "platform/services/ITimeZone.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
-#include "platform/PlayerPrefs.h"
+#include "platform/store/PlayerPrefs.h"
 
-#include "platform/DataFolder.h"
-#include "platform/SqliteDatabase.h"
+#include "platform/base/DataFolder.h"
+#include "platform/store/SqliteDatabase.h"
 
 #include <sqlite3.h>
 

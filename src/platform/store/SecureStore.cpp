@@ -1,8 +1,8 @@
-#include "platform/SecureStore.h"
+#include "platform/store/SecureStore.h"
 
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
-#include "platform/SqliteDatabase.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
+#include "platform/store/SqliteDatabase.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "platform/SqliteDatabase.h"
+#include "platform/store/SqliteDatabase.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "platform/TempCache.h"
+#include "platform/store/TempCache.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <cstdlib>
 #include <mutex>

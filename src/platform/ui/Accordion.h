@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/AccordionElement.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/ui/AccordionElement.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "platform/AccordionElement.h"
+#include "platform/ui/AccordionElement.h"
 
-#include "platform/Accordion.h"
+#include "platform/ui/Accordion.h"
 
 namespace platform {
 

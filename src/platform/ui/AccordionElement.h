@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Ref.h"
-#include "platform/Toggle.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Toggle.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/CanvasGroup.h"
+#include "platform/ui/CanvasGroup.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/Dropdown.h"
+#include "platform/ui/Dropdown.h"
 
 #include <algorithm>
 

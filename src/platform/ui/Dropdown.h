@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Picture.h"
-#include "platform/Ref.h"
-#include "platform/Selectable.h"
-#include "platform/Text.h"
-#include "platform/UiEvent.h"
+#include "platform/media/Picture.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvent.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/GestureRecognizer.h"
+#include "platform/ui/GestureRecognizer.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/UiEvent.h"
+#include "platform/ui/UiEvent.h"
 
 #include <glm/glm.hpp>
 

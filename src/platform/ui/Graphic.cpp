@@ -1,7 +1,7 @@
-#include "platform/Graphic.h"
+#include "platform/ui/Graphic.h"
 
-#include "platform/CanvasGroup.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/runtime/RectTransform.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/GridLayoutGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 
-#include "platform/RectTransform.h"
+#include "platform/runtime/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

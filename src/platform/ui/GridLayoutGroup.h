@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/LayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/HorizontalLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 
-#include "platform/RectTransform.h"
+#include "platform/runtime/RectTransform.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/PointerEventData.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace platform {
 

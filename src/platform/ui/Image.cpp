@@ -1,6 +1,6 @@
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
-#include "platform/RectTransform.h"
+#include "platform/runtime/RectTransform.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Graphic.h"
-#include "platform/Picture.h"
+#include "platform/ui/Graphic.h"
+#include "platform/media/Picture.h"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
-#include "platform/Input.h"
+#include "platform/ui/Input.h"
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/GestureRecognizer.h"
-#include "platform/Graphic.h"
-#include "platform/IPointerHandler.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/IPointerHandler.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/PointerEventData.h"
-#include "platform/Ref.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/runtime/Ref.h"
 
 #include <glm/glm.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/InputField.h"
+#include "platform/ui/InputField.h"
 
 #include <cctype>
 

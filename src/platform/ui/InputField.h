@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Ref.h"
-#include "platform/Selectable.h"
-#include "platform/Text.h"
-#include "platform/UiEvent.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvent.h"
 
 #include <string>
 

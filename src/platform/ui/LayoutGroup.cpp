@@ -1,7 +1,7 @@
-#include "platform/LayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/RectTransform.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/LineChart.h"
+#include "platform/ui/LineChart.h"
 
-#include "platform/RectTransform.h"
+#include "platform/runtime/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

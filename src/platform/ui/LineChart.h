@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/UiEvent.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/UiEvent.h"
 
 #include <glm/glm.hpp>
 

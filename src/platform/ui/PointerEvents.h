@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/IPointerHandler.h"
-#include "platform/UiEvent.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/IPointerHandler.h"
+#include "platform/ui/UiEvent.h"
 
 namespace platform {
 

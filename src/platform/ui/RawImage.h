@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Graphic.h"
-#include "platform/Picture.h"
-#include "platform/Rect.h"
+#include "platform/ui/Graphic.h"
+#include "platform/media/Picture.h"
+#include "platform/base/Rect.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "platform/RecyclingListView.h"
+#include "platform/ui/RecyclingListView.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/Tween.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/IListDataSource.h"
-#include "platform/IPointerHandler.h"
-#include "platform/ListCellView.h"
-#include "platform/Ref.h"
-#include "platform/UiEvent.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/IListDataSource.h"
+#include "platform/ui/IPointerHandler.h"
+#include "platform/ui/ListCellView.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/UiEvent.h"
 
 #include <vector>
 

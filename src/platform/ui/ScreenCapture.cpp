@@ -1,15 +1,15 @@
-#include "platform/ScreenCapture.h"
+#include "platform/ui/ScreenCapture.h"
 
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/ScrollRect.h"
+#include "platform/ui/ScrollRect.h"
 
-#include "platform/Time.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/IPointerHandler.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
-#include "platform/UiEvent.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/IPointerHandler.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/UiEvent.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/Selectable.h"
+#include "platform/ui/Selectable.h"
 
-#include "platform/CanvasGroup.h"
-#include "platform/Graphic.h"
-#include "platform/Text.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 

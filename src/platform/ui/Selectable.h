@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Graphic.h"
-#include "platform/IPointerHandler.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/IPointerHandler.h"
+#include "platform/runtime/Ref.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Sequence.h"
+#include "platform/ui/Sequence.h"
 
 #include <algorithm>
 

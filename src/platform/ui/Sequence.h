@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Tweener.h"
+#include "platform/ui/Tweener.h"
 
 #include <functional>
 

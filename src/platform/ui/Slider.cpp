@@ -1,6 +1,6 @@
-#include "platform/Slider.h"
+#include "platform/ui/Slider.h"
 
-#include "platform/RectTransform.h"
+#include "platform/runtime/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Selectable.h"
-#include "platform/UiEvent.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Graphic.h"
+#include "platform/ui/Graphic.h"
 
 #include <string>
 

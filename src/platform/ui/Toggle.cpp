@@ -1,7 +1,7 @@
-#include "platform/Toggle.h"
+#include "platform/ui/Toggle.h"
 
-#include "platform/Graphic.h"
-#include "platform/ToggleGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace platform {
 

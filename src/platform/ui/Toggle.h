@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Ref.h"
-#include "platform/Selectable.h"
-#include "platform/ToggleGroup.h"
-#include "platform/UiEvent.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiEvent.h"
 
 namespace platform {
 

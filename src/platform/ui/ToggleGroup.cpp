@@ -1,6 +1,6 @@
-#include "platform/ToggleGroup.h"
+#include "platform/ui/ToggleGroup.h"
 
-#include "platform/Toggle.h"
+#include "platform/ui/Toggle.h"
 
 #include <algorithm>
 

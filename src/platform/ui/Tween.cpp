@@ -1,14 +1,14 @@
-#include "platform/Tween.h"
+#include "platform/ui/Tween.h"
 
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/SafeCall.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/base/SafeCall.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/Transform.h"
 
 #include <algorithm>
 #include <cmath>

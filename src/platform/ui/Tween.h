@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Sequence.h"
-#include "platform/Tweener.h"
+#include "platform/ui/Sequence.h"
+#include "platform/ui/Tweener.h"
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,6 @@
-#include "platform/Tweener.h"
+#include "platform/ui/Tweener.h"
 
-#include "platform/SafeCall.h"
+#include "platform/base/SafeCall.h"
 
 #include <algorithm>
 

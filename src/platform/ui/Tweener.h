@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Easing.h"
-#include "platform/Ref.h"
+#include "platform/base/Easing.h"
+#include "platform/runtime/Ref.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "platform/UIView.h"
+#include "platform/ui/UIView.h"
 
-#include "platform/CanvasGroup.h"
-#include "platform/RectTransform.h"
-#include "platform/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/ui/Tween.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Tweener.h"
-#include "platform/UiEvent.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/Tweener.h"
+#include "platform/ui/UiEvent.h"
 
 #include <glm/glm.hpp>
 

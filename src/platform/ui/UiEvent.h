@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/SafeCall.h"
+#include "platform/base/SafeCall.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "platform/DiContainer.h"
+#include "platform/wiring/DiContainer.h"
 
-#include "platform/Installer.h"
-#include "platform/Resources.h"
-#include "platform/SignalBus.h"
+#include "platform/wiring/Installer.h"
+#include "platform/assets/Resources.h"
+#include "platform/wiring/SignalBus.h"
 
 #include <algorithm>
 

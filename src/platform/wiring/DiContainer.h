@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/BindingError.h"
-#include "platform/TypeName.h"
+#include "platform/wiring/BindingError.h"
+#include "platform/base/TypeName.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/SignalError.h"
-#include "platform/TypeName.h"
+#include "platform/wiring/SignalError.h"
+#include "platform/base/TypeName.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "platform/BoxCollider.h"
+#include "platform/world/BoxCollider.h"
 
-#include "platform/Transform.h"
+#include "platform/runtime/Transform.h"
 
 #include <algorithm>
 #include <limits>

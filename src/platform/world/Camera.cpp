@@ -1,8 +1,8 @@
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Transform.h"
 
 namespace platform {
 

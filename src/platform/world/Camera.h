@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/base/Color.h"
+#include "platform/runtime/Component.h"
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,6 @@
-#include "platform/Collider.h"
+#include "platform/world/Collider.h"
 
-#include "platform/Physics.h"
+#include "platform/world/Physics.h"
 
 namespace platform {
 

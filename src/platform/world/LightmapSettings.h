@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Texture.h"
+#include "platform/media/Texture.h"
 
 #include <memory>
 #include <vector>

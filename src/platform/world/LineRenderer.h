@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Material.h"
+#include "platform/runtime/Component.h"
+#include "platform/world/Material.h"
 
 #include <glm/glm.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/Material.h"
+#include "platform/world/Material.h"
 
 namespace platform {
 

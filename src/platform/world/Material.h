@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Color.h"
-#include "platform/Texture.h"
+#include "platform/base/Color.h"
+#include "platform/media/Texture.h"
 
 #include <map>
 #include <memory>

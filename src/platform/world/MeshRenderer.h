@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Renderer.h"
+#include "platform/world/Renderer.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/ParticleSystem.h"
+#include "platform/world/ParticleSystem.h"
 
-#include "platform/Time.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "platform/Physics.h"
+#include "platform/world/Physics.h"
 
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ITriggerReceiver.h"
-#include "platform/Ref.h"
-#include "platform/SafeCall.h"
+#include "platform/world/Collider.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/ITriggerReceiver.h"
+#include "platform/runtime/Ref.h"
+#include "platform/base/SafeCall.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/RaycastHit.h"
+#include "platform/world/RaycastHit.h"
 
 #include <glm/glm.hpp>
 

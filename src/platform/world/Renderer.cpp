@@ -1,4 +1,4 @@
-#include "platform/Renderer.h"
+#include "platform/world/Renderer.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/SkinnedMeshRenderer.h"
+#include "platform/world/SkinnedMeshRenderer.h"
 
 namespace platform {
 

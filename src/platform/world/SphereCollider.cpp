@@ -1,6 +1,6 @@
-#include "platform/SphereCollider.h"
+#include "platform/world/SphereCollider.h"
 
-#include "platform/Transform.h"
+#include "platform/runtime/Transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Collider.h"
+#include "platform/world/Collider.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/Languages.h"
-#include "shell/SettingsFile.h"
-#include "shell/Strings.h"
+#include "shell/model/Languages.h"
+#include "shell/model/SettingsFile.h"
+#include "shell/model/Strings.h"
 
 // Remote folders of the voice clips and tour-stop pictures, each ending in "/". A clip's
 // address is its folder followed by the clip's file name. Computed on first use and again by

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Localization.h"
+#include "platform/locale/Localization.h"
 
 // The localisation table's languages and the language index the back end expects.
 struct Languages {

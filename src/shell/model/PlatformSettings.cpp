@@ -1,4 +1,4 @@
-#include "shell/PlatformSettings.h"
+#include "shell/model/PlatformSettings.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "shell/ScreenName.h"
+#include "shell/model/ScreenName.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Content.h"
+#include "platform/base/Content.h"
 
 // A JSON settings file shipped under content/settings/. Values that are configuration rather
 // than code (service keys, addresses, hidden codes) live there.

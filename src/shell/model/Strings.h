@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Localization.h"
-#include "shell/SettingsFile.h"
+#include "platform/locale/Localization.h"
+#include "shell/model/SettingsFile.h"
 
 // Texts that more than one part of the app must spell the same way: preference keys,
 // localisation keys, remote-configuration keys, posture anchor names and a few fixed texts.

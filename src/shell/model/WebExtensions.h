@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/NameValueCollection.h"
+#include "shell/model/NameValueCollection.h"
 
 // Query strings of deep links ("code", "user_from", "tk").
 struct WebExtensions {
