@@ -10,7 +10,8 @@
 
 #include <map>
 
-namespace platform {
+using namespace platform;
+
 namespace {
 
 const char* const kControllerPath = "animation/CoachController.json";
@@ -223,4 +224,3 @@ CoachRig::Parts CoachRig::BuildDalmo(GameObject* parent) {
     return parts;
 }
 
-} // namespace platform

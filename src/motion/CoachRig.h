@@ -7,8 +7,8 @@
 #include <vector>
 
 namespace platform {
-
 class GameObject;
+}
 
 // The coach models as scene objects: skeleton (bones tagged "Joints"), the hand-IK anchor points
 // by their exact names, foot targets and knee hints, outfit variants with main and trim
@@ -18,9 +18,9 @@ class GameObject;
 class CoachRig {
 public:
     struct Parts {
-        GameObject* root = nullptr;
-        std::shared_ptr<Material> defaultHeadMat, halloweenHeadMat, defaultHandsMat, halloweenHandsMat;
-        std::vector<std::shared_ptr<Texture>> textures; // the outfit texture table
+        platform::GameObject* root = nullptr;
+        std::shared_ptr<platform::Material> defaultHeadMat, halloweenHeadMat, defaultHandsMat, halloweenHandsMat;
+        std::vector<std::shared_ptr<platform::Texture>> textures; // the outfit texture table
     };
 
     // Variant counts of the female coach's outfit lists ("Hair 0" ... ).
@@ -28,13 +28,11 @@ public:
     static constexpr int DalmoShirtCount = 5, DalmoPantsCount = 4, DalmoShoesCount = 3;
 
     // "Ruvi" (female, with an Animator on the coach's controller) or "Dalmo" (male).
-    static Parts BuildRuvi(GameObject* parent);
-    static Parts BuildDalmo(GameObject* parent);
+    static Parts BuildRuvi(platform::GameObject* parent);
+    static Parts BuildDalmo(platform::GameObject* parent);
 
     // The 156 distinct anchor-point names of the hand inverse kinematics.
     static const std::vector<std::string>& AnchorNames();
     // The skinned meshes of the eyes and the blend shape of each that closes them.
     static const std::vector<std::pair<std::string, std::string>>& BlinkShapes();
 };
-
-} // namespace platform

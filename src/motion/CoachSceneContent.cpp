@@ -15,7 +15,6 @@
 
 #include <algorithm>
 
-using platform::CoachScenes;
 using platform::GameObject;
 
 void CoachSceneContent::DressGym(platform::Scene& scene) {

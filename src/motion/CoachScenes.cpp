@@ -10,7 +10,8 @@
 
 #include <cstdio>
 
-namespace platform {
+using namespace platform;
+
 namespace {
 
 GameObject* Prop(GameObject* parent, const std::string& name, const glm::vec3& local, bool active = true) {
@@ -140,4 +141,3 @@ void CoachScenes::RegisterAll() {
     for (auto& [name, builder] : SceneBuilders()) SceneManager::RegisterBuilder(name, builder);
 }
 
-} // namespace platform

@@ -9,8 +9,8 @@
 #include <vector>
 
 namespace platform {
-
 class GameObject;
+}
 
 // The coach's scenes, built in code. Scenes ("NewGym", "HealthKitScene", "Xmas_Day01" to
 // "Xmas_Day20") are builders for SceneManager or the addressable layer; tour stops and
@@ -31,24 +31,22 @@ public:
     static constexpr int LightmapCount = 3;
     static constexpr int WallCount = 16;
 
-    using AssetBuilder = std::function<GameObject*(GameObject* parent)>;
+    using AssetBuilder = std::function<platform::GameObject*(platform::GameObject* parent)>;
 
     static const std::vector<std::string>& TourStopNames();
     // "Xmas_Day" followed by the two-digit day.
     static std::string XmasDayName(int day);
 
-    static void BuildGym(Scene& scene);
-    static void BuildHealthKit(Scene& scene);
-    static void BuildXmasDay(Scene& scene, int day);
-    static GameObject* BuildTourStop(const std::string& name, GameObject* parent);
-    static GameObject* BuildHalloween(GameObject* parent);
+    static void BuildGym(platform::Scene& scene);
+    static void BuildHealthKit(platform::Scene& scene);
+    static void BuildXmasDay(platform::Scene& scene, int day);
+    static platform::GameObject* BuildTourStop(const std::string& name, platform::GameObject* parent);
+    static platform::GameObject* BuildHalloween(platform::GameObject* parent);
     // The gym's light-map colour maps of one band ("Day", "Sunset" or "Night").
-    static std::vector<std::shared_ptr<Texture>> GymLightmaps(const std::string& band);
+    static std::vector<std::shared_ptr<platform::Texture>> GymLightmaps(const std::string& band);
 
-    static std::vector<std::pair<std::string, SceneManager::Builder>> SceneBuilders();
+    static std::vector<std::pair<std::string, platform::SceneManager::Builder>> SceneBuilders();
     static std::vector<std::pair<std::string, AssetBuilder>> AssetBuilders();
     // Registers every scene builder with SceneManager.
     static void RegisterAll();
 };
-
-} // namespace platform

@@ -62,8 +62,8 @@ TEST_F(CoachSceneStart, StartedAppHoldsAnIdleCoachEngineInTheMainSceneWithTheGym
     ProgressionManager* manager = controller->progressionManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_NE(manager->GetComponent<ProgressionStaging>(), nullptr);
-    EXPECT_TRUE(SceneLoaded(platform::CoachScenes::GymScene));
-    EXPECT_TRUE(SceneLoaded(platform::CoachScenes::HealthKitScene));
+    EXPECT_TRUE(SceneLoaded(CoachScenes::GymScene));
+    EXPECT_TRUE(SceneLoaded(CoachScenes::HealthKitScene));
 
     // Idle until the routine screen starts something.
     EXPECT_EQ(manager->pc(), nullptr);

@@ -88,7 +88,7 @@ protected:
 
 TEST_P(AnchorJointCuesTest, SetsTheCuesAndWaits) {
     const Case& c = GetParam();
-    platform::CoachRig::Parts ruvi = platform::CoachRig::BuildRuvi(nullptr);
+    CoachRig::Parts ruvi = CoachRig::BuildRuvi(nullptr);
     auto* animator = ruvi.root->GetComponent<platform::Animator>();
     ASSERT_NE(animator, nullptr);
     auto* ik = ruvi.root->AddComponent<IkControl>();

@@ -36,8 +36,8 @@ protected:
     void SetUp() override {
         ResetProcessState();
         root = GameObject::Create("Coaches");
-        ruvi = platform::CoachRig::BuildRuvi(root);
-        dalmo = platform::CoachRig::BuildDalmo(root);
+        ruvi = CoachRig::BuildRuvi(root);
+        dalmo = CoachRig::BuildDalmo(root);
         mat = GameObject::Create("RoundMat", root);
         mat->AddComponent<platform::MeshRenderer>()->SetSharedMaterials(
             {std::make_shared<platform::Material>("Mat"), std::make_shared<platform::Material>("Mat Trim")});
@@ -74,7 +74,7 @@ protected:
 
     GameObject* root = nullptr;
     GameObject* mat = nullptr;
-    platform::CoachRig::Parts ruvi, dalmo;
+    CoachRig::Parts ruvi, dalmo;
     RuviNewClothes* clothes = nullptr;
     RuviRandomColors* colors = nullptr;
 };
@@ -291,7 +291,7 @@ TEST_F(CoachAppearance, BlinkClipClosesAndOpensTheEyes) {
     BlinkAnimation::AddToRig(ruvi.root);
     auto eyes = [&] {
         std::vector<float> weights;
-        for (const auto& [meshName, shapeName] : platform::CoachRig::BlinkShapes()) {
+        for (const auto& [meshName, shapeName] : CoachRig::BlinkShapes()) {
             auto* mesh = Part(meshName)->GetComponent<platform::SkinnedMeshRenderer>();
             weights.push_back(mesh->GetBlendShapeWeight(mesh->GetBlendShapeIndex(shapeName)));
             EXPECT_EQ(mesh->GetBlendShapeWeight(mesh->GetBlendShapeIndex("Smile")), 0.0f) << meshName;

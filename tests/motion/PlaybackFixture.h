@@ -61,7 +61,7 @@ protected:
         GameObject::Create("Stick", gym)->SetActive(false);
         wallShow = gym->AddComponent<WallShow>();
 
-        ruvi = platform::CoachRig::BuildRuvi(coach);
+        ruvi = CoachRig::BuildRuvi(coach);
         actor = ruvi.root->AddComponent<ProgressionActor>();
         ik = ruvi.root->AddComponent<IkControl>();
         dalmo = GameObject::Create("Dalmo", coach);
@@ -131,7 +131,7 @@ protected:
     platform::Camera* cam = nullptr;
     platform::Canvas* canvas = nullptr;
     WallShow* wallShow = nullptr;
-    platform::CoachRig::Parts ruvi;
+    CoachRig::Parts ruvi;
     ProgressionActor* actor = nullptr;
     IkControl* ik = nullptr;
     ProgressionManager* manager = nullptr;

@@ -256,7 +256,7 @@ TEST_F(PoseSequencer, TourStopRoutine) {
     LoadClips({{CloudFolders::Greet(), "hello", 3}, {CloudFolders::Instructions(), "instrA", 3}});
     scene.voice->DownloadTourSounds("Teepee", tours + "welcome.mp3", tours + "thanks.mp3");
     ASSERT_TRUE(platform::Engine::RunUntil([&] { return Count("screen InstatiateTourScene") > 0; }, 2000, Step));
-    platform::GameObject* stop = platform::CoachScenes::BuildTourStop("Teepee", scene.root);
+    platform::GameObject* stop = CoachScenes::BuildTourStop("Teepee", scene.root);
     CoachSceneContent::DressTourStop(stop);
     stop->SetActive(false);
     scene.staging->AddBGAssetToList(stop, -10, 20, 60);
