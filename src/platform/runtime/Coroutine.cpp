@@ -2,10 +2,9 @@
 
 #include "platform/runtime/NextFrame.h"
 #include "platform/runtime/RoutineScheduler.h"
+#include "platform/runtime/SecondsWait.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/WaitForEndOfFrame.h"
-#include "platform/runtime/WaitForSeconds.h"
-#include "platform/runtime/WaitForSecondsRealtime.h"
 #include "platform/runtime/WaitUntil.h"
 #include "platform/runtime/WaitWhile.h"
 
@@ -39,12 +38,11 @@ void AsyncOperationAwaiter::await_suspend(Coroutine::Handle handle) {
                               [keep = _keep, operation = _operation] { return operation->IsDone(); });
 }
 
-void WaitForSeconds::await_suspend(Coroutine::Handle handle) const {
-    RoutineScheduler::Suspend(handle, RoutineWait::GameTime, Time::timeAsDouble() + _seconds);
-}
-
-void WaitForSecondsRealtime::await_suspend(Coroutine::Handle handle) const {
-    RoutineScheduler::Suspend(handle, RoutineWait::RealTime, Time::unscaledTimeAsDouble() + _seconds);
+void SecondsWait::await_suspend(Coroutine::Handle handle) const {
+    if (_unscaled)
+        RoutineScheduler::Suspend(handle, RoutineWait::RealTime, Time::unscaledTimeAsDouble() + _seconds);
+    else
+        RoutineScheduler::Suspend(handle, RoutineWait::GameTime, Time::timeAsDouble() + _seconds);
 }
 
 void NextFrame::await_suspend(Coroutine::Handle handle) const { RoutineScheduler::Suspend(handle, RoutineWait::Frame); }
