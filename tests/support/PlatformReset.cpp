@@ -16,6 +16,7 @@
 #include "platform/StateMachineBehaviourRegistry.h"
 #include "platform/Localization.h"
 #include "platform/Screen.h"
+#include "platform/TextDisplay.h"
 #include "platform/Services.h"
 #include "support/HttpReset.h"
 #include "platform/Input.h"
@@ -52,6 +53,9 @@ void ResetPlatformState() {
     Clock::UseRealClock();
     Random::InitState(12345);
     Screen::Reset();
+
+    // Which canvases the text display leaves out.
+    TextDisplay::Reset();
 
     // Device services, texts and the content folder.
     Services::ResetToHeadless();
