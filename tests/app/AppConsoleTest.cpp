@@ -7,6 +7,7 @@
 #include "platform/DiContainer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/SignalBus.h"
@@ -131,6 +132,20 @@ TEST_F(AppConsoleRoad, TheCoachSceneIsOffTheDisplayUntilARoutinePlaysAndEachVoic
     coach->StopProgressionRoutine();
     RunFrames(2);
     EXPECT_THAT(platform::TextDisplay::ShownViews(), Not(Contains("InfoCC")));
+}
+
+TEST_F(AppConsoleRoad, ARestartIsTheSameUserStartingTheAppAgain) {
+    StartApp();
+    ASSERT_TRUE(Runs("expect Intro 15"));
+    ASSERT_TRUE(Runs("go Rate"));
+    platform::PlayerPrefs::SetString("RoadProbe", "kept");
+    platform::PlayerPrefs::Save();
+
+    Restart();
+    EXPECT_EQ(platform::PlayerPrefs::GetString("RoadProbe"), "kept");
+    EXPECT_FALSE(platform::TextDisplay::IsShown("Rate")) << "the first run's scenes are gone";
+    ASSERT_TRUE(Runs("expect Intro 15"));
+    EXPECT_TRUE(Runs("go Rate"));
 }
 
 } // namespace
