@@ -17,9 +17,10 @@ class GameObject;
 
 // The app as text, for a person at a terminal and for scripts. The views are the children of
 // the top-level canvases, in drawing order; a view is shown while it is active and has some
-// opacity and takes touches (a view fading out lets them through). The rendering lists each shown view with its texts, buttons (and whether they can
-// be tapped), toggles, sliders, input fields and named images; Attach writes the views that
-// changed (checked once a frame), and "== NAME == hidden" for a view that went away.
+// opacity and takes touches (a view fading out lets them through). The rendering lists each shown
+// view with its texts, buttons (and whether they can be tapped), toggles, sliders, input fields
+// and named images; Attach writes the views that changed (checked once a frame), and
+// "== NAME == hidden" for a view that went away.
 // Commands: tap NAME, type FIELD TEXT, toggle NAME, slide NAME VALUE, swipe left|right|up|down,
 // drag X1 Y1 X2 Y2 or drag NAME DX DY, show [VIEW], help, and those added with AddCommand. A
 // name may be "View/Name"; an ambiguous name fails and lists the candidates. Only controls a
@@ -60,7 +61,7 @@ public:
     static TextCommandResult CheckUsable(const std::string& name);
 
     // Whether the views of a top-level canvas are on screen; all are while it is unset. A scene
-    // that is not shown (the coach scene idling behind the screens) keeps its views off the display.
+    // that is not shown (one idling behind the screens) keeps its views off the display.
     inline static std::function<bool(const GameObject& canvas)> CanvasShown;
     static void Reset() { CanvasShown = nullptr; }
 
