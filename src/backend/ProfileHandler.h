@@ -1,8 +1,8 @@
 #pragma once
 #include "backend/ConnectorBase.h"
 #include "backend/ProfileForm.h"
-#include "platform/Ref.h"
-#include "shell/AsyncProcessor.h"
+#include "platform/runtime/Ref.h"
+#include "shell/model/AsyncProcessor.h"
 
 #include <functional>
 #include <memory>

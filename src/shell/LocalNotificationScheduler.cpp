@@ -1,6 +1,6 @@
 #include "shell/LocalNotificationScheduler.h"
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 void LocalNotificationScheduler::Initialize(const std::vector<platform::NotificationChannel>& channels) {
     platform::Services::LocalNotifications().Initialize(channels);

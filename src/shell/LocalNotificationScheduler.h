@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/ILocalNotifications.h"
+#include "platform/runtime/Component.h"
+#include "platform/services/ILocalNotifications.h"
 
 #include <vector>
 

@@ -7,9 +7,9 @@
 
 #include "backend/IAnalyticsEvents.h"
 #include "backend/NotificationData.h"
-#include "platform/IPushMessaging.h"
-#include "platform/Ref.h"
-#include "shell/INotificationBackend.h"
+#include "platform/services/IPushMessaging.h"
+#include "platform/runtime/Ref.h"
+#include "shell/model/INotificationBackend.h"
 
 class ChallengesHandler;
 class LocalNotificationScheduler;

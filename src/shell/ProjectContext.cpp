@@ -1,11 +1,11 @@
 #include "shell/ProjectContext.h"
 
-#include "platform/BindingError.h"
-#include "platform/DiContainer.h"
-#include "platform/Installer.h"
-#include "platform/Object.h"
-#include "platform/Ref.h"
-#include "platform/SceneManager.h"
+#include "platform/wiring/BindingError.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/wiring/Installer.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/SceneManager.h"
 
 namespace {
 std::unique_ptr<platform::DiContainer> _container;

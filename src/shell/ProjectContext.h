@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
-#include "platform/TypeName.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/TypeName.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #include "backend/RoutineRequestBuilder.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

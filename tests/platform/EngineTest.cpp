@@ -1,11 +1,11 @@
-#include "platform/Application.h"
-#include "platform/Coroutine.h"
-#include "platform/FramePump.h"
-#include "platform/GameObject.h"
-#include "platform/MainThread.h"
-#include "platform/NextFrame.h"
-#include "platform/Time.h"
-#include "platform/WaitForEndOfFrame.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/FramePump.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/MainThread.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/WaitForEndOfFrame.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +129,15 @@ TEST_F(Frames, FastRunnerStopsAfterTheFrameThatQuits) {
     Engine::RunFast([] { return false; }, 0.5f);
     EXPECT_EQ(Time::frameCount(), 3);
     EXPECT_FLOAT_EQ(Time::time(), 1.5f);
+}
+
+TEST_F(Frames, FastRunnerWaitsOnPendingNetworkBetweenFrames) {
+    SlowPump pump;
+    FramePumps::Add(&pump);
+    Engine::RunFast([&] { return !pump.pending || Time::frameCount() >= 100; });
+    FramePumps::Remove(&pump);
+    EXPECT_EQ(pump.waits, 3);
+    EXPECT_EQ(Time::frameCount(), 3); // one frame after each wait, not a hundred spun through
 }
 
 TEST_F(Frames, StepInsideAFrameIsRefused) {

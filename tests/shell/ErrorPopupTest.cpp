@@ -6,15 +6,15 @@
 #include "backend/ABTestingData.h"
 #include "backend/AccountHandler.h"
 #include "loopback/Server.h"
-#include "platform/Content.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/TempCache.h"
+#include "platform/base/Content.h"
+#include "platform/runtime/Engine.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/TempCache.h"
 #include "shell/ButtonEffect.h"
 #include "support/PumpUntil.h"
 
 #include "shell/BlurHelper.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/AnimatorController.h"
-#include "platform/StateMachineBehaviour.h"
-#include "platform/StateMachineBehaviourRegistry.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/StateMachineBehaviour.h"
+#include "platform/anim/StateMachineBehaviourRegistry.h"
 
 #include <memory>
 
@@ -16,12 +16,6 @@ inline void RegisterInertBehaviours(const platform::AnimatorController& controll
             for (const auto& behaviour : state.behaviours)
                 if (!platform::StateMachineBehaviourRegistry::Has(behaviour.type))
                     platform::StateMachineBehaviourRegistry::Register<platform::StateMachineBehaviour>(behaviour.type);
-}
-
-// The same for the controller the coach rigs load.
-inline void RegisterInertCoachBehaviours() {
-    if (auto controller = platform::AnimatorController::Load("animation/CoachController.json"))
-        RegisterInertBehaviours(*controller);
 }
 
 } // namespace testsupport

@@ -1,26 +1,27 @@
 #include "support/PlatformReset.h"
 
-#include "platform/Addressables.h"
-#include "platform/Application.h"
-#include "platform/AssetBundleCache.h"
-#include "platform/BuiltInScenes.h"
-#include "platform/Clock.h"
-#include "platform/Content.h"
-#include "platform/Engine.h"
-#include "platform/MainThread.h"
-#include "platform/Random.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SceneManager.h"
-#include "platform/LightmapSettings.h"
-#include "platform/Physics.h"
-#include "platform/StateMachineBehaviourRegistry.h"
-#include "platform/Localization.h"
-#include "platform/Screen.h"
-#include "platform/Services.h"
+#include "platform/assets/Addressables.h"
+#include "platform/runtime/Application.h"
+#include "platform/assets/AssetBundleCache.h"
+#include "platform/assets/BuiltInScenes.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Content.h"
+#include "platform/runtime/Engine.h"
+#include "platform/base/MainThread.h"
+#include "platform/base/Random.h"
+#include "platform/runtime/RoutineScheduler.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/world/LightmapSettings.h"
+#include "platform/world/Physics.h"
+#include "platform/anim/StateMachineBehaviourRegistry.h"
+#include "platform/locale/Localization.h"
+#include "platform/runtime/Screen.h"
+#include "platform/console/TextDisplay.h"
+#include "platform/services/Services.h"
 #include "support/HttpReset.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
+#include "platform/ui/Input.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/Tween.h"
 
 namespace platform::test {
 
@@ -52,6 +53,9 @@ void ResetPlatformState() {
     Clock::UseRealClock();
     Random::InitState(12345);
     Screen::Reset();
+
+    // Which canvases the text display leaves out.
+    TextDisplay::Reset();
 
     // Device services, texts and the content folder.
     Services::ResetToHeadless();

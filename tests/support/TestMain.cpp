@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -1,0 +1,354 @@
+#include "platform/console/TextDisplay.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/runtime/FrameHook.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+struct RootCanvas {
+    int sortOrder;
+    GameObject* object;
+};
+
+std::vector<GameObject*> ShownViewObjects() {
+    std::vector<RootCanvas> canvases;
+    for (Scene* scene : SceneManager::GetLoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
+                if (canvas->enabled() && canvas->isRootCanvas() &&
+                    (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(*canvas->gameObject())))
+                    canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const RootCanvas& a, const RootCanvas& b) { return a.sortOrder < b.sortOrder; });
+    std::vector<GameObject*> views;
+    for (const auto& canvas : canvases)
+        for (const auto& child : canvas.object->children())
+            if (child->activeInHierarchy() && CanvasGroup::EffectiveAlpha(child.get()) > 0.0f &&
+                CanvasGroup::AllowsRaycasts(child.get()))
+                views.push_back(child.get());
+    return views;
+}
+
+// A person can use a control only where a touch would reach it: an interactable control under
+// groups that all take touches.
+bool CanUse(const Selectable& control) {
+    return control.IsInteractable() && CanvasGroup::AllowsRaycasts(control.gameObject());
+}
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+void RenderObject(const GameObject& object, std::set<const Text*>& used, std::ostream& out) {
+    auto labelOf = [&](const Selectable& control) {
+        const Text* label = control.label();
+        if (!label || label->text().empty()) return std::string();
+        used.insert(label);
+        return " " + Quoted(label->text());
+    };
+    for (const auto& component : object.components()) {
+        if (component->IsDestroyed() || !component->enabled()) continue;
+        const Component* c = component.get();
+        if (const auto* button = dynamic_cast<const Button*>(c)) {
+            out << "  [" << object.name() << "]" << labelOf(*button) << (CanUse(*button) ? "" : " (can't tap)")
+                << "\n";
+        } else if (const auto* toggle = dynamic_cast<const Toggle*>(c)) {
+            out << "  [" << (toggle->isOn() ? "x" : " ") << "] " << object.name() << labelOf(*toggle)
+                << (CanUse(*toggle) ? "" : " (can't tap)") << "\n";
+        } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
+            out << "  " << object.name() << ": " << Number(slider->value()) << " (" << Number(slider->minValue()) << ".."
+                << Number(slider->maxValue()) << ")\n";
+        } else if (const auto* field = dynamic_cast<const InputField*>(c)) {
+            if (field->textComponent()) used.insert(field->textComponent());
+            if (field->placeholder()) used.insert(field->placeholder());
+            const std::string shown = field->text().empty() && field->placeholder() ? field->placeholder()->text() : field->displayText();
+            out << "  " << object.name() << ": [" << shown << "]" << (CanUse(*field) ? "" : " (read only)") << "\n";
+        } else if (const auto* text = dynamic_cast<const Text*>(c)) {
+            if (!used.count(text) && text->IsVisible() && !text->text().empty()) out << "  " << Quoted(text->text()) << "\n";
+        } else if (const auto* image = dynamic_cast<const Image*>(c)) {
+            std::string picture = image->spriteName();
+            if (picture.empty() && image->sprite()) picture = image->sprite()->Name;
+            if (!picture.empty() && image->IsVisible()) out << "  <" << object.name() << ": " << picture << ">\n";
+        }
+    }
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy()) RenderObject(*child, used, out);
+}
+
+// Controls of type T named name ("View/Name" narrows to one view) in the shown views.
+template <class T>
+std::vector<std::pair<std::string, T*>> Find(const std::string& name) {
+    std::string view, control = name;
+    if (auto slash = name.find('/'); slash != std::string::npos) {
+        view = name.substr(0, slash);
+        control = name.substr(slash + 1);
+    }
+    std::vector<std::pair<std::string, T*>> found;
+    for (GameObject* shown : ShownViewObjects()) {
+        if (!view.empty() && shown->name() != view) continue;
+        for (T* candidate : shown->GetComponentsInChildren<T>())
+            if (candidate->enabled() && candidate->gameObject()->name() == control)
+                found.push_back({shown->name() + "/" + control, candidate});
+    }
+    return found;
+}
+
+// The one control a command means, or why there is none.
+template <class T>
+T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
+    auto found = Find<T>(name);
+    std::vector<std::pair<std::string, T*>> usable;
+    for (auto& entry : found)
+        if (CanUse(*entry.second)) usable.push_back(entry);
+    if (found.empty()) {
+        result.Message = std::string("no ") + kind + " \"" + name + "\" is shown";
+    } else if (usable.empty()) {
+        result.Message = "\"" + name + "\" cannot be used now";
+    } else if (usable.size() > 1) {
+        result.Message = "\"" + name + "\" is ambiguous:";
+        for (auto& entry : usable) result.Message += " " + entry.first;
+    } else {
+        return usable.front().second;
+    }
+    return nullptr;
+}
+
+// Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
+std::vector<std::pair<std::string, std::string>> RenderViews() {
+    std::vector<std::pair<std::string, std::string>> views;
+    std::map<std::string, int> seen;
+    for (GameObject* view : ShownViewObjects()) {
+        std::ostringstream out;
+        out << "== " << view->name() << " ==\n";
+        std::set<const Text*> used;
+        RenderObject(*view, used, out);
+        const int count = ++seen[view->name()];
+        views.push_back({count == 1 ? view->name() : view->name() + "#" + std::to_string(count), out.str()});
+    }
+    return views;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "nothing" : text;
+}
+
+bool ParseFloat(const std::string& text, float& value) {
+    std::istringstream in(text);
+    in >> value;
+    return in && in.eof();
+}
+
+} // namespace
+
+TextDisplay::TextDisplay(std::ostream& out) : _out(out) {}
+
+TextDisplay::~TextDisplay() = default;
+
+void TextDisplay::Attach() {
+    if (!_watcher) _watcher = std::make_unique<FrameHook>([this] { WriteIfChanged(); });
+}
+
+void TextDisplay::Detach() { _watcher.reset(); }
+
+std::vector<std::string> TextDisplay::ShownViews() {
+    std::vector<std::string> names;
+    for (GameObject* view : ShownViewObjects()) names.push_back(view->name());
+    return names;
+}
+
+bool TextDisplay::IsShown(const std::string& view) {
+    const auto names = ShownViews();
+    return std::find(names.begin(), names.end(), view) != names.end();
+}
+
+TextCommandResult TextDisplay::CheckUsable(const std::string& name) {
+    TextCommandResult result;
+    auto found = Find<Selectable>(name);
+    if (std::any_of(found.begin(), found.end(), [](const auto& entry) { return CanUse(*entry.second); }))
+        return {true, name + " can be used", {}};
+    result.Message = found.empty() ? "no control \"" + name + "\" is shown (shown: " + Joined(ShownViews()) + ")"
+                                   : "\"" + name + "\" cannot be used now";
+    return result;
+}
+
+std::string TextDisplay::Render() const {
+    std::string rendering;
+    for (const auto& view : RenderViews()) rendering += view.second;
+    return rendering;
+}
+
+std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
+    for (const auto& [key, rendering] : RenderViews())
+        if (key == view) return rendering;
+    return std::nullopt;
+}
+
+bool TextDisplay::WriteIfChanged() {
+    auto views = RenderViews();
+    std::string changes;
+    for (const auto& view : views) {
+        auto last = std::find_if(_written.begin(), _written.end(), [&](const auto& old) { return old.first == view.first; });
+        if (!_wroteOnce || last == _written.end() || last->second != view.second) changes += view.second;
+    }
+    for (const auto& old : _written) {
+        if (std::none_of(views.begin(), views.end(), [&](const auto& view) { return view.first == old.first; }))
+            changes += "== " + old.first + " == hidden\n";
+    }
+    if (_wroteOnce && changes.empty()) return false;
+    _wroteOnce = true;
+    _written = std::move(views);
+    _out << "----\n" << changes << std::flush;
+    return true;
+}
+
+void TextDisplay::Write(const std::string& text) { _out << text << std::flush; }
+
+void TextDisplay::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler) {
+    auto same = std::find_if(_commands.begin(), _commands.end(), [&](const Command& c) { return c.name == name; });
+    if (same != _commands.end())
+        *same = {name, usage, std::move(handler)};
+    else
+        _commands.push_back({name, usage, std::move(handler)});
+}
+
+std::string TextDisplay::Help() const {
+    std::string help =
+        "tap NAME                  tap a button (NAME or VIEW/NAME)\n"
+        "type FIELD TEXT           write TEXT into an input field\n"
+        "toggle NAME               switch a toggle\n"
+        "slide NAME VALUE          set a slider\n"
+        "swipe left|right|up|down  swipe across the screen\n"
+        "drag X1 Y1 X2 Y2          drag between two screen points\n"
+        "drag NAME DX DY           drag from the middle of a view or control\n"
+        "show [VIEW]               print every shown view, or one\n"
+        "help                      list the commands\n";
+    for (const auto& command : _commands) help += command.usage + "\n";
+    return help;
+}
+
+TextCommandResult TextDisplay::Execute(const std::string& line) {
+    std::istringstream in(line);
+    std::string command, name;
+    in >> command >> name;
+    TextCommandResult result;
+    if (command == "tap") {
+        if (Button* button = Pick<Button>(name, "button", result)) {
+            result.Ok = button->Click();
+            result.Message = "tapped " + name;
+        }
+    } else if (command == "toggle") {
+        if (Toggle* toggle = Pick<Toggle>(name, "toggle", result)) {
+            result.Ok = toggle->Press();
+            result.Message = name + (toggle->isOn() ? " is on" : " is off");
+        }
+    } else if (command == "type") {
+        std::string text;
+        std::getline(in >> std::ws, text);
+        if (InputField* field = Pick<InputField>(name, "field", result)) {
+            field->ActivateInputField();
+            field->SetText(text);
+            field->DeactivateInputField();
+            result.Ok = true;
+            result.Message = name + " reads \"" + field->displayText() + "\"";
+        }
+    } else if (command == "slide") {
+        std::string valueText;
+        in >> valueText;
+        float value = 0.0f;
+        if (!ParseFloat(valueText, value)) {
+            result.Message = "slide needs a number";
+        } else if (Slider* slider = Pick<Slider>(name, "slider", result)) {
+            slider->SetValue(value);
+            result.Ok = true;
+            result.Message = name + " is " + Number(slider->value());
+        }
+    } else if (command == "swipe") {
+        const glm::vec2 center(Screen::width() * 0.5f, Screen::height() * 0.5f);
+        const float reach = Screen::width() * 0.4f;
+        const glm::vec2 step = name == "left" ? glm::vec2(-reach, 0) : name == "right" ? glm::vec2(reach, 0)
+                             : name == "up"   ? glm::vec2(0, reach)  : name == "down"  ? glm::vec2(0, -reach)
+                                              : glm::vec2(0);
+        if (step == glm::vec2(0)) {
+            result.Message = "swipe left, right, up or down";
+        } else {
+            Input::Drag(center, center + step);
+            result = {true, "swiped " + name, {}};
+        }
+    } else if (command == "drag") {
+        std::vector<std::string> args{name};
+        for (std::string arg; in >> arg;) args.push_back(arg);
+        std::vector<float> numbers;
+        for (const auto& arg : args) {
+            float value = 0.0f;
+            if (ParseFloat(arg, value)) numbers.push_back(value);
+        }
+        if (args.size() == 4 && numbers.size() == 4) {
+            Input::Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
+            result = {true, "dragged", {}};
+        } else if (args.size() == 3 && numbers.size() == 2) {
+            GameObject* target = nullptr;
+            for (GameObject* shown : ShownViewObjects()) {
+                GameObject* found = shown->name() == args[0] ? shown : shown->FindChild(args[0]);
+                if (found && found->activeInHierarchy()) {
+                    target = found;
+                    break;
+                }
+            }
+            if (!target) {
+                result.Message = "nothing named \"" + args[0] + "\" is shown";
+            } else {
+                const glm::vec2 from = Input::ScreenCenter(target);
+                Input::Drag(from, from + glm::vec2(numbers[0], numbers[1]));
+                result = {true, "dragged " + args[0], {}};
+            }
+        } else {
+            result.Message = "drag X1 Y1 X2 Y2, or drag NAME DX DY";
+        }
+    } else if (command == "show") {
+        if (name.empty()) {
+            result = {true, "", Render()};
+        } else if (auto rendering = RenderView(name)) {
+            result = {true, "", *rendering};
+        } else {
+            result.Message = "no view \"" + name + "\" is shown (shown: " + Joined(ShownViews()) + ")";
+        }
+    } else if (command == "help") {
+        result = {true, "", Help()};
+    } else if (auto added = std::find_if(_commands.begin(), _commands.end(), [&](const Command& c) { return c.name == command; });
+               added != _commands.end()) {
+        // The handler reads the whole rest of the line.
+        std::istringstream arguments(line.substr(std::min(line.size(), line.find(command) + command.size())));
+        result = added->handler(arguments);
+    } else if (command.empty()) {
+        result = {true, "", {}};
+    } else {
+        result.Message = "unknown command \"" + command + "\" (help lists them)";
+    }
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+#include "platform/console/TextCommandResult.h"
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class FrameHook;
+class GameObject;
+
+// The app as text, for a person at a terminal and for scripts. The views are the children of
+// the top-level canvases, in drawing order; a view is shown while it is active and has some
+// opacity and takes touches (a view fading out lets them through). The rendering lists each shown
+// view with its texts, buttons (and whether they can be tapped), toggles, sliders, input fields
+// and named images; Attach writes the views that changed (checked once a frame), and
+// "== NAME == hidden" for a view that went away.
+// Commands: tap NAME, type FIELD TEXT, toggle NAME, slide NAME VALUE, swipe left|right|up|down,
+// drag X1 Y1 X2 Y2 or drag NAME DX DY, show [VIEW], help, and those added with AddCommand. A
+// name may be "View/Name"; an ambiguous name fails and lists the candidates. Only controls a
+// touch would reach can be used: interactable, in a shown view, under groups that take touches.
+class TextDisplay {
+public:
+    // Runs an added command on the rest of its line.
+    using CommandHandler = std::function<TextCommandResult(std::istream& arguments)>;
+
+    explicit TextDisplay(std::ostream& out);
+    ~TextDisplay();
+    TextDisplay(const TextDisplay&) = delete;
+    TextDisplay& operator=(const TextDisplay&) = delete;
+
+    // Checks the rendering every frame from now on, writing the views that changed.
+    void Attach();
+    void Detach();
+
+    std::string Render() const;
+    // One shown view's rendering; nothing when no view of that name is shown.
+    static std::optional<std::string> RenderView(const std::string& view);
+    // Writes the views whose rendering differs from the last one written (every view the first
+    // time); true when it wrote.
+    bool WriteIfChanged();
+    // Writes text to the display's stream as it stands.
+    void Write(const std::string& text);
+    TextCommandResult Execute(const std::string& line);
+
+    // A command of the app; a later one of the same name replaces it. usage is its help line.
+    void AddCommand(const std::string& name, const std::string& usage, CommandHandler handler);
+    // One line per command: the display's own and the added ones.
+    std::string Help() const;
+
+    // Names of the views shown now, in drawing order.
+    static std::vector<std::string> ShownViews();
+    static bool IsShown(const std::string& view);
+    // Ok when a control named name ("View/Name" or "Name") can be used now, else why not.
+    static TextCommandResult CheckUsable(const std::string& name);
+
+    // Whether the views of a top-level canvas are on screen; all are while it is unset. A scene
+    // that is not shown (one idling behind the screens) keeps its views off the display.
+    inline static std::function<bool(const GameObject& canvas)> CanvasShown;
+    static void Reset() { CanvasShown = nullptr; }
+
+private:
+    struct Command {
+        std::string name;
+        std::string usage;
+        CommandHandler handler;
+    };
+
+    std::ostream& _out;
+    // Per view (named, with "#2" on for a second one of the same name): the rendering last written.
+    std::vector<std::pair<std::string, std::string>> _written;
+    bool _wroteOnce = false;
+    std::vector<Command> _commands;
+    std::unique_ptr<FrameHook> _watcher;
+};
+
+} // namespace platform
