@@ -1,0 +1,269 @@
+#pragma once
+#include "motion/IRoutineScreen.h"
+#include "motion/ProgressionManager.h"
+#include "motion/SceneController.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "shell/ButtonEffect.h"
+#include "platform/Coroutine.h"
+#include "platform/CoroutineHandle.h"
+#include "platform/Ref.h"
+#include "platform/Tweener.h"
+#include "routine/RoutineState.h"
+#include "shell/PlatformSettings.h"
+#include "shell/ScreenBase.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace platform {
+class SceneLoadOperation;
+} // namespace platform
+class AccountHandler;
+class AudioHandler;
+class IAnalyticsEvents;
+class ProgressionStaging;
+class ProgressionVoice;
+class RoutineHandler;
+class ToursHandler;
+struct BadgesData;
+struct CustomizeRoutineData;
+struct RoutineData;
+struct ToursData;
+
+// The routine player: the one screen on which the coach performs a routine. Entering it builds
+// the routine (background scene, pre-routine voice and text, the routine request, the voice
+// clips, the build bar) until the user taps Start; then it hands the routine to playback.
+// The playback engine calls back through IRoutineScreen.
+class Routine : public ScreenBase, public IRoutineScreen {
+public:
+    // Child views, reached by scripts as "Routine/<name>".
+    inline static const std::string BackName = "Back";
+    inline static const std::string PreloadSoundName = "PreloadSound";
+    inline static const std::string PreloadOnName = "On";
+    inline static const std::string PreloadOffName = "Off";
+    inline static const std::string InfoTextName = "InfoText";
+    inline static const std::string PreRoutineTextName = "PreRoutineText";
+    inline static const std::string BuildBarName = "BuildBar";
+    inline static const std::string StartName = "Start";
+    inline static const std::string ShineName = "Shine";
+    inline static const std::string BottomPanelName = "BottomPanel";
+    inline static const std::string RuviWallName = "RuviWall";
+    inline static const std::string DalmoWallName = "DalmoWall";
+    // Followed by 0 to 2.
+    inline static const std::string RuviImageName = "RuviImage";
+    inline static const std::string DalmoImageName = "DalmoImage";
+    inline static const std::string ControlsName = "Controls";
+    inline static const std::string SlowDownName = "SlowDown";
+    inline static const std::string InactivityName = "Inactivity";
+    inline static const std::string PlayName = "Play";
+    inline static const std::string PauseName = "Pause";
+    inline static const std::string CaptionsName = "Captions";
+    inline static const std::string CaptionsOffName = "CaptionsOff";
+    inline static const std::string CaptionBackgroundName = "CaptionBackground";
+    inline static const std::string RoutineBarsName = "RoutineBars";
+    inline static const std::string TourBannerName = "TourBanner";
+    inline static const std::string TourLabelName = "Tour";
+    inline static const std::string CityLabelName = "City";
+    inline static const std::string StopLabelName = "Stop";
+    inline static const std::string BadgesBackgroundName = "BadgesBackground";
+    // The holder of background scenes, under the coach scene.
+    inline static const std::string LocationsName = "Locations";
+    inline static const std::string SeasonalParentName = "SeasonalScene";
+    inline static const std::string HalloweenAsset = "Halloween";
+
+    // Seconds past the first pre-routine clip before Start may show.
+    static constexpr float PreRoutineTextTail = 2.0f;
+    static constexpr float CoachImagesDelay = 2.5f;
+    static constexpr float ShineDelay = 0.1f;
+    // Longest wait for the scene's audio to fall silent after Start, in unscaled seconds.
+    static constexpr float SilenceWaitLimit = 5.0f;
+    static constexpr int GymStopId = 1;
+    static constexpr int HalloweenScene = 21;
+
+    void Construct(platform::DiContainer& container) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Show(const GoToScreenSignal& gotoScreenSignal) override;
+    void OnBackClicked() override;
+    void TimeoutFallback() override;
+
+    // The background chain.
+    void OnGetBackgroundResponse(bool success, const std::string& message);
+    void OnGetTourRoutineResponse(bool success, const std::string& message);
+    void ContinueToRuviGym();
+    void OnInstatiateAsync(platform::GameObject* stop);
+    void OnInstatiateCristmasAsync(platform::GameObject* object);
+    void OnInstatiateCristmasAsync(const std::shared_ptr<platform::SceneLoadOperation>& handle);
+
+    void OnGetRoutineResponse(bool success, const std::string& message, const std::string& error);
+    void DownloadRoutineSounds();
+    void PreloadSoundMuteUnmute();
+    void StopPreRoutineAudio();
+
+    // The start.
+    void OnStartClicked();
+    void CheckForAudio();
+    void AudioYes();
+    void AudioNo();
+    void StartButtonCallback();
+    void ContinueToRoutine();
+
+    void TryAgain();
+    void GoToBody();
+    void GoToPoses();
+    void InfoClosed();
+
+    // IRoutineScreen.
+    void HideRuviBackgroundImage() override;
+    void TourSoundStarted() override {}
+    void TourSoundEnded(bool) override {}
+    bool PregnancyRoutine() override { return false; }
+    void FirstRoutineChibiRuvi() override;
+    void EnableInfoContainer() override {}
+    void TimerSet(float) override {}
+    void CountDownHoldTime(float) override {}
+    void CorrectProgressBar(float, float offset) override { _timerProgressTargetAmount += offset; }
+    float timerProgressTargetAmount() const override { return _timerProgressTargetAmount; }
+    void SetTimerProgressTargetAmount(float seconds) override { _timerProgressTargetAmount = seconds; }
+    void ReleaseCristmasScene() override;
+    void InstatiateTourScene() override;
+    void SceneAdded() override { _tourSceneinstatiated = true; }
+    void Loader(bool show) override;
+
+    // Shows the controls of a playing routine (the info panel and timers).
+    void ShowRoutineBars();
+
+    // Read by tests and by the playback-side steps.
+    RoutineState routineState() const { return _routineState; }
+    ScreenName previousScreen() const { return _previousScreen; }
+    float buildAmount() const { return _buildRoutineProgressBarAmount; }
+    float buildTargetAmount() const { return _buildRoutineprogressBarTargetAmount; }
+    bool isLoaded() const { return _isLoaded; }
+    bool soundsDownloaded() const { return _soundsDownloaded; }
+    bool tourSceneInstantiated() const { return _tourSceneinstatiated; }
+    bool progressStart() const { return _progressStart; }
+    bool inProgress() const { return _inProgress; }
+    bool startButtonShown() const { return _buttonAnimationPlay; }
+    int slowFactor() const { return _slowFactor; }
+    bool routineHasWall() const { return _routinehasWall; }
+    bool cristmasSceneLoaded() const { return _cristmasSceneLoaded; }
+    platform::AudioSource* preRoutineSource() const { return _preloadSource.Get(); }
+    SceneController* sceneController() const { return _sceneController.Get(); }
+
+private:
+    void InitializeScreenMenu();
+    void RoutineScreenInicialization();
+    void ApplyPreloadMute();
+    void StartBackgroundChain();
+    void RequestRoutine();
+    void BuildStep();
+    // Start shows once everything it needs is there and the pre-routine text has ended.
+    bool ReadyToStart() const;
+    void RevealStartButton();
+    void StopBuildRoutines();
+    void ShowCoachImage(int index);
+    void ShowWallImage();
+    bool CoachIsDalmo() const;
+    void ShowRoutineError(const std::string& message, ErrorTypes type, Action callback, bool newDesign);
+    void LeaveForHome();
+    // The background could not be placed: the routine runs in the plain gym.
+    void FallBackToGym();
+    std::string PerUser(const std::string& key) const;
+    ProgressionVoice* voice() const;
+    ProgressionStaging* staging() const;
+    void FindCoachScene();
+    platform::GameObject* LocationParent();
+
+    platform::Coroutine Co_StreamPreRoutineSound(std::string soundName, bool prepText);
+    platform::Coroutine DisplayPreRoutineText(float audioLength);
+    platform::Coroutine Co_BeforeRuviImages();
+    platform::Coroutine Co_InstatiateTourScene();
+    platform::Coroutine Co_LoadSeasonalScene(std::string key);
+    platform::Coroutine Co_InstatiateCristmasAsset();
+    platform::Coroutine Co_ContinueToRoutine();
+    platform::Coroutine Co_RevealShine();
+
+    // State of the player.
+    bool _cristmasSceneLoaded = false;
+    bool _progressStart = false;
+    bool _progressEnd = false;
+    bool _inProgress = false;
+    float _progressTime = 0.0f;
+    float _buildRoutineProgressBarAmount = 0.0f;
+    float _buildRoutineprogressBarTargetAmount = 0.0f;
+    float _timerProgressTargetAmount = 0.0f;
+    bool _isLoaded = false;
+    RoutineState _routineState = RoutineState::None;
+    bool _startClicked = false;
+    bool _gotNewRoutine = false;
+    bool _getRoutineError = false;
+    float _nextGetFriendsProgressTIme = 60.0f;
+    float _friendsTime = 0.0f;
+    bool _infoShown = false;
+    bool _soundsDownloaded = false;
+    bool _challengePanelExpanded = false;
+    float _bannerXMove = 0.0f;
+    float _nextSavePointsUpdateTime = 1.0f;
+    float _nextSavePointsUpdatePeriod = 2.0f;
+    bool _tourSceneinstatiated = false;
+    bool _buttonAnimationPlay = false;
+    int _slowFactor = 0;
+    bool _routinehasWall = false;
+    bool _lateLoad = false;
+    ScreenName _previousScreen = ScreenName::Intro;
+
+    // The pre-routine text has ended (or there was no first pre-routine clip).
+    bool _preRoutineTextEnded = false;
+    // A routine request is out and its answer still counts.
+    bool _awaitingRoutine = false;
+    // The missing gym was reported for this entry.
+    bool _roomFailureShown = false;
+
+    // Running timed routines.
+    platform::CoroutineHandle _preRoutineTextRoutine, _secondClip, _coachImages, _tourScene, _seasonalScene, _startWait;
+    platform::Tweener _buildTween;
+    std::shared_ptr<platform::SceneLoadOperation> _cristmasHandle;
+
+    // Views of the screen.
+    platform::Ref<platform::Button> _startButton;
+    platform::Ref<ButtonEffect> _startShine;
+    platform::Ref<platform::Text> _preRoutineText;
+    platform::Ref<platform::Text> _infoText;
+    platform::Ref<platform::GameObject> _ruviWallImage, _dalmoWallImage;
+    std::array<platform::Ref<platform::GameObject>, 3> _ruviBackgroundImages, _dalmoBackgroundImages;
+    platform::Ref<platform::GameObject> _bottomPanel;
+    platform::Ref<platform::Slider> _slider;
+    platform::Ref<platform::Button> _preloadToggle;
+    platform::Ref<platform::GameObject> _preloadOn, _preloadOff;
+    platform::Ref<platform::GameObject> _controls, _slowDownButton, _inactivityButton, _playButton, _pauseButton;
+    platform::Ref<platform::GameObject> _captionsButton, _captionsOff, _captionBackground, _routineBars;
+    platform::Ref<platform::GameObject> _tourBanner;
+    platform::Ref<platform::Text> _tourLabel, _cityLabel, _stopLabel;
+    platform::Ref<platform::GameObject> _badgesBackground;
+    platform::Ref<platform::AudioSource> _preloadSource;
+
+    // The coach scene.
+    platform::Ref<SceneController> _sceneController;
+    platform::Ref<ProgressionManager> _progressionManager;
+    platform::Ref<platform::Text> _caption;
+    platform::Ref<platform::GameObject> _locations;
+
+    // Records and services.
+    std::shared_ptr<RoutineData> _routineData;
+    std::shared_ptr<RoutineHandler> _routineHandler;
+    std::shared_ptr<IAnalyticsEvents> _notificationHandler;
+    std::shared_ptr<AccountHandler> _accountHandler;
+    std::shared_ptr<BadgesData> _badgesData;
+    std::shared_ptr<CustomizeRoutineData> _customizeRoutineData;
+    std::shared_ptr<ToursHandler> _toursHandler;
+    std::shared_ptr<ToursData> _toursData;
+    std::shared_ptr<PlatformSettings> _platformSettings;
+    std::shared_ptr<AudioHandler> _audioHandler;
+};
