@@ -14,6 +14,8 @@ endfunction()
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
+# The routine player, entered as the overview enters it, builds the demo routine and starts it.
+add_app_script_test(PlayerStartsTheDemoRoutine routine-start.txt 0)
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
