@@ -1,5 +1,7 @@
 #include "routine/Routine.h"
 
+#include "routine/NavigationBarRoutine.h"
+
 #include "backend/AccountHandler.h"
 #include "backend/BadgesData.h"
 #include "backend/CustomizeRoutineData.h"
@@ -12,6 +14,7 @@
 #include "backend/ToursHandler.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/HeaderCollection.h"
+#include "motion/ProgressionActor.h"
 #include "motion/ProgressionManager.h"
 #include "motion/ProgressionStaging.h"
 #include "motion/ProgressionVoice.h"
@@ -40,10 +43,18 @@
 #include "platform/Tween.h"
 #include "platform/Url.h"
 #include "platform/WaitForSeconds.h"
+#include "platform/WaitForSecondsRealtime.h"
 #include "platform/WebRequest.h"
 #include "shell/AudioHandler.h"
 #include "shell/BlurHelper.h"
 #include "shell/ButtonEffect.h"
+#include "shell/CollapseExpandButtonAnimation.h"
+#include "shell/FontSizeSettings.h"
+#include "shell/ColorHelper.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Graphic.h"
+#include "platform/Localization.h"
+#include "backend/RoutineData.h"
 #include "shell/CloudFolders.h"
 #include "shell/InvariantNumber.h"
 #include "shell/Strings.h"
@@ -158,14 +169,68 @@ void Routine::Awake() {
     }
 
     _controls = ViewParts::Child(view, ControlsName);
-    _slowDownButton = ViewParts::Part<platform::Button>(_controls.Get(), SlowDownName)->gameObject();
-    _inactivityButton = ViewParts::Part<platform::Button>(view, InactivityName)->gameObject();
-    _playButton = ViewParts::Part<platform::Button>(view, PlayName)->gameObject();
-    _pauseButton = ViewParts::Part<platform::Button>(view, PauseName)->gameObject();
-    _captionsButton = ViewParts::Part<platform::Button>(_controls.Get(), CaptionsName)->gameObject();
+    auto button = [&](platform::GameObject* parent, const std::string& name, void (Routine::*handler)(),
+                      int icons) -> platform::GameObject* {
+        if (!parent->FindChild(name)) {
+            auto* made = ViewBuilder::BouncyButton(name, parent);
+            for (int i = 0; i < icons; ++i) {
+                auto* icon = ViewBuilder::View(IconName + std::to_string(i), made->gameObject());
+                ViewBuilder::Label("Label", icon);
+            }
+            if (handler) made->onClick.AddListener(tapped(handler));
+        }
+        return ViewParts::Part<platform::Button>(parent, name)->gameObject();
+    };
+    _slowDownButton = button(_controls.Get(), SlowDownName, &Routine::SlowButtonClicked, 4);
+    for (int i = 0; i < 4; ++i) _slowButtonIcons[i] = ViewParts::Child(_slowDownButton.Get(), IconName + std::to_string(i));
+    _slow25Label = ViewParts::Part<platform::Text>(_slowDownButton.Get(), Slow25Name);
+    _slow50Label = ViewParts::Part<platform::Text>(_slowDownButton.Get(), Slow50Name);
+    _slow75Label = ViewParts::Part<platform::Text>(_slowDownButton.Get(), Slow75Name);
+
+    _menu = ViewParts::Child(_controls.Get(), MenuName);
+    _captionsButton = button(_menu.Get(), CaptionsName, &Routine::OnCCClicked, 0);
     _captionsOff = ViewParts::Child(_captionsButton.Get(), CaptionsOffName);
+    _audioButton = button(_menu.Get(), AudioName, &Routine::OnAudioClicked, 3);
+    _bookmarkButton = button(_menu.Get(), BookmarkName, nullptr, 2);
+    _previewButton = button(_menu.Get(), PreviewName, &Routine::OnPreviewClicked, 3);
+    _textSizeButton = button(_menu.Get(), TextSizeName, &Routine::FontSizeButtonClicked, 2);
+    _stopButton = button(_menu.Get(), StopName, nullptr, 0);
+    _menuButtons = {_captionsButton, _audioButton, _bookmarkButton, _previewButton, _textSizeButton, _stopButton};
+    _buttonsOriginalPosition.clear();
+    for (auto& menuButton : _menuButtons) _buttonsOriginalPosition.push_back(menuButton->transform()->localPosition().y);
+
+    _inactivityButton = button(view, InactivityName, &Routine::BackAfterInactivity, 0);
+    _playButton = button(view, PlayName, &Routine::OnPlayClicked, 0);
+    _pauseButton = button(view, PauseName, &Routine::OnPauseClicked, 0);
+    for (auto* control : {_playButton.Get(), _pauseButton.Get()}) {
+        auto* icon = ViewParts::On<CollapseExpandButtonAnimation>(control);
+        if (!icon->itemUp) icon->itemUp = ViewParts::Child(control, "Up");
+        if (!icon->itemDown) icon->itemDown = ViewParts::Child(control, "Down");
+    }
     _captionBackground = ViewParts::Child(view, CaptionBackgroundName);
     _routineBars = ViewParts::Child(view, RoutineBarsName);
+
+    _infoContainer = ViewParts::Child(view, InfoContainerName);
+    _infoBottom = ViewParts::Child(view, InfoBottomName);
+    _infoRest = ViewParts::Child(view, InfoRestName);
+    _infoFull = ViewParts::Child(_infoContainer.Get(), InfoFullName);
+    _infoHidden = ViewParts::Child(_infoContainer.Get(), InfoReducedName);
+    _timeLabel = ViewParts::Part<platform::Text>(_infoContainer.Get(), TimeLabelName);
+    _holdTimeLabel = ViewParts::Part<platform::Text>(_infoContainer.Get(), HoldLabelName);
+    _infoSlider1 = ViewParts::Part<platform::Slider>(_infoContainer.Get(), HoldSlider1Name);
+    _infoSlider2 = ViewParts::Part<platform::Slider>(_infoContainer.Get(), HoldSlider2Name);
+
+    _testButtons = ViewParts::Child(view, TestButtonsName);
+    if (!_testButtons->FindChild("Animation")) {
+        const std::pair<const char*, int> tests[] = {{"Animation", 1}, {"Sound", 2}, {"Confirm", 7}};
+        for (const auto& [name, flag] : tests)
+            ViewBuilder::BouncyButton(name, _testButtons.Get())->onClick.AddListener([self, flag = flag] {
+                if (self && self->IsActive) self->SendTestFlag(flag);
+            });
+    }
+
+    if (!view->FindChild(NavigationBarRoutine::Name))
+        ViewParts::Part<NavigationBarRoutine>(view, NavigationBarRoutine::Name)->SetRoutine(this);
 
     _tourBanner = ViewParts::Child(view, TourBannerName);
     _tourLabel = ViewParts::Part<platform::Text>(_tourBanner.Get(), TourLabelName);
@@ -257,6 +322,7 @@ void Routine::InitializeScreenMenu() {
     SetShown(_captionsOff, playing && !captions);
     SetShown(_caption, playing && captions);
     SetShown(_captionBackground, false);
+    _friendsBar->PlaceForCaptions(captions);
 
     _bannerXMove = static_cast<float>(platform::Screen::width());
     if (_tourBanner) {
@@ -276,11 +342,26 @@ void Routine::InitializeScreenMenu() {
 }
 
 void Routine::RoutineScreenInicialization() {
+    SetShown(_infoContainer, false);
     SetShown(_routineBars, false);
+    if (_holdTimeLabel) _holdTimeLabel->SetText("");
+    if (_timeLabel) _timeLabel->SetText("00:00");
+    SetHoldSliders(0.0f, 1.0f, 0.0f);
+    PreviewButtonIconAndMoveInfoMenu(false);
+    MoveMenu(-457.9f, -199.7f, 0.0f);
+    if (auto* icon = _playButton ? _playButton->GetComponent<CollapseExpandButtonAnimation>() : nullptr) icon->Reset();
+    if (auto* icon = _pauseButton ? _pauseButton->GetComponent<CollapseExpandButtonAnimation>() : nullptr)
+        icon->StartAnimation();
+    SetAudioIcon();
+    ShowIcon(_textSizeButton, platform::PlayerPrefs::HasKey(Strings::FontSizeIncreased) ? 1 : 0);
+    ShowIcon(_bookmarkButton, platform::PlayerPrefs::HasKey(PerUser(Strings::SaveSettingsEnabled)) ? 0 : 1);
+    ShowMenuLabels(false);
     if (platform::PlayerPrefs::HasKey(PerUser(Strings::AudioInstructor)))
         platform::PlayerPrefs::SetInt(PerUser(Strings::PreloadSourceMuted), 1);
     ApplyPreloadMute();
     SetShown(_badgesBackground, false);
+    SetShown(_testButtons, false);
+    SetShown(_menu, false);
 }
 
 void Routine::ApplyPreloadMute() {
@@ -340,8 +421,7 @@ void Routine::Show(const GoToScreenSignal& gotoScreenSignal) {
     RequestRoutine();
 
     _inProgress = false;
-    if (_progressionManager)
-        if (auto* camera = _progressionManager->cam()) camera->orthographic = false;
+    SetCamera(false);
 
     IsActive = true;
 
@@ -706,14 +786,80 @@ void Routine::Loader(bool show) {
 
 // ---- build counter and Start ----
 
+// The per-frame step, in its order: build, minutes, (the end polls come with the stop and end),
+// start of playback, failed playback, the screen framework's watchdog, friends, recovery record.
 void Routine::Update() {
-    if (IsActive) BuildStep();
-    if (IsActive && _progressStart && _routineHandler && _routineHandler->hasdata && _progressionManager &&
-        _progressionManager->RoomDownloaded() && _sceneController) {
-        _progressStart = false;
-        _sceneController->StartProgression(_routineHandler->jdata, _customizeRoutineData->BcGroundId);
+    if (IsActive) {
+        BuildStep();
+        CountMinutes();
+        PlaybackStep();
     }
     ScreenBase::Update();
+    if (!IsActive || !_inProgress) return;
+    _friendsTime += platform::Time::deltaTime();
+    if (_profileData && _profileData->show_challenge_icons == 1 && _friendsTime > _nextGetFriendsProgressTIme) {
+        _friendsTime = 0.0f;
+        _friendsBar->RequestProgress();
+    }
+    WriteRecoveryRecord();
+}
+
+void Routine::CountMinutes() {
+    if (!_inProgress || !_progressionManager || _progressionManager->TourSoundsPlaying() ||
+        _timerProgressTargetAmount <= 0.0f)
+        return;
+    _progressTime += platform::Time::deltaTime();
+    if (_progressTime >= SecondsPerMinute) {
+        _progressTime = 0.0f;
+        ++_routineData->CurrentMinutes;
+    }
+}
+
+void Routine::PlaybackStep() {
+    if (_progressStart && _routineHandler && _routineHandler->hasdata && _progressionManager &&
+        _progressionManager->RoomDownloaded() && _sceneController) {
+        SetCamera(false);
+        _routineData->Success = false;
+        ShowCoach(true);
+        _progressEnd = false;
+        _sceneController->StartProgression(_routineHandler->jdata, _customizeRoutineData->BcGroundId);
+        _progressStart = false;
+    }
+    // A failure left over from an earlier routine does not end one that waits for its start.
+    if (_sceneController && _sceneController->NoProgression() && !_progressEnd && !_progressStart) {
+        if (_progressionManager) _progressionManager->AudioManage(0);
+        _progressEnd = true;
+        _inProgress = false;
+        ShowCoach(false);
+        GoToScreen(ScreenName::Home, ScreenName::Routine);
+        SetCamera(true);
+    }
+}
+
+void Routine::WriteRecoveryRecord() {
+    const float now = platform::Time::time();
+    if (now <= _nextSavePointsUpdateTime || !_sceneController) return;
+    _nextSavePointsUpdateTime = now + _nextSavePointsUpdatePeriod;
+    const auto& status = _sceneController->currentPose();
+    if (status[4].empty() || status[0].empty()) return;
+    // The status may still describe the routine played before this one.
+    if (InvariantNumber::ParseInt(status[4]) != _routineData->RoutineId) return;
+    platform::PlayerPrefs::SetString(Strings::PoseData1, status[4]);
+    platform::PlayerPrefs::SetString(Strings::PoseData2, status[0]);
+    platform::PlayerPrefs::SetString(Strings::PoseData3, status[8]);
+    platform::PlayerPrefs::SetInt(Strings::PlayedRoutineMinutes,
+                                  static_cast<int>(_progressTime) + 60 * _routineData->CurrentMinutes);
+}
+
+void Routine::ShowCoach(bool shown) {
+    if (!_progressionManager) return;
+    for (const auto& actor : _progressionManager->Actors())
+        if (actor) actor->gameObject()->SetActive(shown);
+}
+
+void Routine::SetCamera(bool orthographic) {
+    if (_progressionManager)
+        if (auto* camera = _progressionManager->cam()) camera->orthographic = orthographic;
 }
 
 bool Routine::ReadyToStart() const {
@@ -807,7 +953,10 @@ void Routine::CheckForAudio() {
 
 void Routine::AudioYes() {
     IsActive = true;
-    if (_audioHandler) _audioHandler->ForceAudio();
+    if (_audioHandler) {
+        _audioHandler->ForceAudio();
+        _audioForced = true;
+    }
     StartButtonCallback();
 }
 
@@ -824,7 +973,16 @@ void Routine::StartButtonCallback() {
     if (_toursData->SelectedStopId == GymStopId) ShowRoutineBars();
 }
 
-void Routine::ShowRoutineBars() { SetShown(_routineBars, true); }
+void Routine::ShowRoutineBars() {
+    SetShown(_routineBars, true);
+    SetShown(_pauseButton, true);
+    SetShown(_inactivityButton, true);
+    if (_profileData && _profileData->show_challenge_icons == 1 && !_routineData->ChallengeOpponents.empty()) {
+        _challengePanelExpanded = true;
+        _friendsBar->Build();
+    }
+    BackAfterInactivity();
+}
 
 void Routine::ContinueToRoutine() {
     SessionEvent("routine start");
@@ -835,11 +993,7 @@ void Routine::ContinueToRoutine() {
 }
 
 platform::Coroutine Routine::Co_ContinueToRoutine() {
-    _startClicked = true;
-    // A clip still speaking would talk over the coach; a looping one never ends, and no wait is endless.
-    const float waitUntil = platform::Time::unscaledTime() + SilenceWaitLimit;
-    while (AnySceneAudioPlaying() && platform::Time::unscaledTime() < waitUntil) co_await platform::NextFrame();
-    _startClicked = false;
+    co_await Co_WaitForSilence();
 
     if (_routineHandler) {
         _routineHandler->OnSendRoutineStartedResponse = [](bool, const std::string&) {};
@@ -878,8 +1032,7 @@ platform::Coroutine Routine::Co_ContinueToRoutine() {
 void Routine::OnBackClicked() {
     if (!IsActive || _routineState != RoutineState::ImAllSet) return;
     _awaitingRoutine = false;
-    if (_progressionManager)
-        if (auto* camera = _progressionManager->cam()) camera->orthographic = true;
+    SetCamera(true);
     StopPreRoutineAudio();
     StopBuildRoutines();
     StopCoroutine(_coachImages);
@@ -898,6 +1051,442 @@ void Routine::TryAgain() { GoToScreen(ScreenName::Routine); }
 void Routine::GoToBody() { GoToScreen(ScreenName::RoutineBody); }
 void Routine::GoToPoses() { GoToScreen(ScreenName::RoutinePoses); }
 
-void Routine::FirstRoutineChibiRuvi() {
+
+// ---- waiting for silence ----
+
+platform::Coroutine Routine::Co_WaitForSilence() {
+    _startClicked = true;
+    // A clip still speaking would talk over the coach; a looping one never ends, and no wait is endless
+    // (the limit runs on unscaled time, since the routine may be paused).
+    const float waitUntil = platform::Time::unscaledTime() + SilenceWaitLimit;
+    while (AnySceneAudioPlaying() && platform::Time::unscaledTime() < waitUntil) co_await platform::NextFrame();
+    _startClicked = false;
+}
+
+// ---- pause and resume ----
+
+void Routine::OnPauseClicked() {
+    ShowMenuLabels(false);
+    SetShown(_menu, true);
+    if (auto* play = _playButton ? _playButton->GetComponent<platform::Button>() : nullptr) play->SetInteractable(false);
+    StopCoroutine(_buttonsRelease);
+    _buttonsRelease = StartCoroutine(Co_ReleaseButtons());
+    platform::Screen::SetSleepTimeout(platform::SleepTimeout::SystemSetting);
+    StopCoroutine(_pauseRoutine);
+    _pauseRoutine = StartCoroutine(Co_PauseAfterDelay());
+    SetShown(_pauseButton, false);
+    SetShown(_playButton, true);
+    StopCoroutine(_menuCollapse);
+    for (size_t i = 0; i < _menuButtons.size(); ++i) {
+        platform::Transform* button = _menuButtons[i]->transform();
+        glm::vec3 position = button->localPosition();
+        position.y = MenuJumpY;
+        button->SetLocalPosition(position);
+        platform::Tween::LocalMoveY(button, _buttonsOriginalPosition[i], MenuMove).SetUpdate(true);
+    }
+    if (auto* icon = _pauseButton ? _pauseButton->GetComponent<CollapseExpandButtonAnimation>() : nullptr) icon->Reset();
+    if (auto* icon = _playButton ? _playButton->GetComponent<CollapseExpandButtonAnimation>() : nullptr)
+        icon->StartAnimation();
+    StartInactivityCounting();
+}
+
+platform::Coroutine Routine::Co_ReleaseButtons() {
+    co_await platform::WaitForSeconds(ButtonsRelease);
+    for (auto* control : {_playButton.Get(), _pauseButton.Get()})
+        if (auto* button = control ? control->GetComponent<platform::Button>() : nullptr) button->SetInteractable(true);
+}
+
+platform::Coroutine Routine::Co_PauseAfterDelay() {
+    co_await platform::WaitForSeconds(PauseDelay);
+    if (_sceneController) _sceneController->PauseProgression();
+    SetShown(_inactivityButton, true);
+    if (_progressionManager) _progressionManager->AudioManage(1);
+    if (auto* play = _playButton ? _playButton->GetComponent<platform::Button>() : nullptr) play->SetInteractable(true);
+}
+
+void Routine::CancelScheduledPause() { StopCoroutine(_pauseRoutine); }
+
+void Routine::OnPlayClicked() {
     if (_progressionManager) _progressionManager->FirstRoutineShown = false;
+    if (auto* pause = _pauseButton ? _pauseButton->GetComponent<platform::Button>() : nullptr)
+        pause->SetInteractable(false);
+    StopCoroutine(_buttonsRelease);
+    _buttonsRelease = StartCoroutine(Co_ReleaseButtons());
+    IsActive = true;
+    platform::Screen::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
+    // A pause still to come would freeze the routine just resumed.
+    CancelScheduledPause();
+    StopCoroutine(_resumeRoutine);
+    _resumeRoutine = StartCoroutine(Co_ResumeWhenSilent());
+    ShowMenuLabels(false);
+    for (auto& button : _menuButtons)
+        platform::Tween::LocalMoveY(button->transform(), MenuJumpY, MenuMove).SetUpdate(true);
+    StopCoroutine(_menuCollapse);
+    _menuCollapse = StartCoroutine(Co_CollapseMenu());
+    if (auto* icon = _playButton ? _playButton->GetComponent<CollapseExpandButtonAnimation>() : nullptr) icon->Reset();
+    if (auto* icon = _pauseButton ? _pauseButton->GetComponent<CollapseExpandButtonAnimation>() : nullptr)
+        icon->StartAnimation();
+    StartInactivityCounting();
+}
+
+platform::Coroutine Routine::Co_ResumeWhenSilent() {
+    co_await Co_WaitForSilence();
+    if (_sceneController) _sceneController->PlayProgression();
+    if (_progressionManager) _progressionManager->AudioManage(2);
+}
+
+// In step with the menu's own move, which runs whatever the time scale.
+platform::Coroutine Routine::Co_CollapseMenu() {
+    co_await platform::WaitForSecondsRealtime(MenuMove);
+    SetShown(_playButton, false);
+    SetShown(_pauseButton, true);
+    SetShown(_menu, false);
+}
+
+void Routine::Resume() {
+    IsActive = true;
+    OnPlayClicked();
+}
+
+void Routine::OnReviewClosed() {
+    IsActive = true;
+    OnPlayClicked();
+}
+
+// ---- inactivity ----
+
+void Routine::StartInactivityCounting() {
+    StopCoroutine(_inactivity);
+    _inactivity = StartCoroutine(Co_Inactivity());
+}
+
+platform::Coroutine Routine::Co_Inactivity() {
+    co_await platform::WaitForSeconds(InactivityDelay);
+    if (_challengePanelExpanded) {
+        _friendsBar->Collapse();
+        _challengePanelExpanded = false;
+        co_await platform::WaitForSeconds(BarCollapseTime);
+    }
+    ShowInactivityBars(false);
+}
+
+void Routine::ShowInactivityBars(bool show) {
+    SetShown(_pauseButton, show);
+    _friendsBar->Show(show);
+}
+
+void Routine::BackAfterInactivity() {
+    if (paused()) return;
+    ShowInactivityBars(true);
+    StartInactivityCounting();
+}
+
+void Routine::OnDrag() {
+    if (IsActive && _routineState == RoutineState::Routine) StartInactivityCounting();
+}
+
+// ---- hold countdown and timers ----
+
+void Routine::SetTimeLabel(float seconds) {
+    if (!_timeLabel) return;
+    const std::string value = InvariantNumber::Text(seconds);
+    _timeLabel->SetText((seconds < 10.0f ? "00:0" : "00:") + value);
+}
+
+void Routine::TimerSet(float holdTime) { SetTimeLabel(holdTime); }
+
+void Routine::SetHoldSliders(float min, float max, float value) {
+    for (auto* slider : {_infoSlider1.Get(), _infoSlider2.Get()}) {
+        if (!slider) continue;
+        slider->SetMinValue(min);
+        slider->SetMaxValue(max);
+        slider->SetValueWithoutNotify(value);
+    }
+}
+
+void Routine::CountDownHoldTime(float holdTime) {
+    SetHoldSliders(-holdTime, 0.0f, -holdTime);
+    StopCoroutine(_holdCountdown);
+    _holdCountdown = StartCoroutine(Co_CountDownHoldTime(holdTime, true));
+}
+
+platform::Coroutine Routine::Co_CountDownHoldTime(float holdTime, bool start) {
+    for (float t = holdTime;; t -= 1.0f, start = false) {
+        if (t > 0.0f) {
+            for (auto* slider : {_infoSlider1.Get(), _infoSlider2.Get()})
+                if (slider) slider->SetValueWithoutNotify(-t);
+            const bool spoken = start || t == 1.0f || t == 2.0f || t == 3.0f;
+            if (_holdTimeLabel) _holdTimeLabel->SetText(spoken ? InvariantNumber::Text(t) : "");
+            SetTimeLabel(t);
+            co_await platform::WaitForSeconds(1.0f);
+            continue;
+        }
+        if (_holdTimeLabel) _holdTimeLabel->SetText("");
+        if (_timeLabel) _timeLabel->SetText("00:00");
+        for (auto* slider : {_infoSlider1.Get(), _infoSlider2.Get()})
+            if (slider) slider->SetValueWithoutNotify(0.0f);
+        if (auto* v = voice()) v->PlayDingSound();
+        co_await platform::WaitForSeconds(1.0f);
+        SetHoldSliders(0.0f, 1.0f, 0.0f);
+        co_return;
+    }
+}
+
+// ---- the pose information panel ----
+
+void Routine::EnableInfoContainer() {
+    if (!_infoContainer) return;
+    platform::Transform* panel = _infoContainer->transform();
+    glm::vec3 position = panel->localPosition();
+    if (_infoBottom) position.y = _infoBottom->transform()->localPosition().y;
+    panel->SetLocalPosition(position);
+    _infoContainer->SetActive(true);
+    _infoTween.Kill();
+    if (_infoRest) _infoTween = platform::Tween::LocalMoveY(panel, _infoRest->transform()->localPosition().y, InfoMove);
+    platform::Scene* active = platform::SceneManager::GetActiveScene();
+    if (active && active->name() == CoachTestScene) return;
+    PreviewButtonIconAndMoveInfoMenu(true);
+    if (platform::PlayerPrefs::HasKey(PerUser(Strings::CCEnabled))) SetShown(_captionBackground, true);
+}
+
+void Routine::OnPreviewClicked() {
+    ShowLabels(_previewButton, true);
+    const std::string key = PerUser(Strings::CurrentNextHidden);
+    if (!platform::PlayerPrefs::HasKey(key))
+        platform::PlayerPrefs::SetInt(key, 1);
+    else if (platform::PlayerPrefs::GetInt(key) == 1)
+        platform::PlayerPrefs::SetInt(key, 2);
+    else
+        platform::PlayerPrefs::DeleteKey(key);
+    PreviewButtonIconAndMoveInfoMenu(false);
+}
+
+void Routine::PreviewButtonIconAndMoveInfoMenu(bool animated) {
+    const std::string key = PerUser(Strings::CurrentNextHidden);
+    const int mode = platform::PlayerPrefs::HasKey(key) ? std::min(platform::PlayerPrefs::GetInt(key), 2) : 0;
+    ShowIcon(_previewButton, mode);
+    SetShown(_infoFull, mode == 0);
+    SetShown(_infoHidden, mode == 1);
+    SetShown(_timeLabel, mode != 2);
+    static constexpr float controlsY[3] = {-361.8367f, -412.0f, -457.9f};
+    static constexpr float menuY[3] = {-102.9269f, -151.6f, -199.7f};
+    MoveMenu(controlsY[mode], menuY[mode], animated ? InfoMove : 0.0f);
+}
+
+void Routine::MoveMenu(float controlsY, float menuY, float seconds) {
+    auto move = [seconds](platform::GameObject* object, float y) {
+        if (!object) return;
+        platform::Transform* transform = object->transform();
+        if (seconds <= 0.0f) {
+            glm::vec3 position = transform->localPosition();
+            position.y = y;
+            transform->SetLocalPosition(position);
+        } else {
+            platform::Tween::LocalMoveY(transform, y, seconds);
+        }
+    };
+    move(_pauseButton.Get(), controlsY);
+    move(_playButton.Get(), controlsY);
+    for (auto& button : _menuButtons) move(button.Get(), menuY);
+    // The menu's expansion returns its buttons here.
+    _buttonsOriginalPosition.assign(_menuButtons.size(), menuY);
+}
+
+// ---- menu icons and labels ----
+
+void Routine::ShowIcon(const platform::Ref<GameObject>& button, int index) {
+    if (!button) return;
+    for (int i = 0;; ++i) {
+        GameObject* icon = button->FindChild(IconName + std::to_string(i));
+        if (!icon) break;
+        icon->SetActive(i == index);
+    }
+}
+
+void Routine::ShowLabels(const platform::Ref<GameObject>& button, bool shown) {
+    if (!button) return;
+    for (int i = 0;; ++i) {
+        GameObject* icon = button->FindChild(IconName + std::to_string(i));
+        if (!icon) break;
+        if (GameObject* label = icon->FindChild("Label")) label->SetActive(shown);
+    }
+}
+
+void Routine::ShowMenuLabels(bool shown) {
+    ShowLabels(_previewButton, shown);
+    ShowLabels(_audioButton, shown);
+    ShowLabels(_textSizeButton, shown);
+    SetShown(_slow25Label, shown);
+    SetShown(_slow50Label, shown);
+    SetShown(_slow75Label, shown);
+    if (_bookmarkButton)
+        if (GameObject* label = _bookmarkButton->FindChild("Label")) label->SetActive(shown);
+}
+
+// ---- captions, sound, text size, slow-down ----
+
+void Routine::OnCCClicked() {
+    const std::string key = PerUser(Strings::CCEnabled);
+    if (platform::PlayerPrefs::HasKey(key))
+        platform::PlayerPrefs::DeleteKey(key);
+    else
+        platform::PlayerPrefs::SetInt(key, 1);
+    ApplyCaptions();
+}
+
+void Routine::ApplyCaptions() {
+    const bool captions = platform::PlayerPrefs::HasKey(PerUser(Strings::CCEnabled));
+    SetShown(_captionsOff, !captions);
+    SetShown(_caption, captions);
+    SetShown(_captionBackground, captions);
+    _friendsBar->PlaceForCaptions(captions);
+}
+
+void Routine::OnAudioClicked() {
+    if (_notificationHandler) _notificationHandler->LogEvent("button_click_sound_off");
+    SessionEvent("button click sound off");
+    const std::string countDownKey = PerUser(Strings::CountDownSignals);
+    const std::string voiceKey = PerUser(Strings::AudioInstructor);
+    const int a = platform::PlayerPrefs::HasKey(countDownKey) ? platform::PlayerPrefs::GetInt(countDownKey) : 1;
+    const int b = platform::PlayerPrefs::HasKey(voiceKey) ? platform::PlayerPrefs::GetInt(voiceKey) : 1;
+    if (a == 1 && b == 1) {
+        platform::PlayerPrefs::SetInt(voiceKey, 0);
+    } else if (a == 1 && b == 0) {
+        platform::PlayerPrefs::SetInt(countDownKey, 0);
+    } else {
+        platform::PlayerPrefs::DeleteKey(voiceKey);
+        platform::PlayerPrefs::DeleteKey(countDownKey);
+        platform::PlayerPrefs::DeleteKey(PerUser(Strings::PreloadSourceMuted));
+    }
+    ShowLabels(_audioButton, true);
+    SetAudioIcon();
+}
+
+void Routine::SetAudioIcon() {
+    const std::string countDownKey = PerUser(Strings::CountDownSignals);
+    const std::string voiceKey = PerUser(Strings::AudioInstructor);
+    const int a = platform::PlayerPrefs::HasKey(countDownKey) ? platform::PlayerPrefs::GetInt(countDownKey) : 1;
+    const int b = platform::PlayerPrefs::HasKey(voiceKey) ? platform::PlayerPrefs::GetInt(voiceKey) : 1;
+    ShowIcon(_audioButton, a == 1 && b == 1 ? 0 : (a == 1 ? 1 : 2));
+    if (auto* v = voice()) v->SetAudioSourceMute(a == 1, b == 0);
+}
+
+void Routine::FontSizeButtonClicked() {
+    ShowLabels(_textSizeButton, true);
+    if (platform::PlayerPrefs::HasKey(Strings::FontSizeIncreased))
+        platform::PlayerPrefs::DeleteKey(Strings::FontSizeIncreased);
+    else
+        platform::PlayerPrefs::SetInt(Strings::FontSizeIncreased, 1);
+    ShowIcon(_textSizeButton, platform::PlayerPrefs::HasKey(Strings::FontSizeIncreased) ? 1 : 0);
+    ReadFontSize();
+    ApplyFontSize();
+}
+
+void Routine::ApplyFontSize() {
+    GameObject* parent = gameObject()->parent() ? gameObject()->parent() : gameObject();
+    for (auto* text : parent->GetComponentsInChildren<FontSizeSettings>(true)) text->SetFont();
+}
+
+void Routine::SlowButtonClicked() {
+    if (_notificationHandler) _notificationHandler->LogEvent("button_click_slow_down");
+    SessionEvent("slow button clicked");
+    _slowFactor = (_slowFactor + 1) % 4;
+    _customizeRoutineData->SpeedFactor = _slowFactor;
+    if (_customizeRoutineData->SaveChecked == 1) platform::PlayerPrefs::SetInt(PerUser(Strings::SpeedFactor), _slowFactor);
+    if (_progressionManager) _progressionManager->UpdateSlowFactor(_slowFactor);
+    SetShown(_slow25Label, true);
+    SetShown(_slow50Label, true);
+    SetShown(_slow75Label, true);
+    UpdateSlowDownButton();
+}
+
+void Routine::UpdateSlowDownButton() {
+    const std::string format = platform::Localization::Get("RoutineSpeed/Slower");
+    auto slower = [&format](int percent) {
+        std::string text = format;
+        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(percent));
+        return text;
+    };
+    if (_slow25Label) _slow25Label->SetText(slower(25));
+    if (_slow50Label) _slow50Label->SetText(slower(50));
+    if (_slow75Label) _slow75Label->SetText(slower(75));
+    for (int i = 0; i < static_cast<int>(_slowButtonIcons.size()); ++i) SetShown(_slowButtonIcons[i], i == _slowFactor);
+}
+
+// ---- tour banner ----
+
+void Routine::TourSoundStarted() {
+    _friendsBar->Show(false);
+    if (!_tourBanner) return;
+    for (auto* graphic : _tourBanner->GetComponentsInChildren<platform::Graphic>(true))
+        platform::Tween::Fade(graphic, 1.0f, 0.2f);
+    platform::Transform* banner = _tourBanner->transform();
+    glm::vec3 position = banner->localPosition();
+    position.x = _bannerXMove;
+    banner->SetLocalPosition(position);
+    _bannerTween.Kill();
+    _bannerTween = platform::Tween::LocalMoveX(banner, 0.0f, 1.0f);
+}
+
+void Routine::TourSoundEnded(bool) {
+    if (_tourBanner) {
+        _bannerTween.Kill();
+        _bannerTween = platform::Tween::LocalMoveX(_tourBanner->transform(), _bannerXMove, 2.0f);
+        platform::Ref<GameObject> banner = _tourBanner;
+        platform::Tween::DelayedCall(1.8f, [banner] {
+            if (!banner) return;
+            for (auto* graphic : banner->GetComponentsInChildren<platform::Graphic>(true))
+                platform::Tween::Fade(graphic, 0.0f, 0.2f);
+        });
+    }
+    ShowRoutineBars();
+}
+
+// ---- engine questions ----
+
+bool Routine::PregnancyRoutine() {
+    platform::Scene* active = platform::SceneManager::GetActiveScene();
+    if (active && active->name() == CoachTestScene) return false;
+    return _customizeRoutineData->ChooseRoutineId == PregnancyCategory &&
+           _customizeRoutineData->SelectedSportId != PregnancyExceptSport;
+}
+
+void Routine::FirstRoutineChibiRuvi() {
+    const std::string key = PerUser(Strings::ReviewOptionsPopUp);
+    if (_routineData->TotalRoutines != 0 || platform::PlayerPrefs::HasKey(key)) {
+        if (_progressionManager) _progressionManager->FirstRoutineShown = false;
+        return;
+    }
+    if (_progressionManager) _progressionManager->FirstRoutineShown = true;
+    OnPauseClicked();
+    platform::PlayerPrefs::SetInt(key, 1);
+    platform::Ref<Routine> self(this);
+    const bool panelShown = _infoContainer && _infoContainer->activeSelf();
+    ShowPopup(
+        ScreenName::ReviewOptions,
+        [self] {
+            if (self) self->OnReviewClosed();
+        },
+        nullptr, panelShown ? "True" : "False");
+}
+
+// ---- focus and the forced volume ----
+
+void Routine::OnApplicationFocus(bool focused) {
+    if (!_audioForced || !_audioHandler) return;
+    if (focused)
+        _audioHandler->ForceAudio();
+    else
+        _audioHandler->RestoreAudio();
+}
+
+void Routine::RestoreForcedAudio() {
+    if (!_audioForced) return;
+    _audioForced = false;
+    if (_audioHandler) _audioHandler->RestoreAudio();
+}
+
+void Routine::SendTestFlag(int flag) {
+    if (_routineHandler)
+        _routineHandler->SetTestFlag(flag, _testAnchorMapId, _platformSettings ? _platformSettings->BuildVersion : 0);
 }

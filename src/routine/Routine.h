@@ -5,6 +5,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/IPointerHandler.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "shell/ButtonEffect.h"
@@ -12,11 +13,13 @@
 #include "platform/CoroutineHandle.h"
 #include "platform/Ref.h"
 #include "platform/Tweener.h"
+#include "routine/FriendsBar.h"
 #include "routine/RoutineState.h"
 #include "shell/PlatformSettings.h"
 #include "shell/ScreenBase.h"
 
 #include <array>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -39,7 +42,7 @@ struct ToursData;
 // the routine (background scene, pre-routine voice and text, the routine request, the voice
 // clips, the build bar) until the user taps Start; then it hands the routine to playback.
 // The playback engine calls back through IRoutineScreen.
-class Routine : public ScreenBase, public IRoutineScreen {
+class Routine : public ScreenBase, public IRoutineScreen, public platform::IPointerHandler {
 public:
     // Child views, reached by scripts as "Routine/<name>".
     inline static const std::string BackName = "Back";
@@ -58,6 +61,28 @@ public:
     inline static const std::string RuviImageName = "RuviImage";
     inline static const std::string DalmoImageName = "DalmoImage";
     inline static const std::string ControlsName = "Controls";
+    inline static const std::string MenuName = "Menu";
+    inline static const std::string AudioName = "Audio";
+    inline static const std::string BookmarkName = "Bookmark";
+    inline static const std::string PreviewName = "Preview";
+    inline static const std::string TextSizeName = "TextSize";
+    inline static const std::string StopName = "Stop";
+    // The icons of a menu button are its children "Icon0", "Icon1", ...; each has a "Label".
+    inline static const std::string IconName = "Icon";
+    // The slow-down icons are "Icon0" to "Icon3"; its labels these three.
+    inline static const std::string Slow25Name = "Slow25";
+    inline static const std::string Slow50Name = "Slow50";
+    inline static const std::string Slow75Name = "Slow75";
+    inline static const std::string InfoContainerName = "InfoContainer";
+    inline static const std::string InfoBottomName = "Bottom";
+    inline static const std::string InfoRestName = "Rest";
+    inline static const std::string InfoFullName = "Full";
+    inline static const std::string InfoReducedName = "Reduced";
+    inline static const std::string TimeLabelName = "Time";
+    inline static const std::string HoldLabelName = "Hold";
+    inline static const std::string HoldSlider1Name = "HoldSlider1";
+    inline static const std::string HoldSlider2Name = "HoldSlider2";
+    inline static const std::string TestButtonsName = "TestButtons";
     inline static const std::string SlowDownName = "SlowDown";
     inline static const std::string InactivityName = "Inactivity";
     inline static const std::string PlayName = "Play";
@@ -83,6 +108,17 @@ public:
     // Longest wait for the scene's audio to fall silent after Start, in unscaled seconds.
     static constexpr float SilenceWaitLimit = 5.0f;
     static constexpr int GymStopId = 1;
+    static constexpr float PauseDelay = 0.5f;
+    static constexpr float ButtonsRelease = 0.5f;
+    static constexpr float MenuMove = 0.4f;
+    static constexpr float MenuJumpY = -258.2659f;
+    static constexpr float InactivityDelay = 10.0f;
+    static constexpr float BarCollapseTime = 1.3f;
+    static constexpr float InfoMove = 0.6f;
+    static constexpr float SecondsPerMinute = 60.0f;
+    inline static const std::string CoachTestScene = "RuviProgressionTest";
+    static constexpr int PregnancyCategory = 9;
+    static constexpr int PregnancyExceptSport = 278;
     static constexpr int HalloweenScene = 21;
 
     void Construct(platform::DiContainer& container) override;
@@ -115,6 +151,35 @@ public:
     void StartButtonCallback();
     void ContinueToRoutine();
 
+    // Playback controls.
+    void OnPauseClicked();
+    void OnPlayClicked();
+    void Resume();
+    void OnReviewClosed();
+    void OnCCClicked();
+    void OnAudioClicked();
+    void OnPreviewClicked();
+    void FontSizeButtonClicked();
+    void SlowButtonClicked();
+    void BackAfterInactivity();
+    void StartInactivityCounting();
+    void ShowInactivityBars(bool show);
+    void UpdateSlowDownButton();
+    void SetAudioIcon();
+    void PreviewButtonIconAndMoveInfoMenu(bool animated);
+    void OnApplicationFocus(bool focused) override;
+    // A touch that drags over the player restarts the inactivity count.
+    unsigned HandledPointerEvents() const override { return platform::IPointerHandler::Drag; }
+    void OnDrag(platform::PointerEventData&) override { OnDrag(); }
+    void OnDrag();
+    // The pause a stop tap scheduled while the coach speaks no longer comes (resume, stop, end).
+    void CancelScheduledPause();
+    // Gives the device the volume the player forced back (end and stop of a routine).
+    void RestoreForcedAudio();
+    bool audioForced() const { return _audioForced; }
+    // The quality-assurance buttons: 1 animation, 2 sound, 7 confirm.
+    void SendTestFlag(int flag);
+
     void TryAgain();
     void GoToBody();
     void GoToPoses();
@@ -122,13 +187,13 @@ public:
 
     // IRoutineScreen.
     void HideRuviBackgroundImage() override;
-    void TourSoundStarted() override {}
-    void TourSoundEnded(bool) override {}
-    bool PregnancyRoutine() override { return false; }
+    void TourSoundStarted() override;
+    void TourSoundEnded(bool startTour) override;
+    bool PregnancyRoutine() override;
     void FirstRoutineChibiRuvi() override;
-    void EnableInfoContainer() override {}
-    void TimerSet(float) override {}
-    void CountDownHoldTime(float) override {}
+    void EnableInfoContainer() override;
+    void TimerSet(float holdTime) override;
+    void CountDownHoldTime(float holdTime) override;
     void CorrectProgressBar(float, float offset) override { _timerProgressTargetAmount += offset; }
     float timerProgressTargetAmount() const override { return _timerProgressTargetAmount; }
     void SetTimerProgressTargetAmount(float seconds) override { _timerProgressTargetAmount = seconds; }
@@ -155,6 +220,10 @@ public:
     bool routineHasWall() const { return _routinehasWall; }
     bool cristmasSceneLoaded() const { return _cristmasSceneLoaded; }
     platform::AudioSource* preRoutineSource() const { return _preloadSource.Get(); }
+    float progressTime() const { return _progressTime; }
+    bool paused() const { return _playButton && _playButton->activeSelf(); }
+    // The bar that the friends' bubbles replace; none until they come.
+    void SetFriendsBar(std::shared_ptr<FriendsBar> bar) { _friendsBar = bar ? std::move(bar) : std::make_shared<FriendsBar>(); }
     SceneController* sceneController() const { return _sceneController.Get(); }
 
 private:
@@ -188,7 +257,26 @@ private:
     platform::Coroutine Co_LoadSeasonalScene(std::string key);
     platform::Coroutine Co_InstatiateCristmasAsset();
     platform::Coroutine Co_ContinueToRoutine();
-    platform::Coroutine Co_RevealShine();
+    platform::Coroutine Co_WaitForSilence();
+    platform::Coroutine Co_PauseAfterDelay();
+    platform::Coroutine Co_ResumeWhenSilent();
+    platform::Coroutine Co_ReleaseButtons();
+    platform::Coroutine Co_CollapseMenu();
+    platform::Coroutine Co_Inactivity();
+    platform::Coroutine Co_CountDownHoldTime(float holdTime, bool start);
+    void PlaybackStep();
+    void CountMinutes();
+    void WriteRecoveryRecord();
+    void ShowMenuLabels(bool shown);
+    void ShowLabels(const platform::Ref<platform::GameObject>& button, bool shown);
+    void ShowIcon(const platform::Ref<platform::GameObject>& button, int index);
+    void MoveMenu(float controlsY, float menuY, float seconds);
+    void ApplyCaptions();
+    void SetTimeLabel(float seconds);
+    void SetHoldSliders(float min, float max, float value);
+    void ShowCoach(bool shown);
+    void SetCamera(bool orthographic);
+    void ApplyFontSize();
 
     // State of the player.
     bool _cristmasSceneLoaded = false;
@@ -221,6 +309,9 @@ private:
 
     // The pre-routine text has ended (or there was no first pre-routine clip).
     bool _preRoutineTextEnded = false;
+    bool _audioForced = false;
+    int _testAnchorMapId = 0;
+    std::shared_ptr<FriendsBar> _friendsBar = std::make_shared<FriendsBar>();
     // A routine request is out and its answer still counts.
     bool _awaitingRoutine = false;
     // The missing gym was reported for this entry.
@@ -228,6 +319,8 @@ private:
 
     // Running timed routines.
     platform::CoroutineHandle _preRoutineTextRoutine, _secondClip, _coachImages, _tourScene, _seasonalScene, _startWait;
+    platform::CoroutineHandle _pauseRoutine, _resumeRoutine, _buttonsRelease, _menuCollapse, _inactivity, _holdCountdown;
+    platform::Tweener _bannerTween, _infoTween;
     platform::Tweener _buildTween;
     std::shared_ptr<platform::SceneLoadOperation> _cristmasHandle;
 
@@ -244,6 +337,15 @@ private:
     platform::Ref<platform::GameObject> _preloadOn, _preloadOff;
     platform::Ref<platform::GameObject> _controls, _slowDownButton, _inactivityButton, _playButton, _pauseButton;
     platform::Ref<platform::GameObject> _captionsButton, _captionsOff, _captionBackground, _routineBars;
+    platform::Ref<platform::GameObject> _menu, _audioButton, _bookmarkButton, _previewButton, _textSizeButton, _stopButton;
+    std::vector<platform::Ref<platform::GameObject>> _menuButtons;
+    std::vector<float> _buttonsOriginalPosition;
+    std::array<platform::Ref<platform::GameObject>, 4> _slowButtonIcons;
+    platform::Ref<platform::Text> _slow25Label, _slow50Label, _slow75Label;
+    platform::Ref<platform::GameObject> _infoContainer, _infoBottom, _infoRest, _infoFull, _infoHidden;
+    platform::Ref<platform::Text> _timeLabel, _holdTimeLabel;
+    platform::Ref<platform::Slider> _infoSlider1, _infoSlider2;
+    platform::Ref<platform::GameObject> _testButtons;
     platform::Ref<platform::GameObject> _tourBanner;
     platform::Ref<platform::Text> _tourLabel, _cityLabel, _stopLabel;
     platform::Ref<platform::GameObject> _badgesBackground;

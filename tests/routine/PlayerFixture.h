@@ -100,6 +100,26 @@ protected:
     }
     void AnswerRoutine(loopback::Answer answer) { Server().Route("POST", "/api/routines/get_new", std::move(answer)); }
 
+    // Enters the player, waits for Start and taps it; true once the routine plays.
+    bool StartRoutine() {
+        EnterPlayer();
+        if (!RunUntil([&] { return StartShown(); })) return false;
+        TapStart();
+        return RunUntil([&] { return Manager()->pc() != nullptr; });
+    }
+    template <class T = platform::GameObject>
+    T* Part(const std::string& path) const {
+        auto* object = player->gameObject()->FindChild(path);
+        if constexpr (std::is_same_v<T, platform::GameObject>)
+            return object;
+        else
+            return object ? object->GetComponent<T>() : nullptr;
+    }
+    bool Shows(const std::string& path) const {
+        auto* object = Part(path);
+        return object && object->activeInHierarchy();
+    }
+
     // Navigates to the player as the routine overview does.
     void EnterPlayer(ScreenName previous = ScreenName::RoutineOverview) {
         GoToScreenSignal signal;
