@@ -16,6 +16,9 @@ add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
 # The routine player, entered as the overview enters it, builds the demo routine and starts it.
 add_app_script_test(PlayerStartsTheDemoRoutine routine-start.txt 0)
+# The first routine played with its controls: each pose's voice cue and caption reach the terminal.
+add_app_script_test(PlayerPlaysTheDemoRoutineWithItsControls routine-play.txt 0
+  "-DEXPECT_OUTPUT=\\[voice\\] demo_side_bend\;Reach your left arm over your head\;\\[voice\\] demo_forward_fold\;Fold forward from your hips\;\\[voice\\] demo_low_lunge\;Step your left foot forward")
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)

@@ -390,3 +390,30 @@ TEST_F(RoutinePlayback, ARoutineThePlaybackCannotPlayLeadsHome) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoutinePlayback, AtATourStopTheIntroductionIsNotCountedAndTheBarsComeWhenItEnds) {
+    const std::string media = BaseUrl() + "media/tours/";
+    ServeClip(media, "welcome.mp3");
+    ServeClip(media, "thanks.mp3");
+    Server().Route("POST", "/api/tours/getTourForRoutine",
+                   loopback::Answer::Json(R"({"message":"Tour stop","tour":{"id":11,"scene":{"name":"Teepee"},)"
+                                          R"("statue_name":"The Big Teepee","city":"Medicine Hat","tour_name":"Prairie Giants",)"
+                                          R"("pre_audio":")" + media + R"(welcome.mp3","post_audio":")" + media +
+                                          R"(thanks.mp3","camera_distance":3.5,"camera_angle":15,"camera_field":45}})"));
+    OpenPlayed();
+    tours->SelectedStopId = 11;
+    ASSERT_TRUE(StartRoutine());
+    // The banner slides in with the welcome.
+    ASSERT_TRUE(RunUntil([&] { return Part(Routine::TourBannerName)->transform()->localPosition().x < 1.0f; }));
+    EXPECT_TRUE(Manager()->TourSoundsPlaying());
+    EXPECT_EQ(player->progressTime(), 0.0f);
+    EXPECT_FALSE(Shows(Routine::PauseName));
+    ASSERT_TRUE(RunUntil([&] { return !Manager()->TourSoundsPlaying(); }));
+    Step();
+    EXPECT_TRUE(Shows(Routine::PauseName));
+    EXPECT_EQ(Text(Routine::TourBannerName + "/" + Routine::StopLabelName), "The Big Teepee");
+}
+
+} // namespace
