@@ -417,3 +417,23 @@ TEST_F(RoutinePlayback, AtATourStopTheIntroductionIsNotCountedAndTheBarsComeWhen
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoutinePlayback, TheTextSizeButtonEnlargesEveryTextAndBack) {
+    OpenPlayed();
+    EnterPlayer();
+    Step();
+    const std::string size = Routine::ControlsName + "/" + Routine::MenuName + "/" + Routine::TextSizeName;
+    EXPECT_EQ(ShownIcon(size), 0);
+    player->FontSizeButtonClicked();
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(Strings::FontSizeIncreased), 1);
+    EXPECT_EQ(ScreenBase::FontSizeState, FontSizeState::Increased);
+    EXPECT_EQ(ShownIcon(size), 1);
+    player->FontSizeButtonClicked();
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Strings::FontSizeIncreased));
+    EXPECT_EQ(ScreenBase::FontSizeState, FontSizeState::Default);
+    EXPECT_EQ(ShownIcon(size), 0);
+}
+
+} // namespace
