@@ -751,6 +751,7 @@ void Routine::OnGetRoutineResponse(bool success, const std::string& message, con
     _getRoutineError = false;
     _isLoaded = true;
     DownloadRoutineSounds();
+    if (_routineData->ChallengeOpponents.empty()) _friendsBar->Show(false);
 }
 
 void Routine::ShowRoutineError(const std::string& message, ErrorTypes type, Action callback, bool newDesign) {
