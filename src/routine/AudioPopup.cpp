@@ -1,8 +1,8 @@
 #include "routine/AudioPopup.h"
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/locale/Localization.h"
 #include "shell/ButtonEffect.h"
 #include "shell/ViewBuilder.h"
 #include "shell/ViewParts.h"

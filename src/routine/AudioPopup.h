@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Text.h"
 #include "shell/PopUpInOutAnimation.h"
 #include "shell/ScreenBase.h"
 

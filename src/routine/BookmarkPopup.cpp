@@ -1,9 +1,9 @@
 #include "routine/BookmarkPopup.h"
 
 #include "backend/ProfileData.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Transform.h"
-#include "shell/Strings.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/runtime/Transform.h"
+#include "shell/model/Strings.h"
 #include "shell/TabletDetectorHelper.h"
 #include "shell/ViewBuilder.h"
 #include "shell/ViewParts.h"

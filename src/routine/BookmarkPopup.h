@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/UIView.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/UIView.h"
 #include "shell/ScreenBase.h"
 
 #include <string>

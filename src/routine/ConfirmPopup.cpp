@@ -1,6 +1,6 @@
 #include "routine/ConfirmPopup.h"
 
-#include "platform/Time.h"
+#include "platform/runtime/Time.h"
 
 float ConfirmPopup::FigureY(bool panelShown, const std::string& panelMode) const {
     if (panelShown && panelMode.empty()) return 54.0f;

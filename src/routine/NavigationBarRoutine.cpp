@@ -1,8 +1,8 @@
 #include "routine/NavigationBarRoutine.h"
 
 #include "backend/AccountHandler.h"
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
 #include "routine/Routine.h"
 #include "shell/ColorHelper.h"
 #include "shell/ViewBuilder.h"

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/SignalBus.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/Ref.h"
+#include "platform/wiring/SignalBus.h"
+#include "platform/ui/Text.h"
 #include "shell/GoToScreenSignal.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "BackendFixture.h"
 
 #include "loopback/DemoServer.h"
-#include "platform/Content.h"
+#include "platform/base/Content.h"
 
 #include <gtest/gtest.h>
 

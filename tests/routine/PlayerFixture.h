@@ -12,15 +12,15 @@
 #include "motion/CoachPlaybackScene.h"
 #include "motion/CoachSceneContent.h"
 #include "motion/ProgressionStaging.h"
-#include "platform/Addressables.h"
-#include "platform/CoachScenes.h"
-#include "platform/Content.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/assets/Addressables.h"
+#include "motion/CoachScenes.h"
+#include "platform/base/Content.h"
+#include "platform/store/PlayerPrefs.h"
 #include "routine/Routine.h"
 #include "shell/AudioHandler.h"
-#include "shell/CloudFolders.h"
+#include "shell/model/CloudFolders.h"
 #include "shell/ErrorPopup.h"
-#include "shell/PlatformSettings.h"
+#include "shell/model/PlatformSettings.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,14 +1,14 @@
 #include "shell/MainSceneFixture.h"
 
-#include "platform/PlayerPrefs.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/runtime/Time.h"
 #include "routine/AudioPopup.h"
 #include "routine/BookmarkPopup.h"
 #include "routine/ConfirmPopup.h"
 #include "routine/ReviewOptions.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <gtest/gtest.h>
 

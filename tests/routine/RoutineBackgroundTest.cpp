@@ -1,6 +1,6 @@
 #include "PlayerFixture.h"
 
-#include "platform/SceneManager.h"
+#include "platform/runtime/SceneManager.h"
 
 #include <gtest/gtest.h>
 

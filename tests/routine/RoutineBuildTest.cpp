@@ -3,9 +3,9 @@
 #include "backend/BadgesData.h"
 #include "backend/RoundTripTime.h"
 #include "motion/ProgressionVoice.h"
-#include "motion/HeaderCollection.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "motion/model/HeaderCollection.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Time.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
