@@ -229,7 +229,7 @@ TEST_F(RoutineBuild, ARoutineAnswerThatNeverComesEndsInTheSlowConnectionErrorAnd
 }
 
 TEST_F(RoutineBuild, AGymThatFailedToLoadShowsTheConnectionErrorWithTryAgain) {
-    platform::Addressables::SetDownloadFailure(platform::CoachScenes::GymScene, "403 Forbidden");
+    platform::Addressables::SetDownloadFailure(CoachScenes::GymScene, "403 Forbidden");
     OpenPlayerScene(false);
     ASSERT_TRUE(RunUntil([&] { return Manager()->GetComponent<ProgressionStaging>()->RoomLoadFailed(); }));
     EnterPlayer();
