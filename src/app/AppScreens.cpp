@@ -3,6 +3,11 @@
 #include "app/ProjectInstaller.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
+#include "routine/AudioPopup.h"
+#include "routine/BookmarkPopup.h"
+#include "routine/ConfirmPopup.h"
+#include "routine/ReviewOptions.h"
+#include "routine/Routine.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
@@ -19,6 +24,16 @@ void RegisterAppScreens() {
             rate->SetPlatformSettings(settings->PlatformSettings);
         return rate;
     });
+    MainScene::RegisterScreen(ScreenName::Routine,
+                              [](platform::GameObject& view) { return view.AddComponent<Routine>(); });
+    MainScene::RegisterScreen(ScreenName::AudioPopup,
+                              [](platform::GameObject& view) { return view.AddComponent<AudioPopup>(); });
+    MainScene::RegisterScreen(ScreenName::BookmarkPopup,
+                              [](platform::GameObject& view) { return view.AddComponent<BookmarkPopup>(); });
+    MainScene::RegisterScreen(ScreenName::ConfirmPopup,
+                              [](platform::GameObject& view) { return view.AddComponent<ConfirmPopup>(); });
+    MainScene::RegisterScreen(ScreenName::ReviewOptions,
+                              [](platform::GameObject& view) { return view.AddComponent<ReviewOptions>(); });
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
 }

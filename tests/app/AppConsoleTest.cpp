@@ -110,7 +110,8 @@ TEST_F(AppConsoleRoad, TheCoachSceneIsOffTheDisplayUntilARoutinePlaysAndEachVoic
     coach->GetComponent<SceneController>()->StartProgression(answer.str(), 0);
     RunFrames(2);
     ASSERT_TRUE(coach->SequenceRunning());
-    EXPECT_THAT(platform::TextDisplay::ShownViews(), Contains("InfoCC"));
+    // Its labels come on; the caption follows the player's captions control.
+    EXPECT_THAT(platform::TextDisplay::ShownViews(), Contains("InfoAnchor"));
 
     // The coach's voice: one line per clip it starts, the same clip twice gives two lines.
     auto* voice = coach->GetComponent<platform::AudioSource>();

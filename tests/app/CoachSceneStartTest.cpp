@@ -12,6 +12,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
+#include "routine/Routine.h"
 #include "shell/MainScene.h"
 #include "shell/ScreenBase.h"
 #include "support/ProcessState.h"
@@ -67,7 +68,9 @@ TEST_F(CoachSceneStart, StartedAppHoldsAnIdleCoachEngineInTheMainSceneWithTheGym
 
     // Idle until the routine screen starts something.
     EXPECT_EQ(manager->pc(), nullptr);
-    EXPECT_EQ(manager->routine(), nullptr);
+    // The routine player has made itself the screen the engine calls back.
+    auto* canvas = platform::GameObject::Find(MainScene::CanvasName);
+    EXPECT_EQ(manager->routine(), canvas->FindChild("Routine")->GetComponent<Routine>());
     EXPECT_FALSE(manager->SequenceRunning());
     EXPECT_FALSE(controller->NoProgression());
     EXPECT_FALSE(controller->ProgressionEnded());

@@ -55,3 +55,15 @@ TEST_F(DemoBoardsAnswers, EveryAnswerIsASuccessAndEveryRowIsRead) {
     EXPECT_TRUE(_told[0].success);
     EXPECT_EQ(_dashboard->DataPerWeek[0].Days.size(), 31u);
 }
+
+TEST_F(DemoBoardsAnswers, NoStopAndTheGymStopAreAnsweredWithTheGym) {
+    for (int stop : {0, 1}) {
+        _tours->SelectedStopId = stop;
+        _tours->SelectedSceneName.clear();
+        _toursHandler->GetTourRoutine(stop);
+        Settle();
+        EXPECT_EQ(_tours->SelectedStopId, 1) << stop;
+        EXPECT_EQ(_tours->SelectedSceneName, "NewGym") << stop;
+    }
+    EXPECT_TRUE(Received("POST", "/api/log").empty());
+}

@@ -22,6 +22,7 @@ void Screen::Reset() {
     _autorotateToPortraitUpsideDown = true;
     _autorotateToLandscapeLeft = true;
     _autorotateToLandscapeRight = true;
+    _sleepTimeout = SleepTimeout::SystemSetting;
 }
 
 } // namespace platform

@@ -4,6 +4,12 @@ namespace platform {
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
+// Seconds without a touch before the device dims its screen, or one of these.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
+
 // The device screen: settable for tests, a portrait phone by default.
 class Screen {
 public:
@@ -29,6 +35,10 @@ public:
     static bool autorotateToLandscapeRight() { return _autorotateToLandscapeRight; }
     static void SetAutorotateToLandscapeRight(bool on) { _autorotateToLandscapeRight = on; }
 
+    // Seconds, or SleepTimeout::NeverSleep / SystemSetting (the start value).
+    static int sleepTimeout() { return _sleepTimeout; }
+    static void SetSleepTimeout(int timeout) { _sleepTimeout = timeout; }
+
     static void Reset();
 
 private:
@@ -40,6 +50,7 @@ private:
     static inline bool _autorotateToPortraitUpsideDown = true;
     static inline bool _autorotateToLandscapeLeft = true;
     static inline bool _autorotateToLandscapeRight = true;
+    static inline int _sleepTimeout = SleepTimeout::SystemSetting;
 };
 
 } // namespace platform
