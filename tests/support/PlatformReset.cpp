@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "support/HttpReset.h"
 #include "platform/Input.h"
+#include "platform/JsonNode.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
@@ -56,6 +57,7 @@ void ResetPlatformState() {
     // Device services, texts and the content folder.
     Services::ResetToHeadless();
     Localization::Reset();
+    JsonNode::SetMaxDepth(0);
     Content::SetRoot({});
 
     // Network: default headers and running transfers.
