@@ -161,7 +161,8 @@ TEST_F(MiscHandlerTest, DailyTipCarriesTheWholeOffsetHoursAndTellsFailures) {
     }
 }
 
-// The 401 rule: most requests log out untold; the friend points and the build report answer instead.
+// The 401 rule: most requests log out untold; the daily tip logs out and tells a failed tip; the friend
+// points and the build report answer instead.
 TEST_F(MiscHandlerTest, UnauthorizedLogsOutOrAnswersAsEachRequestSays) {
     struct Case {
         const char* name;
@@ -192,7 +193,14 @@ TEST_F(MiscHandlerTest, UnauthorizedLogsOutOrAnswersAsEachRequestSays) {
         c.send();
         Settle();
         EXPECT_EQ(_logouts, c.logsOut ? 1 : 0);
-        EXPECT_TRUE(_calls.empty());
+        if (std::string(c.name) == "daily tip") {
+            // The loading screen waits for the tip: a 401 is told as a failed tip, like no connection.
+            ASSERT_EQ(_calls.size(), 1u);
+            EXPECT_FALSE(_calls[0].success);
+            EXPECT_EQ(_calls[0].message, ConnectorBase::ConnectionFailedMessage);
+        } else {
+            EXPECT_TRUE(_calls.empty());
+        }
     }
     EXPECT_EQ(_points, std::vector<int>{0});
     EXPECT_EQ(_accepted, std::vector<bool>{false});
