@@ -253,6 +253,7 @@ struct BoundCase {
     size_t bodyBytes;
     size_t trickleBytes; // 0: the body in one piece
     int expectedStatus;
+    friend void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HttpClientAnswerBound : public HttpClientTest, public testing::WithParamInterface<BoundCase> {};
@@ -291,6 +292,7 @@ struct StallCase {
     const char* name;
     Answer answer;
     int expectedStatus;
+    friend void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HttpClientStall : public HttpClientTest, public testing::WithParamInterface<StallCase> {};
