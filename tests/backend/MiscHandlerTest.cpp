@@ -208,6 +208,26 @@ TEST_F(MiscHandlerTest, UnauthorizedLogsOutOrAnswersAsEachRequestSays) {
     EXPECT_EQ(_routine->RateDate, "2026-01-01");
 }
 
+// An answer nested far past the reader's bound, here under "error", is refused as not JSON: the request
+// fails as an unreadable answer instead of the app running out of stack.
+TEST_F(MiscHandlerTest, AnswerNestedTooDeepFailsAsUnreadable) {
+    std::string deep = R"({"message":"m","error":)";
+    for (int i = 0; i < 70000; ++i) deep += "[";
+    deep += "1";
+    for (int i = 0; i < 70000; ++i) deep += "]";
+    RouteJson("POST", "/api/feedback", deep + "}");
+    RouteJson("GET", "/api/splash/get", R"({"saying":)" + deep + "}}");
+    _misc->Feedback("x");
+    _misc->GetDailyTip(1);
+    Settle();
+    ASSERT_EQ(_calls.size(), 2u);
+    for (const SlotCall& call : _calls) {
+        EXPECT_FALSE(call.success);
+        EXPECT_EQ(call.message, ConnectorBase::ConnectionFailedMessage);
+    }
+    EXPECT_TRUE(Received("POST", "/api/log").empty()) << "nothing of it is reported";
+}
+
 TEST_F(MiscHandlerTest, AnswersFillTheSharedRecords) {
     RouteJson("GET", "/api/points/get_friend_popup",
               R"({"total_points":30,"points":[{"name":"Bo","amount":20},{"name":"Cy","amount":10}]})");
