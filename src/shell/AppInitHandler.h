@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Application.h"
-#include "platform/DataFolder.h"
+#include "platform/runtime/Application.h"
+#include "platform/base/DataFolder.h"
 #include "shell/NetworkSettings.h"
 
 // Runs once before the splash screen.

@@ -1,8 +1,8 @@
 #include "shell/NetworkSettings.h"
 
-#include "platform/HttpTransport.h"
-#include "platform/JsonNode.h"
-#include "shell/SettingsFile.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/base/JsonNode.h"
+#include "shell/model/SettingsFile.h"
 
 #include <limits>
 

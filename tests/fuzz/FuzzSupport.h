@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace fuzz {
 

@@ -1,10 +1,10 @@
 // The JSON reader and its reading rules: any text parses without a crash, every read of every node
 // follows the rules, and a record filled from the text writes JSON that reads back to the same record.
 #include "FuzzSupport.h"
-#include "platform/JsonHandlingEnded.h"
-#include "platform/JsonNode.h"
-#include "platform/JsonRecord.h"
-#include "platform/JsonText.h"
+#include "platform/base/JsonHandlingEnded.h"
+#include "platform/base/JsonNode.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/JsonText.h"
 
 #include <cmath>
 #include <cstddef>

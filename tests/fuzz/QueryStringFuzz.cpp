@@ -1,8 +1,8 @@
 // The deep links' query-string parser: any text splits into pairs without a crash, and every "&"
 // outside the pairs is accounted for.
 #include "FuzzSupport.h"
-#include "shell/NameValueCollection.h"
-#include "shell/WebExtensions.h"
+#include "shell/model/NameValueCollection.h"
+#include "shell/model/WebExtensions.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "motion/CoachSceneContent.h"
 #include "motion/ProgressionManager.h"
 #include "motion/SceneController.h"
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "support/ProcessState.h"
 
 #include <cstddef>

@@ -4,9 +4,9 @@
 #include "FuzzSupport.h"
 #include "backend/RoutineAnswerReader.h"
 #include "backend/RoutineData.h"
-#include "motion/HeaderCollection.h"
-#include "platform/JsonHandlingEnded.h"
-#include "platform/JsonNode.h"
+#include "motion/model/HeaderCollection.h"
+#include "platform/base/JsonHandlingEnded.h"
+#include "platform/base/JsonNode.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "motion/HeaderCollection.h"
+#include "motion/model/HeaderCollection.h"
 #include "motion/PoseCollector.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/HttpTransport.h"
-#include "platform/Url.h"
-#include "platform/WebRequest.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/base/Url.h"
+#include "platform/net/WebRequest.h"
 #include "support/LoopbackFixture.h"
 #include "support/PumpUntil.h"
 

@@ -1,13 +1,13 @@
 #include "MainSceneFixture.h"
 
-#include "platform/Application.h"
-#include "platform/HttpTransport.h"
-#include "platform/JsonNode.h"
+#include "platform/runtime/Application.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/base/JsonNode.h"
 #include "shell/AppInitHandler.h"
 #include "shell/NetworkSettings.h"
-#include "shell/SettingsFile.h"
+#include "shell/model/SettingsFile.h"
 #include "support/TempDataDir.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Screen.h"
 #include "shell/EmptyScreen.h"
 #include "shell/ScreenData.h"
 
