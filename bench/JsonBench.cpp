@@ -110,4 +110,17 @@ void BM_HeaderCollectionRead(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaderCollectionRead);
 
+// One object of 200,000 keys, as a hostile back end may send it: reading must stay linear in the text
+// (well under 50 ms here), never a search per key.
+void BM_JsonNodeParseWideObject(benchmark::State& state) {
+    static const std::string text = [] {
+        std::string wide = "{";
+        for (int i = 0; i < 200000; ++i) wide += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+        return wide + "}";
+    }();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::JsonNode::Parse(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonNodeParseWideObject)->Unit(benchmark::kMillisecond);
+
 } // namespace

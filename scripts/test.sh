@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole suite twice: a plain build with warnings as errors, then under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Then, when clang is there, the app and the fuzz
+# targets of tests/fuzz are built with clang (libFuzzer, address and undefined sanitizers) and each
+# target runs a bounded number of inputs as a CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,3 +14,12 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAPP_WERROR=ON -DAPP
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+
+if command -v clang++ >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPP_WERROR=ON \
+    -DAPP_FUZZ=ON -DAPP_BUILD_TESTS=OFF -DAPP_BUILD_BENCH=OFF
+  cmake --build build-fuzz -j "$jobs"
+  ctest --test-dir build-fuzz --output-on-failure -j "$jobs" --timeout 600
+else
+  echo "clang++ not found: the fuzz targets are not built"
+fi

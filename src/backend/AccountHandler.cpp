@@ -424,11 +424,8 @@ void AccountHandler::SetUserDevice() {
 void AccountHandler::UpdateFirebaseToken(const std::string& token) {
     UpdateTokenSend send;
     send.token_firebase = token;
-    SendPost("api/users/update_firebase_token", platform::ToJson(send), AuthorizedHeaders(), [](const Answer& answer) {
-        if (answer.IsUnauthorized()) {
-            RunLogoutAction();
-            return;
-        }
+    SendPost("api/users/update_firebase_token", platform::ToJson(send), AuthorizedHeaders(), [this](const Answer& answer) {
+        if (LoggedOutOnUnauthorized(answer)) return;
         // Delivered: the first screen's resend after a refresh has nothing left to do. Not delivered: it stays.
         if (!answer.IsUnreadable()) ContinueAction = nullptr;
     });
@@ -569,7 +566,10 @@ void AccountHandler::Logout() {
     // The headers carry the token that is being given up.
     const platform::HttpHeaders headers = AuthorizedHeaders();
     ClearSignIn();
+    // The 401s of the requests still on their way join this logout.
+    MarkLogoutUnderWay(true);
     SendPost("api/logout", platform::ToJson(send), headers, [this](const Answer& answer) {
+        MarkLogoutUnderWay(false);
         // Signed out already, whatever the back end says.
         const bool failed = !answer.IsUnauthorized() && !answer.IsUnreadable() && answer.HasError();
         if (failed) SendLog(answer.Error());

@@ -9,6 +9,7 @@ public:
     explicit Reader(std::string_view text) : _text(text) {}
 
     bool AtEnd() const { return _at == _text.size(); }
+    std::size_t At() const { return _at; }
     bool Next(char c) const { return _at < _text.size() && _text[_at] == c; }
     bool Take(char c) {
         if (!Next(c)) return false;
@@ -75,9 +76,9 @@ std::optional<BackendDate> BackendDates::Parse(std::string_view text) {
     int first = 0;
     if (!reader.Number(1, 4, first)) return std::nullopt;
 
-    if (reader.Next('/')) { // M/d/yyyy
+    if (reader.Next('/')) { // M/d/yyyy: the month has one or two digits, as the day
         int day = 0, year = 0;
-        if (first > 12 || !reader.Take('/') || !reader.Number(1, 2, day) || !reader.Take('/') ||
+        if (reader.At() > 2 || first > 12 || !reader.Take('/') || !reader.Number(1, 2, day) || !reader.Take('/') ||
             !reader.Number(4, 4, year) || !reader.AtEnd())
             return std::nullopt;
         auto date = MakeDay(year, first, day);

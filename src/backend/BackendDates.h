@@ -20,7 +20,7 @@ struct BackendDate {
 //   "yyyy-MM-dd"                       2026-03-01
 //   "yyyy-MM-dd HH:mm:ss"              2026-03-01 08:30:00
 //   ISO 8601 with a zone               2026-03-01T08:30:00Z, 2026-03-01T08:30:00.250+02:00, ...-0530
-//   "M/d/yyyy"                         3/1/2026, 03/01/2026
+//   "M/d/yyyy"                         3/1/2026, 03/01/2026 (month and day of one or two digits)
 // Anything else, or a day or time that does not exist, gives nothing; a caller skips that row alone.
 class BackendDates {
 public:

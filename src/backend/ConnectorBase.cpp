@@ -131,10 +131,10 @@ void ConnectorBase::SendGet(const std::string& pathAndQuery, const platform::Htt
 
 void ConnectorBase::Attach(platform::Promise<platform::HttpResponse>& promise, const std::string& path,
                            AnswerHandler handler) {
-    promise.Then([alive = std::weak_ptr<bool>(_alive), path, handler = std::move(handler)](
+    promise.Then([alive = std::weak_ptr<bool>(_alive), path, handler = std::move(handler), session = _session](
                      const platform::HttpResponse& response) {
         if (!alive.lock() || !handler) return;
-        const Answer answer{response.Status, response.Body, platform::JsonNode::Parse(response.Body)};
+        const Answer answer{response.Status, response.Body, platform::JsonNode::Parse(response.Body), session};
         try {
             handler(answer);
         } catch (const platform::JsonHandlingEnded&) {
@@ -153,7 +153,7 @@ ConnectorBase::Action ConnectorBase::Guarded(Action action) const {
 
 bool ConnectorBase::LoggedOutOnUnauthorized(const Answer& answer) {
     if (!answer.IsUnauthorized()) return false;
-    RunLogoutAction();
+    LogoutOnUnauthorized(answer.SentSession);
     return true;
 }
 
@@ -192,6 +192,14 @@ void ConnectorBase::RunLogoutAction() {
         auto logout = LogoutAction; // the action may replace itself while it runs
         logout();
     }
+}
+
+void ConnectorBase::LogoutOnUnauthorized(int sentSession) {
+    if (sentSession != _session || _logoutUnderWay) {
+        platform::Log::Info("status 401 joins the logout already made");
+        return;
+    }
+    RunLogoutAction();
 }
 
 void ConnectorBase::DropWaitingRequests() {

@@ -66,6 +66,11 @@ public:
 
     // Drops every request waiting for a refresh (untold) and ContinueAction, then runs LogoutAction.
     static void RunLogoutAction();
+    // The logout of a 401 answer, one at a time: a 401 to a request sent before the last logout began,
+    // or one that arrives while the account connector's logout is on its way, joins that logout and
+    // sends nothing.
+    static void LogoutOnUnauthorized(int sentSession);
+    static bool IsLogoutUnderWay() { return _logoutUnderWay; }
     // Drops every request waiting for a refresh and ContinueAction without telling anyone; an answer of a
     // refresh still on its way is then ignored. The account connector's own logout calls this too.
     static void DropWaitingRequests();
@@ -77,6 +82,7 @@ public:
         LogoutAction = nullptr;
         _waiting.clear();
         _refreshing = false;
+        _logoutUnderWay = false;
         ++_session;
     }
 
@@ -131,6 +137,9 @@ protected:
     // The action, run only while this connector lives.
     Action Guarded(Action action) const;
 
+    // Set by the account connector from sending its logout until the answer arrives.
+    static void MarkLogoutUnderWay(bool underWay) { _logoutUnderWay = underWay; }
+
     // The two shapes most slots have: (success, text) and (success, text, error code).
     using TextSlot = std::function<void(bool success, const std::string& text)>;
     using CodeSlot = std::function<void(bool success, const std::string& text, const std::string& error)>;
@@ -170,6 +179,7 @@ private:
 
     static inline std::vector<WaitingRequest> _waiting;
     static inline bool _refreshing = false;
+    static inline bool _logoutUnderWay = false;
     // Changes at every logout, so a refresh answer from before it is ignored.
     static inline int _session = 0;
 };

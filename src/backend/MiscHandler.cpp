@@ -52,9 +52,9 @@ void MiscHandler::Initialize() { platform::HttpClient::DefaultHeaders()["Content
 void MiscHandler::GetDailyTip(int languageIndex) {
     const std::string query = platform::Url::Query().Add("timezone", OffsetHours()).Add("language", languageIndex).ToString();
     SendGet("api/splash/get" + query, {}, [this](const Answer& answer) {
-        if (LoggedOutOnUnauthorized(answer)) return;
-        // Not reachable is a failure, never an empty tip.
-        if (answer.IsUnreadable()) {
+        // The loading screen waits for this answer: a 401 logs out and is still told, as a failed tip.
+        // Not reachable is a failure too, never an empty tip.
+        if (LoggedOutOnUnauthorized(answer) || answer.IsUnreadable()) {
             Tell(OnDailyTipResponse, false, ConnectionFailedMessage);
             return;
         }

@@ -56,7 +56,10 @@ int DemoServer::LoadRoutes(Server& server, const std::filesystem::path& demoFold
         return 0;
     }
     int added = 0;
-    for (const auto& [key, route] : table.items()) {
+    for (const auto& item : table.items()) {
+        // Named references, not a structured binding: the answer loader below captures the route.
+        const std::string& key = item.key();
+        const nlohmann::json& route = item.value();
         auto blank = key.find(' ');
         if (blank == std::string::npos || !route.is_object() || key.compare(blank + 1, 1, "/") != 0) {
             platform::Log::Warning("demo back end: skipped route \"" + key + "\"");

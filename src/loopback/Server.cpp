@@ -86,6 +86,7 @@ struct Server::Impl {
     mutable std::mutex mutex;
     std::map<std::pair<std::string, std::string>, Handler> routes;
     std::vector<std::pair<std::string, std::filesystem::path>> folders;
+    Handler others;
     std::vector<RecordedRequest> requests;
     std::condition_variable stopSignal;
     bool stopping = false;
@@ -140,6 +141,11 @@ struct Server::Impl {
             if (route == routes.end() && request.Method == "HEAD") route = routes.find({"GET", request.Path});
             if (route != routes.end()) handler = route->second;
             served = folders;
+            if (!handler && others) {
+                handler = others;
+                for (const auto& [prefix, folder] : folders)
+                    if (request.Path.rfind(prefix, 0) == 0) handler = nullptr;
+            }
         }
         Answer answer = Answer::Text("Not Found", "text/plain", 404);
         if (handler) {
@@ -235,6 +241,11 @@ std::string Server::BaseUrl() const { return "http://127.0.0.1:" + std::to_strin
 
 void Server::Route(const std::string& method, const std::string& path, Answer answer) {
     Route(method, path, [answer = std::move(answer)](const RecordedRequest&) { return answer; });
+}
+
+void Server::RouteOthers(Handler handler) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->others = std::move(handler);
 }
 
 void Server::Route(const std::string& method, const std::string& path, Handler handler) {

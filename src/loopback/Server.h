@@ -12,7 +12,7 @@ namespace loopback {
 
 // A small HTTP back end on 127.0.0.1 at a free port, running on its own threads, for the tests
 // and the demo mode. Requests are answered from a route table (method and exact path; the
-// query is not matched), else from served folders, else with 404. Every request is recorded.
+// query is not matched), else from served folders, else by the handler of RouteOthers, else with 404. Every request is recorded.
 // Routes and folders may be changed while it runs.
 class Server {
 public:
@@ -32,6 +32,8 @@ public:
     void Route(const std::string& method, const std::string& path, Handler handler);
     // Serves the files under folder at urlPrefix ("/media/"), for GET and HEAD. Paths that
     // climb out of the folder are refused.
+    // Answers every request that neither a route nor a served folder takes, in place of the 404.
+    void RouteOthers(Handler handler);
     void ServeFolder(const std::string& urlPrefix, const std::filesystem::path& folder);
 
     std::vector<RecordedRequest> Requests() const;

@@ -50,9 +50,15 @@ std::string BaseState(const Ref<ProgressionActor>& coach) {
 }
 
 // A timed wait that is left out when there is nothing to wait (a wait of the frame loop lasts a frame at least).
-platform::Coroutine Wait(float seconds) {
-    if (seconds > 0.0f) co_await platform::WaitForSeconds(seconds);
-}
+// An awaitable rather than a coroutine of its own: clang cannot instrument a free coroutine for coverage
+// under the function sanitizer.
+struct WaitIfAny {
+    float seconds;
+    bool await_ready() const noexcept { return seconds <= 0.0f; }
+    void await_suspend(platform::Coroutine::Handle handle) const { platform::WaitForSeconds(seconds).await_suspend(handle); }
+    void await_resume() const noexcept {}
+};
+WaitIfAny Wait(float seconds) { return {seconds}; }
 
 bool OneOf(const std::string& value, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* name) { return value == name; });

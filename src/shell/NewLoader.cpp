@@ -47,16 +47,18 @@ void NewLoader::StartAnimation() {
 void NewLoader::StopAnimation() { StopCoroutine(_loop); }
 
 platform::Coroutine NewLoader::Co_Loop(bool white) {
-    const Layer& layer = white ? _white : _black;
-    co_await platform::WaitForSeconds(_period);
-    if (auto* container = layer.Container.Get()) container->SetAsLastSibling();
-    Fill(layer.Second, 0.1f);
-    Fill(layer.Main, 0.2f);
-    co_await platform::WaitForSeconds(_period);
-    Fill(layer.Main, 0.4f);
-    co_await platform::WaitForSeconds(_period);
-    Fill(layer.Main, 0.7f);
-    co_await platform::WaitForSeconds(_period);
-    Fill(layer.Main, 0.9f);
-    _loop = StartCoroutine(Co_Loop(!white));
+    // One routine alternates the two layers for as long as it runs.
+    for (;; white = !white) {
+        const Layer& layer = white ? _white : _black;
+        co_await platform::WaitForSeconds(_period);
+        if (auto* container = layer.Container.Get()) container->SetAsLastSibling();
+        Fill(layer.Second, 0.1f);
+        Fill(layer.Main, 0.2f);
+        co_await platform::WaitForSeconds(_period);
+        Fill(layer.Main, 0.4f);
+        co_await platform::WaitForSeconds(_period);
+        Fill(layer.Main, 0.7f);
+        co_await platform::WaitForSeconds(_period);
+        Fill(layer.Main, 0.9f);
+    }
 }

@@ -868,6 +868,30 @@ TEST_F(AccountHandlerTest, PushTokenAnswerEndsTheFirstScreensResendOnlyWhenDeliv
     EXPECT_FALSE(ConnectorBase::ContinueAction);
 }
 
+// One logout at a time: five requests answering 401 together, one sent while that logout is on its
+// way and one sent before it whose 401 arrives after it all share a single POST api/logout.
+TEST_F(AccountHandlerTest, UnauthorizedAnswersShareOneLogout) {
+    _account->Initialize();
+    _http->Token = "old-token";
+    Server().Route("POST", "/api/logout", loopback::Answer::Slow(loopback::Answer::Json("{}"), 300));
+    Server().Route("POST", "/api/reset", loopback::Answer::Json(R"({"error":"unauthorized"})", 401));
+    Server().Route("GET", "/api/vailidate_email",
+                   loopback::Answer::Slow(loopback::Answer::Json(R"({"error":"unauthorized"})", 401), 900));
+    Server().Route("POST", "/api/users/changepassword", loopback::Answer::Json(R"({"error":"unauthorized"})", 401));
+    _account->ValidateEmail("a@x.com");
+    for (int i = 0; i < 5; ++i) _account->ResetPassword("a@x.com", "p", "p", "1");
+
+    ASSERT_TRUE(testsupport::PumpUntil([] { return ConnectorBase::IsLogoutUnderWay(); }));
+    _account->ChangePassword("a", "b"); // sent signed out, answered while the logout is on its way
+    Settle();
+
+    EXPECT_FALSE(ConnectorBase::IsLogoutUnderWay());
+    EXPECT_EQ(Received("GET", "/api/vailidate_email").size(), 1u);
+    EXPECT_EQ(Received("POST", "/api/users/changepassword").size(), 1u);
+    EXPECT_EQ(Received("POST", "/api/logout").size(), 1u);
+    EXPECT_EQ(_http->Token, "");
+}
+
 TEST_F(AccountHandlerTest, StartUpInstallsTheLogoutAndStartsFacebook) {
     auto* facebook = platform::Services::Headless<platform::HeadlessFacebookSignIn>();
     _account->Initialize();

@@ -40,6 +40,8 @@ TEST(BackendDates, RefusesOtherFormsAndImpossibleDates) {
         "2025-02-29", "2026-13-01", "01.03.2026", "2026/03/01",      "2026-03-01T08:30:00", // ISO without a zone
         "2026-03-01 8:30:00", "2026-03-01 24:00:00", "2026-03-01T08:30:00+2", "2026-03-01 08:30:00 ",
         "March 1, 2026", "2026-03-01T08:30:00Zjunk", "3/1/2026 08:30:00",
+        // a month or day of more than two digits, leading zeros or not
+        "0003/01/2013", "003/1/2013", "0012/31/2025", "3/001/2026", "3/0001/2026",
     };
     for (const char* text : refused) EXPECT_FALSE(BackendDates::Parse(text).has_value()) << text;
 }

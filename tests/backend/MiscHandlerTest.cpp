@@ -161,7 +161,8 @@ TEST_F(MiscHandlerTest, DailyTipCarriesTheWholeOffsetHoursAndTellsFailures) {
     }
 }
 
-// The 401 rule: most requests log out untold; the friend points and the build report answer instead.
+// The 401 rule: most requests log out untold; the daily tip logs out and tells a failed tip; the friend
+// points and the build report answer instead.
 TEST_F(MiscHandlerTest, UnauthorizedLogsOutOrAnswersAsEachRequestSays) {
     struct Case {
         const char* name;
@@ -192,12 +193,39 @@ TEST_F(MiscHandlerTest, UnauthorizedLogsOutOrAnswersAsEachRequestSays) {
         c.send();
         Settle();
         EXPECT_EQ(_logouts, c.logsOut ? 1 : 0);
-        EXPECT_TRUE(_calls.empty());
+        if (std::string(c.name) == "daily tip") {
+            // The loading screen waits for the tip: a 401 is told as a failed tip, like no connection.
+            ASSERT_EQ(_calls.size(), 1u);
+            EXPECT_FALSE(_calls[0].success);
+            EXPECT_EQ(_calls[0].message, ConnectorBase::ConnectionFailedMessage);
+        } else {
+            EXPECT_TRUE(_calls.empty());
+        }
     }
     EXPECT_EQ(_points, std::vector<int>{0});
     EXPECT_EQ(_accepted, std::vector<bool>{false});
     EXPECT_EQ(_routine->TotalFriendPoints, 12);
     EXPECT_EQ(_routine->RateDate, "2026-01-01");
+}
+
+// An answer nested far past the reader's bound, here under "error", is refused as not JSON: the request
+// fails as an unreadable answer instead of the app running out of stack.
+TEST_F(MiscHandlerTest, AnswerNestedTooDeepFailsAsUnreadable) {
+    std::string deep = R"({"message":"m","error":)";
+    for (int i = 0; i < 70000; ++i) deep += "[";
+    deep += "1";
+    for (int i = 0; i < 70000; ++i) deep += "]";
+    RouteJson("POST", "/api/feedback", deep + "}");
+    RouteJson("GET", "/api/splash/get", R"({"saying":)" + deep + "}}");
+    _misc->Feedback("x");
+    _misc->GetDailyTip(1);
+    Settle();
+    ASSERT_EQ(_calls.size(), 2u);
+    for (const SlotCall& call : _calls) {
+        EXPECT_FALSE(call.success);
+        EXPECT_EQ(call.message, ConnectorBase::ConnectionFailedMessage);
+    }
+    EXPECT_TRUE(Received("POST", "/api/log").empty()) << "nothing of it is reported";
 }
 
 TEST_F(MiscHandlerTest, AnswersFillTheSharedRecords) {

@@ -86,6 +86,28 @@ TEST(LoopbackServer, ServesFilesButNothingOutsideTheFolder) {
     }
 }
 
+// What neither a route nor a served folder takes goes to the one handler for all others.
+TEST(LoopbackServer, OthersHandlerAnswersWhatNoRouteOrFolderTakes) {
+    TempFolder folder;
+    folder.Write("media/clip.mp3", "mp3 bytes");
+    loopback::Server server;
+    server.Route("GET", "/api/own", Answer::Json(R"({"own":1})"));
+    server.ServeFolder("/media/", folder.Path() / "media");
+    server.RouteOthers([](const RecordedRequest& request) { return Answer::Json(R"({"path":")" + request.Path + R"("})", 418); });
+    httplib::Client client("127.0.0.1", server.Port());
+
+    auto own = client.Get("/api/own");
+    auto other = client.Post("/api/any/thing", "{}", "application/json");
+    auto clip = client.Get("/media/clip.mp3");
+    auto missingMedia = client.Get("/media/none.mp3");
+    ASSERT_TRUE(own && other && clip && missingMedia);
+    EXPECT_EQ(own->body, R"({"own":1})");
+    EXPECT_EQ(other->status, 418);
+    EXPECT_EQ(other->body, R"({"path":"/api/any/thing"})");
+    EXPECT_EQ(clip->body, "mp3 bytes");
+    EXPECT_EQ(missingMedia->status, 404) << "a served folder keeps its own 404";
+}
+
 TEST(LoopbackServer, StopsPromptlyDuringASlowAnswer) {
     auto server = std::make_unique<loopback::Server>();
     server->Route("GET", "/slow", Answer::Slow(Answer::Json("{}"), 60000));

@@ -1,5 +1,6 @@
 #include "motion/model/HeaderCollection.h"
 #include "motion/PoseCollector.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,36 @@ INSTANTIATE_TEST_SUITE_P(Answers, NothingToPlay, testing::Values(
     NothingToPlayCase{"CutOff", R"({"message": "ok", "routine": {"poses": [{"pose_id": 1, "camera": [0, 0)"},
     NothingToPlayCase{"Empty", ""}),
     [](const testing::TestParamInfo<NothingToPlayCase>& info) { return std::string(info.param.name); });
+
+// A duration that reads as infinite, negative or longer than an hour would hold playback for good: that
+// pose is left out with a log line, and when every pose is, nothing is played.
+TEST(HeaderCollection, PoseWithADurationThatCannotBePlayedIsLeftOut) {
+    const char* const wrong[] = {R"("holdtime": 1e39)", R"("transitionTimeSec": 1e39)", R"("holdtime": -1)",
+                                 R"("holdtime": 3601)", R"("add_time_sec": -1e39)", R"("delay_root": 7200)",
+                                 R"("delay_pose": 1e39)"};
+    for (const char* duration : wrong) {
+        SCOPED_TRACE(duration);
+        const std::string text = std::string(R"({"message": "ok", "routine": {"poses": [)") +
+                                 R"({"pose_id": 1, "holdtime": 3600, "camera": [0, 0, 1, -3.5, 0]},)" +
+                                 R"({"pose_id": 2, "camera": [0, 0, 1, -3.5, 0], )" + duration + "}]}}";
+        platform::LogCapture log;
+        HeaderCollection header = HeaderCollection::Read(text);
+        ASSERT_TRUE(header.routine);
+        ASSERT_EQ(header.routine->poses.size(), 1u);
+        EXPECT_EQ(header.routine->poses[0].pose_id, 1);
+        EXPECT_TRUE(header.IsPlayable());
+        EXPECT_TRUE(log.Contains("pose_id 2"));
+
+        const std::string alone = std::string(R"({"message": "ok", "routine": {"poses": [)") +
+                                  R"({"pose_id": 2, "camera": [0, 0, 1, -3.5, 0], )" + duration + "}]}}";
+        EXPECT_FALSE(HeaderCollection::Read(alone).IsPlayable());
+        RecordingReceiver receiver;
+        PoseCollector collector;
+        collector.PoseCollectionForm(alone, receiver, false);
+        EXPECT_EQ(receiver.NoProgressionCalls, 1);
+        EXPECT_FALSE(receiver.Played);
+    }
+}
 
 TEST(PoseCollector, HandsRoutineToPlaybackInTheChosenBackground) {
     RecordingReceiver receiver;

@@ -1,5 +1,6 @@
 #include "platform/runtime/FramePump.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpTransport.h"
 #include "platform/base/Log.h"
 #include "platform/net/PlainRequest.h"
 #include "support/LoopbackFixture.h"
@@ -246,6 +247,72 @@ TEST_F(HttpClientTest, PlainRequestSendsExactlyWhatItDescribes) {
     EXPECT_FALSE(got[0].HasHeader("X-Default"));
     EXPECT_EQ(got[0].Body, request.Body);
 }
+
+struct BoundCase {
+    const char* name;
+    size_t bodyBytes;
+    size_t trickleBytes; // 0: the body in one piece
+    int expectedStatus;
+    friend void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HttpClientAnswerBound : public HttpClientTest, public testing::WithParamInterface<BoundCase> {};
+
+// An answer longer than the bound ends as a failed request with nothing of it kept, whether the
+// length was announced up front or the body keeps coming; the log says why.
+TEST_P(HttpClientAnswerBound, AnswerAboveTheBoundFailsWithStatusZero) {
+    const BoundCase& c = GetParam();
+    constexpr size_t bound = 64 * 1024;
+    platform::HttpTransport::Limits().ApiAnswerBytes = bound;
+    const std::string body(c.bodyBytes, 'x');
+    Server().Route("GET", "/api/big", c.trickleBytes ? Answer::Trickle(body, "text/plain", c.trickleBytes, 5)
+                                                     : Answer::Text(body, "text/plain"));
+    LogCapture log;
+    auto response = GetOnce(UrlOf("api/big"));
+    EXPECT_EQ(response.Status, c.expectedStatus);
+    EXPECT_EQ(response.Body, c.expectedStatus == 0 ? "" : body);
+    EXPECT_EQ(log.Contains("answer longer than 65536 bytes"), c.expectedStatus == 0);
+
+    int plainStatus = -1;
+    platform::PlainRequest request;
+    request.Method = "GET";
+    request.Url = UrlOf("api/big");
+    request.Send().Then([&](const HttpResponse& r) { plainStatus = r.Status; });
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(plainStatus, c.expectedStatus) << "a plain request has the same bound";
+}
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientAnswerBound,
+                         testing::Values(BoundCase{"AtTheBound", 64 * 1024, 0, 200},
+                                         BoundCase{"OneByteOver", 64 * 1024 + 1, 0, 0},
+                                         BoundCase{"FarOver", 8 * 1024 * 1024, 0, 0},
+                                         BoundCase{"FarOverInPieces", 8 * 1024 * 1024, 16 * 1024, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StallCase {
+    const char* name;
+    Answer answer;
+    int expectedStatus;
+    friend void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HttpClientStall : public HttpClientTest, public testing::WithParamInterface<StallCase> {};
+
+// A transfer slower than the floor for the stall time ends with status 0; each of the stalled
+// answers would take the server 10 s or more.
+TEST_P(HttpClientStall, OnlyAStalledAnswerEndsWithStatusZero) {
+    auto& limits = platform::HttpTransport::Limits();
+    limits.StallSeconds = 1;
+    limits.StallBytesPerSecond = 100;
+    Server().Route("GET", "/api/slow", GetParam().answer);
+    auto response = GetOnce(UrlOf("api/slow"));
+    EXPECT_EQ(response.Status, GetParam().expectedStatus);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpClientStall,
+    testing::Values(StallCase{"AByteAQuarterSecond", Answer::Trickle(std::string(40, 'x'), "text/plain", 1, 250), 0},
+                    StallCase{"NoByteAtAll", Answer::Slow(Answer::Json("{}"), 10000), 0},
+                    StallCase{"SlowButMoving", Answer::Trickle(std::string(4096, 'x'), "text/plain", 512, 100), 200}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, PlainRequestReportsAFailedConnection) {
     platform::PlainRequest request;

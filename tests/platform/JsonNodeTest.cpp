@@ -199,6 +199,58 @@ TEST(JsonReading, CountsAndIterationFollowArrivalOrder) {
     EXPECT_TRUE(JsonNode::Parse(R"({"error":null})").Has("error"));
 }
 
+std::string Nested(int levels, const std::string& inner = "1") {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += i % 2 ? "[" : R"({"a":)";
+    text += inner;
+    for (int i = levels - 1; i >= 0; --i) text += i % 2 ? "]" : "}";
+    return text;
+}
+
+// Text nested past the bound is refused as not JSON, with a line that says so; every read, copy,
+// dump and destruction of what is kept stays within the bound.
+TEST(JsonReading, TextNestedPastTheBoundIsRefusedAsNotJson) {
+    const struct {
+        int levels;
+        bool refused;
+    } cases[] = {{JsonNode::DefaultMaxDepth, false}, {JsonNode::DefaultMaxDepth + 1, true}, {70000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        LogCapture log;
+        const std::string text = Nested(c.levels);
+        JsonNode doc = JsonNode::Parse(text);
+        EXPECT_EQ(doc.IsObject(), !c.refused);
+        EXPECT_EQ(log.Contains("nested deeper than 256 levels"), c.refused);
+        if (c.refused) EXPECT_THROW(doc["a"]["a"], JsonHandlingEnded);
+        else EXPECT_EQ(doc.ToJson(), text);
+    }
+
+    JsonNode::SetMaxDepth(3);
+    EXPECT_TRUE(JsonNode::Parse(Nested(3)).IsObject());
+    EXPECT_FALSE(JsonNode::Parse(Nested(4)).IsObject());
+    EXPECT_FALSE(JsonNode::Parse(R"({"error":[[[["deep"]]]]})").IsObject());
+    JsonNode::SetMaxDepth(0);
+    EXPECT_EQ(JsonNode::MaxDepth(), JsonNode::DefaultMaxDepth);
+}
+
+// A repeated key keeps the place it first had and the value it last had; many keys keep their order.
+TEST(JsonReading, WideObjectsKeepArrivalOrderAndTheLastValueOfARepeatedKey) {
+    JsonNode doc = JsonNode::Parse(R"({"b":1,"a":2,"b":{"x":3},"c":[4]})");
+    std::vector<std::string> members;
+    for (const auto& [key, value] : doc.Members()) members.push_back(key + "=" + value.ToJson());
+    EXPECT_EQ(members, (std::vector<std::string>{R"(b={"x":3})", "a=2", "c=[4]"}));
+
+    std::string text = "{";
+    constexpr int keys = 20000;
+    for (int i = keys - 1; i >= 0; --i) text += (i == keys - 1 ? "\"" : ",\"") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}";
+    JsonNode wide = JsonNode::Parse(text);
+    ASSERT_EQ(wide.Count(), keys);
+    EXPECT_EQ(wide.Members().front().key, std::to_string(keys - 1));
+    EXPECT_EQ(wide.Members().back().key, "0");
+    EXPECT_EQ(wide["123"].AsInt(), 123);
+}
+
 TEST(JsonReading, NodesKeepTheirDocumentAlive) {
     JsonNode pose;
     {

@@ -252,6 +252,53 @@ TEST(PlayerPrefs, FirstUseOpensTheDataFolderOwnerOnly) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+mode_t ModeOf(const std::filesystem::path& entry) {
+    struct stat info{};
+    return ::lstat(entry.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST(PlayerPrefs, PreferenceFileIsOwnerOnlyFromItsFirstWrite) {
+    TempDataDir data;
+    TempDataDir::CloseStores();
+    std::filesystem::path folder = data.File("fresh");
+    DataFolder::SetRoot(folder);
+    mode_t oldMask = ::umask(0);
+    PlayerPrefs::SetString("email_id", "someone@example.invalid");
+    ::umask(oldMask);
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+        if (std::filesystem::exists(folder / name)) {
+            EXPECT_EQ(ModeOf(folder / name), 0600u) << name;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.sqlite"));
+}
+
+// Whoever made them: every folder under the data folder becomes 0700 and every file 0600; a link is
+// left as it is, and so is what it points to.
+TEST(DataFolder, MakePrivateNarrowsEveryEntryAndFollowsNoLink) {
+    TempDataDir data;
+    TempDataDir::CloseStores();
+    const std::filesystem::path root = data.File("root"), inner = root / "BundleCache", outside = data.File("outside.txt");
+    std::filesystem::create_directories(inner);
+    std::ofstream(root / "prefs.sqlite") << "x";
+    std::ofstream(inner / "gym.bundle") << "x";
+    std::ofstream(outside) << "x";
+    std::filesystem::create_symlink(outside, root / "link");
+    ::chmod(root.c_str(), 0755);
+    ::chmod(inner.c_str(), 0777);
+    ::chmod((root / "prefs.sqlite").c_str(), 0644);
+    ::chmod((inner / "gym.bundle").c_str(), 0666);
+    ::chmod(outside.c_str(), 0644);
+
+    DataFolder::MakePrivate(root);
+    EXPECT_EQ(ModeOf(root), 0700u);
+    EXPECT_EQ(ModeOf(inner), 0700u);
+    EXPECT_EQ(ModeOf(root / "prefs.sqlite"), 0600u);
+    EXPECT_EQ(ModeOf(inner / "gym.bundle"), 0600u);
+    EXPECT_EQ(ModeOf(outside), 0644u);
+    EXPECT_TRUE(std::filesystem::is_symlink(root / "link"));
+}
+
 TEST(DataFolder, RootFollowsOverrideThenEnvironment) {
     struct Case {
         std::optional<std::string> appDataDir, xdgDataHome, home;

@@ -1,3 +1,4 @@
+#include "platform/net/HttpTransport.h"
 #include "platform/base/Url.h"
 #include "platform/net/WebRequest.h"
 #include "support/LoopbackFixture.h"
@@ -168,6 +169,24 @@ TEST_F(WebRequestTest, LargeDownloadReportsProgressRisingToOne) {
     EXPECT_EQ(seen.back(), 1.0f);
     EXPECT_EQ(request->Error(), WebRequestError::None);
     EXPECT_TRUE(request->Bytes() == bundle);
+}
+
+// Media downloads have their own bound, above the one of the API's answers.
+TEST_F(WebRequestTest, DownloadsHaveTheirOwnLargerBound) {
+    auto& limits = platform::HttpTransport::Limits();
+    limits.ApiAnswerBytes = 1024;
+    limits.MediaAnswerBytes = 64 * 1024;
+    Server().Route("GET", "/bundles/fits.bundle", Answer::Text(std::string(64 * 1024, 'b'), "application/octet-stream"));
+    Server().Route("GET", "/bundles/over.bundle", Answer::Text(std::string(64 * 1024 + 1, 'b'), "application/octet-stream"));
+
+    auto fits = WebRequest::GetBytes(UrlOf("bundles/fits.bundle"));
+    auto over = WebRequest::GetBytes(UrlOf("bundles/over.bundle"));
+    Await(fits);
+    Await(over);
+    EXPECT_EQ(fits->Error(), WebRequestError::None);
+    EXPECT_EQ(fits->Bytes().size(), 64u * 1024);
+    EXPECT_EQ(over->Error(), WebRequestError::Connection);
+    EXPECT_TRUE(over->Bytes().empty());
 }
 
 TEST_F(WebRequestTest, HeadAsksOnlyForTheSize) {

@@ -248,4 +248,34 @@ TEST_F(LoadingScreenWithTips, AnUnreachableTipKeepsTheSayingAndThePresentationGo
     EXPECT_EQ(Label(), saying);
 }
 
+struct FailedTipCase {
+    const char* name;
+    loopback::Answer answer;
+    bool logsOut;
+    friend void PrintTo(const FailedTipCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadingScreenFailedTip : public LoadingScreenWithTips, public testing::WithParamInterface<FailedTipCase> {};
+
+// A returning user's tip that fails in any way, a 401 included (the tip is sent without a token), still
+// lets the presentation start: the loading never waits on the splash for good.
+TEST_P(LoadingScreenFailedTip, KeepsTheSayingAndThePresentationGoesOn) {
+    _server.Route("GET", "/api/splash/get", GetParam().answer);
+    int logouts = 0;
+    ConnectorBase::LogoutAction = [&logouts] { ++logouts; };
+    Open();
+    const std::string saying = Label();
+    ASSERT_FALSE(saying.empty());
+    ASSERT_TRUE(testsupport::PumpUntil([] { return platform::Engine::Step(), Screen()->AfterLogo(); }));
+    EXPECT_EQ(Label(), saying);
+    EXPECT_EQ(logouts, GetParam().logsOut ? 1 : 0) << "a 401 still signs out, as the 401 rule says";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LoadingScreenFailedTip,
+    testing::Values(FailedTipCase{"Unauthorized", loopback::Answer::Unauthorized(), true},
+                    FailedTipCase{"UnauthorizedPage", loopback::Answer::Text("<html>401</html>", "text/html", 401), true},
+                    FailedTipCase{"ServerErrorPage", loopback::Answer::ServerErrorPage(), false},
+                    FailedTipCase{"NotJson", loopback::Answer::MalformedJson(), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

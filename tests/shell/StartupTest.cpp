@@ -1,11 +1,20 @@
 #include "MainSceneFixture.h"
 
 #include "platform/runtime/Application.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/base/JsonNode.h"
+#include "shell/AppInitHandler.h"
+#include "shell/NetworkSettings.h"
+#include "shell/model/SettingsFile.h"
+#include "support/TempDataDir.h"
 #include "platform/runtime/Screen.h"
 #include "shell/EmptyScreen.h"
 #include "shell/ScreenData.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <sys/stat.h>
 
 
 
@@ -61,6 +70,40 @@ TEST_F(Startup, AScreenObjectNamedLikeNoScreenStopsStartUpWithItsName) {
     EXPECT_THAT(MainScene::StartupError(), ::testing::HasSubstr("\"HomeOld\""));
     EXPECT_TRUE(platform::Application::quitRequested());
     EXPECT_TRUE(ScreenOf(ScreenName::Intro)->Named.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Before the splash: the data folder is made owner-only whoever made it, and the bounds on the back
+// end's answers come from the shipped network settings.
+TEST(StartupBounds, BeforeTheSplashTheDataFolderIsPrivateAndTheNetworkBoundsAreSet) {
+    TempDataDir data;
+    TempDataDir::CloseStores();
+    std::ofstream(data.File("prefs.sqlite")) << "x";
+    ::chmod(data.Path().c_str(), 0755);
+    ::chmod(data.File("prefs.sqlite").c_str(), 0644);
+    platform::JsonNode::SetMaxDepth(3);
+    platform::HttpTransport::Limits().ApiAnswerBytes = 1;
+
+    AppInitHandler::OnBeforeSplashScreen();
+
+    struct stat folder{}, file{};
+    ASSERT_EQ(::stat(data.Path().c_str(), &folder), 0);
+    ASSERT_EQ(::stat(data.File("prefs.sqlite").c_str(), &file), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
+
+    auto settings = SettingsFile::Load(NetworkSettings::FileName);
+    ASSERT_TRUE(settings.is_object() && !settings.empty());
+    EXPECT_EQ(platform::JsonNode::MaxDepth(), settings["JsonMaxDepth"].get<int>());
+    const auto& limits = platform::HttpTransport::Limits();
+    EXPECT_EQ(limits.ApiAnswerBytes, settings["ApiAnswerMaxBytes"].get<size_t>());
+    EXPECT_EQ(limits.MediaAnswerBytes, settings["MediaAnswerMaxBytes"].get<size_t>());
+    EXPECT_EQ(limits.StallSeconds, settings["StallSeconds"].get<long>());
+    EXPECT_EQ(limits.StallBytesPerSecond, settings["StallBytesPerSecond"].get<long>());
+    EXPECT_GT(limits.MediaAnswerBytes, limits.ApiAnswerBytes);
 }
 
 } // namespace

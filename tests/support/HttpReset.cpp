@@ -8,6 +8,7 @@ namespace testsupport {
 void ResetHttp() {
     platform::HttpClient::DefaultHeaders().clear();
     platform::HttpTransport::Instance().AbortAll();
+    platform::HttpTransport::Limits() = {};
 }
 
 } // namespace testsupport

@@ -20,6 +20,7 @@
 #include "platform/services/Services.h"
 #include "support/HttpReset.h"
 #include "platform/ui/Input.h"
+#include "platform/base/JsonNode.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Tween.h"
 
@@ -60,6 +61,7 @@ void ResetPlatformState() {
     // Device services, texts and the content folder.
     Services::ResetToHeadless();
     Localization::Reset();
+    JsonNode::SetMaxDepth(0);
     Content::SetRoot({});
 
     // Network: default headers and running transfers.

@@ -3,8 +3,11 @@
 #include "platform/base/JsonNode.h"
 #include "platform/base/JsonRecord.h"
 #include "platform/base/JsonText.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,17 +20,44 @@ struct HeaderCollection {
     platform::JsonText error;
     std::optional<PoseCollection> routine;
 
+    // Longest duration a pose may ask for; one outside 0 to this (or not a number) would hold playback for good.
+    static constexpr float LongestPoseSeconds = 3600.f;
+
     // Reads a routine answer by field name. Text that is not JSON reads as an envelope with nothing in it.
-    // Short `movement` lists are padded with 0, so every joint setting has its three values.
+    // Short `movement` lists are padded with 0, so every joint setting has its three values. A pose with
+    // a duration that is not a finite number of seconds from 0 to LongestPoseSeconds is left out, with a
+    // log line; when every pose is, the routine has no poses and nothing is played.
     static HeaderCollection Read(std::string_view text) {
         HeaderCollection header;
         platform::FromJson(platform::JsonNode::Parse(text), header);
         if (header.routine) {
-            for (Kestrova::Pose& pose : header.routine->poses)
+            auto& poses = header.routine->poses;
+            int number = 0;
+            std::erase_if(poses, [&number](const Kestrova::Pose& pose) {
+                ++number;
+                const char* wrong = WrongDuration(pose);
+                if (wrong)
+                    platform::Log::Warning("Routine pose " + std::to_string(number) + " (pose_id " +
+                                           std::to_string(pose.pose_id) + ") left out: " + wrong +
+                                           " is not a duration from 0 to 3600 s");
+                return wrong != nullptr;
+            });
+            for (Kestrova::Pose& pose : poses)
                 for (Dof& dof : pose.dof)
                     if (dof.movement.size() < Dof::MovementValues) dof.movement.resize(Dof::MovementValues, 0.f);
         }
         return header;
+    }
+
+    // The name of the pose's first duration that cannot be played; null when all can.
+    static const char* WrongDuration(const Kestrova::Pose& pose) {
+        const std::pair<const char*, float> durations[] = {
+            {"holdtime", pose.holdtime},     {"transitionTimeSec", pose.transitionTimeSec},
+            {"add_time_sec", pose.add_time_sec}, {"delay_root", pose.delay_root},
+            {"delay_pose", pose.delay_pose}};
+        for (const auto& [name, seconds] : durations)
+            if (!std::isfinite(seconds) || seconds < 0.f || seconds > LongestPoseSeconds) return name;
+        return nullptr;
     }
 
     // Why there is nothing to play; empty when the routine can be played.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,31 @@ std::filesystem::path DataFolder::Root() {
 }
 
 void DataFolder::SetRoot(const std::filesystem::path& root) { _override = root; }
+
+namespace {
+// Sets the mode on the entry itself: opened without following a link, so a link planted in the
+// folder never widens or narrows what it points to.
+void Restrict(const std::filesystem::path& entry) {
+    const int fd = ::open(entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return; // a link, or gone
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        const mode_t wanted = S_ISDIR(info.st_mode) ? 0700 : 0600;
+        if ((info.st_mode & 07777) != wanted && ::fchmod(fd, wanted) != 0)
+            Log::Warning("cannot restrict " + entry.filename().string() + ": " + std::strerror(errno));
+    }
+    ::close(fd);
+}
+} // namespace
+
+void DataFolder::MakePrivate(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, error))) return;
+    Restrict(folder);
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        Restrict(it->path());
+}
 
 bool DataFolder::Ensure(const std::filesystem::path& folder) {
     std::error_code error;

@@ -13,6 +13,10 @@ public:
     // Creates the folder and its missing parents; the folder itself is made owner-only (0700).
     // An existing folder is left as it is. False when it cannot be made.
     static bool Ensure(const std::filesystem::path& folder);
+    // Makes the folder and every folder under it owner-only (0700) and every other entry 0600,
+    // whoever made them; links are never followed. Run at each start: the folder holds the
+    // user's e-mail, id and secrets.
+    static void MakePrivate(const std::filesystem::path& folder);
 
 private:
     static std::filesystem::path _override;

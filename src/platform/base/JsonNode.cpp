@@ -10,6 +10,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -94,7 +97,115 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     return true;
 }
 
+
+// Builds the tree from the reader's events, in time linear in the text: an object's members are
+// gathered in a list and moved into the object once it closes, repeated keys found by one hash table
+// (the ordered object itself finds keys by a linear search, and copies its members when it grows).
+// Containers nested deeper than the limit stop the reading, so nothing built here is deeper than that.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(int maxDepth) : _maxDepth(static_cast<std::size_t>(maxDepth)) {}
+
+    Json Take() { return std::move(_root); }
+    bool TooDeep() const { return _tooDeep; }
+
+    bool null() { return Add(Json(nullptr)); }
+    bool boolean(bool value) { return Add(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return Add(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(Json(value)); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Add(Json(value)); }
+    bool string(std::string& value) { return Add(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool key(std::string& key) {
+        _open.back().members.emplace_back(std::move(key), Json());
+        return true;
+    }
+    bool end_object() {
+        Level level = std::move(_open.back());
+        _open.pop_back();
+        std::vector<Member>& members = level.members;
+        std::vector<bool> repeated = MarkRepeatedKeys(members);
+        Json object(Json::value_t::object);
+        auto& kept = object.get_ref<Json::object_t&>();
+        kept.reserve(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (!repeated[i]) kept.emplace_back(std::move(members[i].first), std::move(members[i].second));
+        return Add(std::move(object));
+    }
+    bool end_array() {
+        Json array = std::move(_open.back().array);
+        _open.pop_back();
+        return Add(std::move(array));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    using Member = std::pair<std::string, Json>;
+    struct Level {
+        bool isObject = false;
+        Json array;
+        std::vector<Member> members;
+    };
+
+    // A repeated key keeps its first place and takes the last value: the value moves to the first
+    // member of that key and the later one is marked. One open-addressing table of member indices.
+    static std::vector<bool> MarkRepeatedKeys(std::vector<Member>& members) {
+        std::vector<bool> repeated(members.size(), false);
+        if (members.size() < 2) return repeated;
+        std::size_t slots = 4;
+        while (slots < members.size() * 2) slots *= 2;
+        constexpr std::size_t Free = static_cast<std::size_t>(-1);
+        std::vector<std::size_t> table(slots, Free);
+        const std::hash<std::string_view> hash;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            std::size_t slot = hash(members[i].first) & (slots - 1);
+            while (table[slot] != Free && members[table[slot]].first != members[i].first) slot = (slot + 1) & (slots - 1);
+            if (table[slot] == Free) {
+                table[slot] = i;
+            } else {
+                members[table[slot]].second = std::move(members[i].second);
+                repeated[i] = true;
+            }
+        }
+        return repeated;
+    }
+
+    bool Open(bool isObject) {
+        if (_open.size() >= _maxDepth) {
+            _tooDeep = true;
+            return false;
+        }
+        Level& level = _open.emplace_back();
+        level.isObject = isObject;
+        if (!isObject) level.array = Json(Json::value_t::array);
+        return true;
+    }
+
+    bool Add(Json value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+        } else if (Level& level = _open.back(); level.isObject) {
+            level.members.back().second = std::move(value);
+        } else {
+            level.array.get_ref<Json::array_t&>().push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::size_t _maxDepth;
+    bool _tooDeep = false;
+    Json _root;
+    std::vector<Level> _open;
+};
+
 } // namespace
+
+int JsonNode::_maxDepth = JsonNode::DefaultMaxDepth;
+
+void JsonNode::SetMaxDepth(int levels) { _maxDepth = levels > 0 ? levels : DefaultMaxDepth; }
 
 JsonNode JsonNode::Parse(std::string_view text) {
     auto document = std::make_shared<Document>();
@@ -102,11 +213,18 @@ JsonNode JsonNode::Parse(std::string_view text) {
         document->root = "";
         document->empty = true;
     } else {
-        document->root = Json::parse(text.begin(), text.end(), nullptr, false);
-        if (document->root.is_discarded()) {
+        TreeBuilder builder(_maxDepth);
+        const bool read = Json::sax_parse(text.begin(), text.end(), &builder);
+        if (read) {
+            document->root = builder.Take();
+        } else {
             // The text may carry tokens or personal data: only its size goes to the log.
-            Log::Warning("Answer is not JSON (" + std::to_string(text.size()) +
-                         " characters); read as an empty answer");
+            if (builder.TooDeep())
+                Log::Warning("Answer is nested deeper than " + std::to_string(_maxDepth) + " levels (" +
+                             std::to_string(text.size()) + " characters); read as an empty answer");
+            else
+                Log::Warning("Answer is not JSON (" + std::to_string(text.size()) +
+                             " characters); read as an empty answer");
             document->root = "";
             document->empty = true;
         }

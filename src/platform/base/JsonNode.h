@@ -29,8 +29,17 @@ public:
     // An absent node outside any document.
     JsonNode() = default;
 
-    // Never throws. Text that is not JSON logs a warning (its length, never its content).
+    // Never throws. Text that is not JSON, or nested deeper than MaxDepth arrays and objects, reads as
+    // an empty answer and logs a warning (its length, never its content). Time is linear in the text,
+    // also for objects of many keys; a repeated key keeps its first place and its last value.
     static JsonNode Parse(std::string_view text);
+
+    // Levels of nested arrays and objects a text may have; deeper text is refused as not JSON, so no
+    // read, copy, dump or destruction of a document ever recurses deeper than this.
+    static constexpr int DefaultMaxDepth = 256;
+    static int MaxDepth() { return _maxDepth; }
+    // A value of 0 or less restores the default.
+    static void SetMaxDepth(int levels);
 
     JsonNode operator[](std::string_view key) const;
     JsonNode operator[](const char* key) const { return (*this)[std::string_view(key)]; }
@@ -80,6 +89,8 @@ private:
 
     std::shared_ptr<const Document> _document;
     const nlohmann::ordered_json* _value = nullptr;
+
+    static int _maxDepth;
 };
 
 struct JsonMember {

@@ -33,6 +33,7 @@ Promise<HttpResponse> HttpClient::Send(const std::string& method, const std::str
     transfer.Url = url;
     transfer.Body = body;
     transfer.Headers = Merge(headers);
+    transfer.MaxBodyBytes = HttpTransport::Limits().ApiAnswerBytes;
     transfer.Done = [promise](const HttpResponse& response, const std::string&) mutable {
         promise.Resolve(response);
     };

@@ -9,8 +9,9 @@ namespace platform {
 
 // The promise-based HTTP client of the back-end connectors. Every request resolves exactly
 // once, on the main thread during the frame loop, with the status and the body text whatever the
-// status; a connection failure resolves with status 0 and an empty body. Nothing is retried,
-// de-duplicated or timed out. Each request carries the default headers under its own (its own
+// status; a connection failure resolves with status 0 and an empty body, and so do an answer
+// longer than the API bound and a stalled one (HttpTransport::Limits). Nothing is retried,
+// de-duplicated or otherwise timed out. Each request carries the default headers under its own (its own
 // value wins for a name given in both, compared without case).
 class HttpClient {
 public:

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Running {
     int attempts = 0;
     bool answerSeen = false; // some byte of an answer arrived on this transfer
     bool resendRefused = false;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Running() {
@@ -42,9 +44,17 @@ struct Running {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Running*>(self)->answerSeen = true;
-        static_cast<Running*>(self)->response.Body.append(data, size * count);
-        return size * count;
+        auto* running = static_cast<Running*>(self);
+        running->answerSeen = true;
+        const size_t bytes = size * count;
+        const size_t bound = running->transfer.MaxBodyBytes;
+        if (bound > 0 && bytes > bound - std::min(bound, running->response.Body.size())) {
+            // Anything but the count handed in ends the transfer; the rest is never read.
+            running->tooLarge = true;
+            return 0;
+        }
+        running->response.Body.append(data, bytes);
+        return bytes;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -99,6 +109,11 @@ HttpTransport& HttpTransport::Instance() {
     return transport;
 }
 
+HttpLimits& HttpTransport::Limits() {
+    static HttpLimits limits;
+    return limits;
+}
+
 HttpTransport::HttpTransport() : _impl(std::make_unique<Impl>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _impl->multi = curl_multi_init();
@@ -138,6 +153,10 @@ void HttpTransport::Start(HttpTransfer transfer) {
     curl_easy_setopt(easy, CURLOPT_PREREQDATA, running.get());
     if (!IsIdempotent(t.Method)) curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, NonIdempotentReuseSeconds);
     if (!t.UserAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, t.UserAgent.c_str());
+    if (const HttpLimits& limits = Limits(); limits.StallSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.StallSeconds);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.StallBytesPerSecond));
+    }
 
     if (t.Method == "GET") {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -200,8 +219,11 @@ void HttpTransport::Pump() {
         }
         if (result != CURLE_OK || running->response.Status == 0) {
             errorText = running->resendRefused ? "connection closed before any answer"
-                        : running->errorBuffer[0]  ? running->errorBuffer
-                                                   : curl_easy_strerror(result);
+                        : running->tooLarge ? "answer longer than " + std::to_string(running->transfer.MaxBodyBytes) +
+                                                  " bytes"
+                        : result == CURLE_OPERATION_TIMEDOUT ? "answer stalled: " + std::string(running->errorBuffer)
+                        : running->errorBuffer[0] ? running->errorBuffer
+                                                  : curl_easy_strerror(result);
             running->response = HttpResponse{};
             Log::Warning(running->transfer.Method + " " + Url::WithoutQuery(running->transfer.Url) +
                          " failed: " + errorText);

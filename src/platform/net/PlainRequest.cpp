@@ -14,6 +14,7 @@ Promise<HttpResponse> PlainRequest::Send() const {
     if (!ContentType.empty()) transfer.Headers["Content-Type"] = ContentType;
     transfer.UserAgent = UserAgent;
     transfer.Body = Body;
+    transfer.MaxBodyBytes = HttpTransport::Limits().ApiAnswerBytes;
     transfer.Done = [promise](const HttpResponse& response, const std::string&) mutable {
         promise.Resolve(response);
     };

@@ -41,6 +41,7 @@ std::shared_ptr<WebRequest> WebRequest::Start(Kind kind, const std::string& url)
     HttpTransfer transfer;
     transfer.Method = kind == Kind::Head ? "HEAD" : "GET";
     transfer.Url = url;
+    transfer.MaxBodyBytes = HttpTransport::Limits().MediaAnswerBytes;
     // Progress stays short of 1 until the answer is handled; Finish sets the 1.
     transfer.Progress = [raw = request.get()](float share) {
         raw->SetProgress(std::max(raw->Progress(), std::min(share, 0.999f)));

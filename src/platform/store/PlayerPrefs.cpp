@@ -56,7 +56,10 @@ sqlite3_stmt* WriteStatement(SqliteDatabase* database, const std::string& key, K
 bool PlayerPrefs::Open(const std::filesystem::path& folder) {
     if (!_database) _database = std::make_unique<SqliteDatabase>();
     DataFolder::Ensure(folder);
-    return _database->Open(folder / "prefs.sqlite", SqliteDatabase::Options{}, Schema);
+    // The store holds the user's e-mail and id: owner-only from its first write.
+    SqliteDatabase::Options options;
+    options.ownerOnly = true;
+    return _database->Open(folder / "prefs.sqlite", options, Schema);
 }
 
 void PlayerPrefs::Close() { _database.reset(); }
