@@ -7,6 +7,9 @@
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "shell/Rate.h"
+#include "home/FriendPoints.h"
+#include "home/Home.h"
+#include "home/HomeDialRuviPopup.h"
 
 void RegisterAppScreens() {
     MainScene::RegisterShellScreens();
@@ -19,6 +22,12 @@ void RegisterAppScreens() {
             rate->SetPlatformSettings(settings->PlatformSettings);
         return rate;
     });
+    // Home and progress.
+    MainScene::RegisterScreen(ScreenName::Home, [](platform::GameObject& view) { return Home::Build(view); });
+    MainScene::RegisterScreen(ScreenName::HomeDialRuviPopup,
+                              [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
+    MainScene::RegisterScreen(ScreenName::FriendPoints,
+                              [](platform::GameObject& view) { return FriendPoints::Build(view); });
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
 }

@@ -39,7 +39,7 @@ FriendPoints* FriendPoints::Build(platform::GameObject& view) {
     popup->_animation = panel->AddComponent<platform::Animator>();
     popup->_friendPointsLabel = ViewBuilder::Label(TotalName, panel);
     popup->_friendPointsText = ViewBuilder::Label(CaptionName, panel);
-    popup->_friendPointsText->SetText("FriendPoints/FriendPoints");
+    popup->_friendPointsText->SetText("Friend points");
     for (int i = 0; i < 2; ++i) {
         popup->_totalOrigin.push_back(PoseAnchor("TotalOrigin" + std::to_string(i), panel));
         popup->_totalDestination.push_back(PoseAnchor("TotalDestination" + std::to_string(i), panel));

@@ -14,6 +14,8 @@ endfunction()
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
+# Home: the start-up chain to its end, a minute button and Start.
+add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.txt 0)
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
