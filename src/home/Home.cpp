@@ -150,20 +150,20 @@ void Home::OnEnable() {
     });
     for (int i = 0; i < static_cast<int>(_minuteButtons.size()); ++i)
         if (auto* button = _minuteButtons[i].Get()) button->onClick.AddListener([self, i] {
-            if (self) self->OnMinuteButton(i);
+            if (self && self->IsActive) self->OnMinuteButton(i);
         });
     if (auto* arrows = _spinArrows.Get()) arrows->onClick.AddListener([self] {
-        if (self) self->OnSpinArrowsClicked();
+        if (self && self->IsActive) self->OnSpinArrowsClicked();
     });
     if (auto* help = _helpButton.Get()) help->onClick.AddListener([self] {
         if (self) self->OnHelpClicked();
     });
     if (auto* field = _minutesField.Get()) {
         field->onEndEdit.AddListener([self](const std::string& text) {
-            if (self) self->OnMinutesChanged(text);
+            if (self && self->IsActive) self->OnMinutesChanged(text);
         });
         field->onDeselect.AddListener([self](const std::string& text) {
-            if (self) self->OnMinutesChanged(text);
+            if (self && self->IsActive) self->OnMinutesChanged(text);
         });
     }
 }
