@@ -1,8 +1,8 @@
 #pragma once
 #include "backend/PointsPerFriend.h"
-#include "platform/Coroutine.h"
-#include "platform/CoroutineHandle.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/CoroutineHandle.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
-#include "home/HomeState.h"
-#include "platform/Coroutine.h"
-#include "platform/CoroutineHandle.h"
-#include "platform/Ref.h"
-#include "shell/PlatformSettings.h"
+#include "home/model/HomeState.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/CoroutineHandle.h"
+#include "platform/runtime/Ref.h"
+#include "shell/model/PlatformSettings.h"
 #include "shell/ScreenBase.h"
 
 #include <memory>

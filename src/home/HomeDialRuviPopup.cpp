@@ -1,9 +1,9 @@
 #include "home/HomeDialRuviPopup.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/UIView.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
 #include "shell/ViewBuilder.h"
 
 HomeDialRuviPopup* HomeDialRuviPopup::Build(platform::GameObject& view) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Ref.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 namespace platform {

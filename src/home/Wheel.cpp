@@ -1,12 +1,12 @@
 #include "home/Wheel.h"
 
 #include "home/WheelMath.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/Image.h"
-#include "platform/PointerEvents.h"
-#include "platform/RectTransform.h"
-#include "platform/Time.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/Time.h"
 
 void Wheel::Start() {
     if (!UIElement) UIElement = gameObject()->GetComponent<platform::Graphic>();

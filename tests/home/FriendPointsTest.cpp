@@ -1,11 +1,11 @@
 #include "shell/ShellSceneFixture.h"
 
 #include "home/FriendPoints.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/ScrollRect.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/runtime/Transform.h"
 #include "shell/StarScaleInScaleOut.h"
 
 #include <gmock/gmock.h>

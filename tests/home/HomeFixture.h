@@ -11,13 +11,13 @@
 #include "home/Home.h"
 #include "home/Wheel.h"
 #include "home/WheelMath.h"
-#include "platform/Button.h"
-#include "platform/InputField.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/store/PlayerPrefs.h"
 #include "shell/NavigationBar.h"
 #include "shell/NotificationHandler.h"
-#include "shell/PlatformSettings.h"
-#include "shell/Strings.h"
+#include "shell/model/PlatformSettings.h"
+#include "shell/model/Strings.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
 #include "HomeFixture.h"
 
-#include "platform/Application.h"
-#include "platform/CanvasGroup.h"
-#include "platform/HeadlessRemoteConfig.h"
-#include "platform/Services.h"
+#include "platform/runtime/Application.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/services/HeadlessRemoteConfig.h"
+#include "platform/services/Services.h"
 #include "home/HomeDialRuviPopup.h"
 #include "shell/ErrorPopup.h"
 #include "shell/Loading.h"

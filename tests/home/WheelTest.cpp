@@ -1,9 +1,9 @@
 #include "home/Wheel.h"
 #include "home/WheelMath.h"
 
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/runtime/Time.h"
 #include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
