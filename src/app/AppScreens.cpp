@@ -12,6 +12,9 @@
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "shell/Rate.h"
+#include "home/FriendPoints.h"
+#include "home/Home.h"
+#include "home/HomeDialRuviPopup.h"
 
 void RegisterAppScreens() {
     MainScene::RegisterShellScreens();
@@ -34,6 +37,12 @@ void RegisterAppScreens() {
                               [](platform::GameObject& view) { return view.AddComponent<ConfirmPopup>(); });
     MainScene::RegisterScreen(ScreenName::ReviewOptions,
                               [](platform::GameObject& view) { return view.AddComponent<ReviewOptions>(); });
+    // Home and progress.
+    MainScene::RegisterScreen(ScreenName::Home, [](platform::GameObject& view) { return Home::Build(view); });
+    MainScene::RegisterScreen(ScreenName::HomeDialRuviPopup,
+                              [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
+    MainScene::RegisterScreen(ScreenName::FriendPoints,
+                              [](platform::GameObject& view) { return FriendPoints::Build(view); });
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
 }

@@ -170,7 +170,11 @@ void MiscHandler::GetFriendPoints() {
             if (OnGetPointsResponse) OnGetPointsResponse(0);
             return;
         }
-        if (answer.IsUnreadable()) return; // the points held stay
+        if (answer.IsUnreadable()) {
+            // The points held stay; the screens waiting on this answer go on as with no points.
+            if (OnGetPointsResponse) OnGetPointsResponse(0);
+            return;
+        }
         const int total = answer.Root["total_points"].AsInt();
         std::vector<PointsPerFriend> points;
         for (const JsonNode& element : answer.Root["points"].Elements()) {

@@ -291,7 +291,7 @@ TEST_F(MiscHandlerTest, UnreachableBackEndChangesNoRecord) {
     EXPECT_EQ(_routine->RateDate, "2026-01-01");
     EXPECT_EQ(_notifications->NotificationsReceived->size(), 1u);
     EXPECT_EQ(_badges->WonBadges.size(), 1u);
-    EXPECT_TRUE(_points.empty());
+    EXPECT_EQ(_points, std::vector<int>{0}) << "friend points report none, so their waiters go on";
     EXPECT_EQ(versions, 0);
     ASSERT_EQ(_home.size(), 1u);
     EXPECT_FALSE(_home[0].success);

@@ -12,8 +12,11 @@ struct HomeState {
     inline static bool HomeAnimationPlayed = false;
     // A sign-in happened; the next home load re-sends history, time zone and coach-guide flows.
     inline static bool RefreshChibiRuvi = false;
-    // The remote configuration has delivered values.
+    // The remote configuration has delivered values from the server.
     inline static bool RemoteConfigInitialized = false;
+    // The remote-configuration fetch is over whatever its outcome (server, cache, defaults or a
+    // failure), or has had its time; the first screen waits on this, not on RemoteConfigInitialized.
+    inline static bool RemoteConfigSettled = false;
     // A goal answer has been applied in this process.
     inline static bool GoalSetted = false;
     // Lines about scheduled and cancelled reminders, for the hidden notification log screen.
@@ -25,6 +28,7 @@ struct HomeState {
         HomeAnimationPlayed = false;
         RefreshChibiRuvi = false;
         RemoteConfigInitialized = false;
+        RemoteConfigSettled = false;
         GoalSetted = false;
         NotifiicationsInfo.clear();
     }

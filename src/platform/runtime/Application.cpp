@@ -11,6 +11,11 @@ std::string Application::platformName() {
     return "LinuxPlayer";
 }
 
+const std::string& Application::buildGUID() {
+    static const std::string id = "build " __DATE__ " " __TIME__;
+    return id;
+}
+
 void Application::Reset() {
     _targetFrameRate = -1;
     _sleepTimeout = SystemSetting;

@@ -25,6 +25,8 @@ public:
 
     static const std::string& version() { return _version; }
     static void SetVersion(const std::string& version) { _version = version; }
+    // The build's unique identifier: when this build was compiled.
+    static const std::string& buildGUID();
 
     // Set through Engine::SetApplicationFocus.
     static bool isFocused() { return _focused; }

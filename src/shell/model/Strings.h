@@ -171,6 +171,7 @@ struct Strings {
     inline static const std::string ChallengeList_ChallengeShareText = "ChallengeList/ChallengeShareText";
     inline static const std::string ChallengeList_ChallengeAccepted = "ChallengeList/ChallengeAccepted";
     inline static const std::string ChallengeList_ChallengeAcceptedHeader = "ChallengeList/ChallengeAcceptedHeader";
+    inline static const std::string ChallengeList_ChallengeConfirmation = "ChallengeList/ChallengeConfirmation";
     inline static const std::string ChallengeList_ChallengeRejected = "ChallengeList/ChallengeRejected";
     inline static const std::string ChallengeList_ChallengeRejectedHeader = "ChallengeList/ChallengeRejectedHeader";
     inline static const std::string ChallengeList_ChallengeGroupAccepted = "ChallengeList/ChallengeGroupAccepted";

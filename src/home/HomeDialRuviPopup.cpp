@@ -1,0 +1,58 @@
+#include "home/HomeDialRuviPopup.h"
+
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+#include "shell/ViewBuilder.h"
+
+HomeDialRuviPopup* HomeDialRuviPopup::Build(platform::GameObject& view) {
+    auto* popup = view.AddComponent<HomeDialRuviPopup>();
+    popup->_leftContainer = ViewBuilder::Container(ContainerName, &view);
+    auto* panel = popup->_leftContainer->gameObject();
+    ViewBuilder::Label("Text", panel)->SetText("Turn the dial or tap a number to choose your minutes. Need a hand?");
+    popup->_yesButton = ViewBuilder::BouncyButton(YesName, panel);
+    ViewBuilder::LabelOf(popup->_yesButton.Get())->SetText("YES");
+    popup->_noButton = ViewBuilder::BouncyButton(NoName, panel);
+    ViewBuilder::LabelOf(popup->_noButton.Get())->SetText("NO");
+    return popup;
+}
+
+void HomeDialRuviPopup::OnEnable() {
+    ScreenBase::OnEnable();
+    platform::Ref<HomeDialRuviPopup> self(this);
+    if (auto* yes = _yesButton.Get()) yes->onClick.AddListener([self] {
+        if (self) self->OnYesClicked();
+    });
+    if (auto* no = _noButton.Get()) no->onClick.AddListener([self] {
+        if (self) self->OnNoClicked();
+    });
+}
+
+void HomeDialRuviPopup::OnDisable() {
+    ScreenBase::OnDisable();
+    if (auto* yes = _yesButton.Get()) yes->onClick.RemoveAllListeners();
+    if (auto* no = _noButton.Get()) no->onClick.RemoveAllListeners();
+}
+
+void HomeDialRuviPopup::Show(const GoToScreenSignal& gotoScreenSignal) {
+    ScreenBase::Show(gotoScreenSignal);
+    if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
+    _yesAction = gotoScreenSignal.ConfirmCallback;
+    _noAction = gotoScreenSignal.CancelCallback;
+    if (auto* container = _leftContainer.Get()) {
+        container->InstantHide();
+        container->Show();
+    }
+}
+
+void HomeDialRuviPopup::OnYesClicked() { Answer(_yesAction); }
+
+void HomeDialRuviPopup::OnNoClicked() { Answer(_noAction); }
+
+void HomeDialRuviPopup::Answer(const Action& action) {
+    if (!IsActive) return;
+    IsActive = false;
+    if (Action run = action) run();
+    PlayHideAnimation(true);
+}
