@@ -3,6 +3,7 @@
 #include "app/ProjectInstaller.h"
 #include "platform/DiContainer.h"
 #include "platform/GameObject.h"
+#include "routine/ChoiceScreens.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
@@ -19,6 +20,7 @@ void RegisterAppScreens() {
             rate->SetPlatformSettings(settings->PlatformSettings);
         return rate;
     });
+    RegisterChoiceScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
 }
