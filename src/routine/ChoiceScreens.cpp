@@ -1,9 +1,13 @@
 #include "routine/ChoiceScreens.h"
 
 #include "platform/GameObject.h"
+#include "routine/HealthPopup.h"
 #include "routine/RoutineChoose.h"
 #include "routine/RoutineChooseInfo.h"
 #include "routine/RoutineCustomize.h"
+#include "routine/RoutineOverview.h"
+#include "routine/RoutineSpeed.h"
+#include "routine/SoundOptionsPopup.h"
 #include "shell/MainScene.h"
 
 void RegisterChoiceScreens() {
@@ -13,4 +17,12 @@ void RegisterChoiceScreens() {
                               [](platform::GameObject& view) { return RoutineChooseInfo::Build(view); });
     MainScene::RegisterScreen(ScreenName::RoutineCustomize,
                               [](platform::GameObject& view) { return RoutineCustomize::Build(view); });
+    MainScene::RegisterScreen(ScreenName::RoutineOverview,
+                              [](platform::GameObject& view) { return RoutineOverview::Build(view); });
+    MainScene::RegisterScreen(ScreenName::RoutineSpeed,
+                              [](platform::GameObject& view) { return RoutineSpeed::Build(view); });
+    MainScene::RegisterScreen(ScreenName::SoundOptionsPopup,
+                              [](platform::GameObject& view) { return SoundOptionsPopup::Build(view); });
+    MainScene::RegisterScreen(ScreenName::HealthPopup,
+                              [](platform::GameObject& view) { return HealthPopup::Build(view); });
 }
