@@ -1,10 +1,12 @@
 #include "routine/ChoiceScreens.h"
 
 #include "platform/GameObject.h"
+#include "routine/BonusPopup.h"
 #include "routine/HealthPopup.h"
 #include "routine/RoutineChoose.h"
 #include "routine/RoutineChooseInfo.h"
 #include "routine/RoutineCustomize.h"
+#include "routine/RoutineEnd.h"
 #include "routine/RoutineOverview.h"
 #include "routine/RoutineSpeed.h"
 #include "routine/SoundOptionsPopup.h"
@@ -25,4 +27,6 @@ void RegisterChoiceScreens() {
                               [](platform::GameObject& view) { return SoundOptionsPopup::Build(view); });
     MainScene::RegisterScreen(ScreenName::HealthPopup,
                               [](platform::GameObject& view) { return HealthPopup::Build(view); });
+    MainScene::RegisterScreen(ScreenName::RoutineEnd, [](platform::GameObject& view) { return RoutineEnd::Build(view); });
+    MainScene::RegisterScreen(ScreenName::BonusPopup, [](platform::GameObject& view) { return BonusPopup::Build(view); });
 }
