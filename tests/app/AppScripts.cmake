@@ -14,6 +14,8 @@ endfunction()
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
+# The routine choice with the demo's categories; the surprise pick goes on to the overview.
+add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)

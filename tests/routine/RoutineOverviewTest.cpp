@@ -1,6 +1,8 @@
 #include "ChoiceFixture.h"
 
 #include "backend/RoundTripTime.h"
+#include "loopback/DemoServer.h"
+#include "platform/Content.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessHealthStore.h"
 #include "platform/Localization.h"
@@ -287,6 +289,18 @@ TEST_F(Overview, DefaultStopByTheLastStopAndTheTour) {
             EXPECT_EQ(tours->Tours.front().Order, 1) << "tours sorted by order";
         }
     }
+}
+
+TEST_F(Overview, TheDemoToursPlayAtTheGym) {
+    ASSERT_GT(loopback::DemoServer::LoadRoutes(Server(), platform::Content::Path("demo")), 0);
+    Open();
+    ASSERT_EQ(tours->Tours.size(), 2u);
+    EXPECT_EQ(tours->SelectedStopId, RoutineOverview::GymStopId);
+    EXPECT_TRUE(overview->TourToggle(0)->isOn());
+    EXPECT_EQ(tours->SelectedTourId, tours->Tours[0].Id);
+    Next();
+    EXPECT_EQ(tours->SelectedStopId, RoutineOverview::GymStopId);
+    EXPECT_TRUE(WentToRoutine());
 }
 
 TEST_F(Overview, NextTakesTheTourStopOrTheGymAndGoesToTheRoutine) {
