@@ -189,6 +189,7 @@ void RoutineEnd::OnBonusClosed() {
 
 void RoutineEnd::EarnedPoints() {
     DestroyRows();
+    ++_pointsRun;
     _tapped = false;
     if (auto* earned = _earnedPoints.Get()) earned->SetActive(true);
     if (auto* animator = _animation.Get()) animator->Play("Idle", 0, 0.0f);
@@ -237,14 +238,14 @@ void RoutineEnd::OnTapClicked() {
     if (auto* animator = _animation.Get()) platform::Tween::LocalMoveY(animator->transform(), -30.0f, 1.0f);
 }
 
-void RoutineEnd::AfterPanel2() { StartCoroutine(PlayVideo()); }
+void RoutineEnd::AfterPanel2() { StartCoroutine(PlayVideo(_pointsRun)); }
 
-platform::Coroutine RoutineEnd::PlayVideo() {
+platform::Coroutine RoutineEnd::PlayVideo(int run) {
     co_await platform::WaitForSeconds(FirstRowDelay);
-    if (_pointsStack.empty()) co_return;
+    if (run != _pointsRun || _pointsStack.empty()) co_return;
     PointsPerFriend first = _pointsStack.top();
     _pointsStack.pop();
-    StartCoroutine(Play(std::move(first)));
+    StartCoroutine(Play(std::move(first), run));
 }
 
 platform::GameObject* RoutineEnd::MakeRow(const PointsPerFriend& row) {
@@ -256,25 +257,31 @@ platform::GameObject* RoutineEnd::MakeRow(const PointsPerFriend& row) {
     return object;
 }
 
-platform::Coroutine RoutineEnd::Play(PointsPerFriend row) {
+// Each step first checks that the points it plays are still the ones shown: a later showing
+// starts its own run.
+platform::Coroutine RoutineEnd::Play(PointsPerFriend row, int run) {
     platform::Ref<platform::GameObject> made(MakeRow(row));
     made->transform()->SetLocalScale(glm::vec3(1.5f));
     co_await platform::WaitForSeconds(RowPopTime);
+    if (run != _pointsRun) co_return;
     if (made)
         if (auto* explode = made->FindChild("Explode")) explode->GetComponent<platform::Animator>()->SetTrigger("Explode");
     co_await platform::WaitForSeconds(RowExplodeTime);
+    if (run != _pointsRun) co_return;
     if (!_pointsStack.empty()) {
         PointsPerFriend next = _pointsStack.top();
         _pointsStack.pop();
-        StartCoroutine(Play(std::move(next)));
+        StartCoroutine(Play(std::move(next), run));
         co_return;
     }
     if (auto* animator = _animation.Get()) animator->SetTrigger("Start");
     co_await platform::WaitForSeconds(BeforeTotalTime);
+    if (run != _pointsRun) co_return;
     for (auto* label : {_totalLabel.Get(), _earnedPointsLabel.Get()})
         if (label) platform::Tween::Scale(label->transform(), 1.0f, TotalScaleTime);
     if (auto* total = _totalLabel.Get()) platform::Tween::LocalRotate(total->transform(), {0.0f, 0.0f, 1080.0f}, TotalTurnTime);
     co_await platform::WaitForSeconds(BeforePunchTime);
+    if (run != _pointsRun) co_return;
     platform::Ref<RoutineEnd> self(this);
     if (auto* total = _totalLabel.Get())
         platform::Tween::PunchScale(total->transform(), glm::vec3(0.5f), PunchTime, 1, 1.0f).OnComplete([self] {
@@ -308,6 +315,7 @@ void RoutineEnd::DestroyRows() {
 }
 
 void RoutineEnd::OnCloseClicked() {
+    ++_pointsRun;
     StopStars(_stars2);
     if (auto* earned = _earnedPoints.Get()) earned->SetActive(false);
     DestroyRows();

@@ -105,8 +105,8 @@ private:
     void DestroyRows();
     void StopStars(std::vector<platform::Ref<StarScaleInScaleOut>>& stars);
     void StartStars(std::vector<platform::Ref<StarScaleInScaleOut>>& stars);
-    platform::Coroutine PlayVideo();
-    platform::Coroutine Play(PointsPerFriend row);
+    platform::Coroutine PlayVideo(int run);
+    platform::Coroutine Play(PointsPerFriend row, int run);
     platform::Coroutine Co_ShowMountainSheet();
     platform::Coroutine Co_ShowBonus();
     platform::Coroutine Co_LeaveNotSent();
@@ -134,6 +134,8 @@ private:
     platform::Ref<platform::GameObject> _favoriteConfirmationObject;
     std::stack<PointsPerFriend> _pointsStack;
     int _rowsMade = 0;
+    // Counts the points runs; a timed step of an earlier run ends when it sees a later one.
+    int _pointsRun = 0;
     // The tap of the first panel was taken this showing.
     bool _tapped = false;
 

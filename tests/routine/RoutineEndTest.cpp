@@ -150,6 +150,22 @@ TEST_F(EndScreen, ASecondShowingStartsFromNoRows) {
     EXPECT_FLOAT_EQ(end->TotalLabel()->transform()->localScale().x, 0.0f);
 }
 
+TEST_F(EndScreen, LeavingDuringTheRowsStopsThemForTheNextShowing) {
+    Open();
+    Tap();
+    RunSeconds(RoutineEnd::FirstRowDelay + 0.1f);
+    ASSERT_EQ(Rows().size(), 1u);
+    ASSERT_TRUE(end->XButton()->Click());
+    routine->ConsecutiveDays = 7;
+    Open();
+    RunSeconds(2.0f);
+    EXPECT_TRUE(Rows().empty()) << "the earlier rows do not go on before the tap";
+    ASSERT_TRUE(end->TapButton()->Click());
+    RunSeconds(PopUpInOutAnimation::ScaleTime + RoutineEnd::FirstRowDelay + 2 * 0.75f + 0.1f);
+    EXPECT_THAT(Rows(), ElementsAre(T("RoutineEnd/Total minutes") + "=10", T("RoutineEnd/Challengepoints") + "=20",
+                                    T("Common/Consecutive days") + "=7"));
+}
+
 TEST_F(EndScreen, GuideFlowsAreAskedAgainAndTheirAnswerLetsForcedMessagesRunAgain) {
     HomeState::ChibiForcedPlayed = true;
     HomeState::ChibiForcedPlaying = true;
