@@ -1,8 +1,8 @@
 #include "app/AppScreens.h"
 
 #include "app/ProjectInstaller.h"
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
 #include "routine/ChoiceScreens.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"

@@ -1,8 +1,8 @@
 #include "routine/BonusPopup.h"
 
-#include "platform/Button.h"
-#include "platform/Localization.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Text.h"
 #include "shell/PopUpInOutAnimation.h"
 #include "shell/ViewBuilder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "routine/ChoiceScreens.h"
 
-#include "platform/GameObject.h"
+#include "platform/runtime/GameObject.h"
 #include "routine/BonusPopup.h"
 #include "routine/HealthPopup.h"
 #include "routine/RoutineChoose.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Coroutine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 // The overview's small popups (speed, sound options): a panel that scales in from nothing while

@@ -1,13 +1,13 @@
 #include "routine/RoutineChooseButton.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/Picture.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/locale/Localization.h"
+#include "platform/media/Picture.h"
+#include "platform/ui/Text.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Tween.h"
 #include "shell/ViewBuilder.h"
 
 RoutineChooseButton* RoutineChooseButton::Build(platform::GameObject* parent) {

@@ -1,9 +1,9 @@
 #include "routine/RoutineCustomize.h"
 
-#include "platform/Button.h"
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Text.h"
 #include "shell/NotificationHandler.h"
 #include "shell/ViewBuilder.h"
 

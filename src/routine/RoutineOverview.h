@@ -1,13 +1,13 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Coroutine.h"
-#include "platform/GameObject.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "shell/ScreenBase.h"
 
 #include <chrono>

@@ -1,9 +1,9 @@
 #include "routine/RoutineSpeed.h"
 
 #include "backend/CustomizeRoutineData.h"
-#include "platform/DiContainer.h"
-#include "platform/Localization.h"
-#include "platform/ToggleGroup.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/ToggleGroup.h"
 #include "shell/NotificationHandler.h"
 #include "shell/ViewBuilder.h"
 

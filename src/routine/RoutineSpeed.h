@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "routine/OverviewPopup.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #include "routine/SavedRoutineSettings.h"
 
 #include "backend/CustomizeRoutineData.h"
-#include "platform/JsonNode.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "shell/Strings.h"
+#include "platform/base/JsonNode.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "shell/model/Strings.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Dropdown.h"
-#include "platform/Ref.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Toggle.h"
 #include "routine/OverviewPopup.h"
 
 #include <memory>

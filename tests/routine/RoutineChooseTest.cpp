@@ -1,18 +1,18 @@
 #include "ChoiceFixture.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Random.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Random.h"
+#include "platform/ui/Text.h"
+#include "platform/runtime/Transform.h"
 #include "routine/ChoiceScreens.h"
 #include "routine/RoutineChoose.h"
 #include "routine/RoutineChooseButton.h"
 #include "routine/RoutineChooseInfo.h"
 #include "routine/RoutineCustomize.h"
 #include "shell/Loading.h"
-#include "shell/SessionHelper.h"
-#include "shell/Strings.h"
+#include "shell/model/SessionHelper.h"
+#include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>
 

@@ -1,16 +1,16 @@
 #include "ChoiceFixture.h"
 
-#include "home/HomeState.h"
-#include "platform/Clock.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/Text.h"
+#include "home/model/HomeState.h"
+#include "platform/base/Clock.h"
+#include "platform/ui/Image.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Text.h"
 #include "routine/BonusPopup.h"
 #include "routine/ChoiceScreens.h"
 #include "routine/RoutineEnd.h"
 #include "shell/ErrorPopup.h"
 #include "shell/PopUpInOutAnimation.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>
 

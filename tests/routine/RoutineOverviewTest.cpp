@@ -2,11 +2,11 @@
 
 #include "backend/RoundTripTime.h"
 #include "loopback/DemoServer.h"
-#include "platform/Content.h"
-#include "platform/Clock.h"
-#include "platform/HeadlessHealthStore.h"
-#include "platform/Localization.h"
-#include "platform/Text.h"
+#include "platform/base/Content.h"
+#include "platform/base/Clock.h"
+#include "platform/services/HeadlessHealthStore.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Text.h"
 #include "routine/ChoiceScreens.h"
 #include "routine/HealthPopup.h"
 #include "routine/RoutineOverview.h"
@@ -14,7 +14,7 @@
 #include "routine/SoundOptionsPopup.h"
 #include "shell/ColorHelper.h"
 #include "shell/Loading.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
