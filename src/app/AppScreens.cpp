@@ -8,6 +8,7 @@
 #include "routine/ConfirmPopup.h"
 #include "routine/ReviewOptions.h"
 #include "routine/Routine.h"
+#include "routine/ChoiceScreens.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
@@ -43,6 +44,7 @@ void RegisterAppScreens() {
                               [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
     MainScene::RegisterScreen(ScreenName::FriendPoints,
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
+    RegisterChoiceScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/base/JsonRecord.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ struct PoseFilter {
 struct BodyFilter {
     int Id = 0;
 };
+JSON_RECORD(PoseFilter, Id, Name, ImagePath, Order, Standing)
+JSON_RECORD(BodyFilter, Id)
 
 // The pose selection. The filter lists stay absent until the pose list has been loaded; the id lists
 // then hold ids restored from saved settings, index for index with the selection flags.
@@ -27,18 +31,23 @@ struct PosesData {
     std::vector<bool> SelectedFloorPoses;
     std::vector<int> PosesFloorIds;
 };
+// The saved routine settings store these three as JSON, every public field by name.
+JSON_RECORD(PosesData, FavouritePosesCount, StandingPoses, FloorPoses, SelectedStandingPoses, PosesStandingIds,
+            SelectedFloorPoses, PosesFloorIds)
 
 struct Upper {
     std::optional<std::vector<BodyFilter>> BodyUppers;
     std::vector<bool> SelectedBodyUppers;
     std::vector<int> BodyUppersIds;
 };
+JSON_RECORD(Upper, BodyUppers, SelectedBodyUppers, BodyUppersIds)
 
 struct Lower {
     std::optional<std::vector<BodyFilter>> BodyLowers;
     std::vector<bool> SelectedBodyLowers;
     std::vector<int> BodyLowersIds;
 };
+JSON_RECORD(Lower, BodyLowers, SelectedBodyLowers, BodyLowersIds)
 
 struct BodyParts {
     Upper Uppers;

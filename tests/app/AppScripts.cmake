@@ -42,6 +42,8 @@ add_app_script_test(PlayerPlaysTheDemoRoutineWithItsControls routine-play.txt 0
   "-DEXPECT_OUTPUT=\\[voice\\] demo_side_bend\;Reach your left arm over your head\;\\[voice\\] demo_forward_fold\;Fold forward from your hips\;\\[voice\\] demo_low_lunge\;Step your left foot forward")
 # Home: the start-up chain to its end, a minute button and Start.
 add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.txt 0)
+# The routine choice with the demo's categories; the surprise pick goes on to the overview.
+add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)

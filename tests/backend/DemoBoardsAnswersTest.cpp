@@ -29,12 +29,16 @@ TEST_F(DemoBoardsAnswers, EveryAnswerIsASuccessAndEveryRowIsRead) {
     for (const BoardTold& told : _told) EXPECT_TRUE(told.success) << told;
     EXPECT_TRUE(Received("POST", "/api/log").empty());
 
+    // The gym (its one stop is 1), then one tour; the user was last at the gym.
     ASSERT_EQ(_tours->Tours.size(), 2u);
-    EXPECT_EQ(_tours->Tours[0].Id, 3);
-    EXPECT_EQ(_tours->Tours[0].Stops.size(), 3u);
+    EXPECT_EQ(_tours->Tours[0].Id, 1);
+    ASSERT_EQ(_tours->Tours[0].Stops.size(), 1u);
+    EXPECT_EQ(_tours->Tours[0].Stops[0].Id, 1);
+    EXPECT_EQ(_tours->Tours[1].Id, 3);
+    EXPECT_EQ(_tours->Tours[1].Stops.size(), 3u);
     EXPECT_EQ(_tours->SelectedSceneName, "Teepee");
     EXPECT_NE(_tours->SelectedStopId, 1) << "1 is the gym";
-    EXPECT_EQ(_tours->LastStopId, 12);
+    EXPECT_EQ(_tours->LastStopId, 1);
     ASSERT_EQ(_dashboard->DataPerWeek.size(), 1u);
     EXPECT_EQ(_dashboard->DataPerWeek[0].Days.size(), 7u);
     ASSERT_TRUE(_dashboard->History.has_value());

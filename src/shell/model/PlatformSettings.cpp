@@ -24,5 +24,6 @@ PlatformSettings PlatformSettings::Parse(const std::string& text) {
     Read(json, "IosInputImageHeight", settings.IosInputImageHeight);
     Read(json, "AndroidInputImageHeight", settings.AndroidInputImageHeight);
     Read(json, "BuildVersion", settings.BuildVersion);
+    if (auto it = json.find("IPhoneBuild"); it != json.end() && it->is_boolean()) settings.IPhoneBuild = it->get<bool>();
     return settings;
 }

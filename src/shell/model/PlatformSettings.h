@@ -11,6 +11,8 @@ struct PlatformSettings {
     float AndroidInputImageHeight = 2.0f;
     // Sent to the back end and compared with its minimum and current versions.
     int BuildVersion = 100;
+    // An iPhone build, which asks for the health-data permission before a routine.
+    bool IPhoneBuild = false;
 
     // Keys absent from the text keep the values above; throws when it is no JSON object.
     static PlatformSettings Parse(const std::string& text);

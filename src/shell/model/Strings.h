@@ -59,6 +59,8 @@ struct Strings {
     inline static const std::string SportFilterId = "SportFilterId";
     inline static const std::string SpeedFactor = "SpeedFactor";
     inline static const std::string SurpriseEnabled = "SurpriseEnabled";
+    inline static const std::string RepeatOnceEnabled = "RepeatOnceEnabled";
+    inline static const std::string Dalmo = "Dalmo";
     inline static const std::string CCEnabled = "CCEnabled";
     inline static const std::string AudioInstructor = "AudioInstructor";
     inline static const std::string CountDownSignals = "CountDownSignals";
