@@ -1,5 +1,7 @@
 #include "BadgesFixture.h"
 
+#include "loopback/DemoServer.h"
+#include "platform/base/Content.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/ErrorPopup.h"
 #include "shell/Loading.h"
@@ -185,6 +187,22 @@ TEST_F(BadgeGrid, BackReturnsToTheScreenItCameFrom) {
     grid->OnBackClicked();
     ASSERT_EQ(signals.size(), 1u);
     EXPECT_EQ(signals[0].ScreenName, ScreenName::Profile);
+}
+
+// The demo back end's badge list fills the grid.
+class DemoBadgeGrid : public BadgesFixture {};
+
+TEST_F(DemoBadgeGrid, TheDemoListFillsTheGrid) {
+    ASSERT_GT(loopback::DemoServer::LoadRoutes(Server(), platform::Content::Path("demo")), 0);
+    OpenMainScene();
+    Navigate(ScreenName::Badges);
+    Arrive();
+    auto* grid = ScreenOf<Badges>(ScreenName::Badges);
+    EXPECT_FALSE(Error()->IsUp());
+    ASSERT_EQ(grid->Buttons().size(), 3u);
+    EXPECT_EQ(grid->Buttons()[0]->_badgeNameLabel->text(), "First Stretch");
+    EXPECT_TRUE(Shows(grid->Buttons()[1]->_lock));
+    EXPECT_FALSE(grid->DetailsPopup()->IsOpen());
 }
 
 } // namespace
