@@ -164,10 +164,13 @@ void BadgesDetails::Init(const std::string& header, const std::string& text, int
     // Still until the bounce starts them.
     for (auto& star : _stars)
         if (auto* twinkle = star.Get()) twinkle->StopAnimation();
+    // Whatever an earlier opening or closing left running on the panel stops here.
+    if (platform::Transform* panel = Panel()) platform::Tween::Kill(panel);
     if (auto* animation = _animation.Get()) {
         platform::Ref<BadgesDetails> self(this);
-        animation->PopUpInAnimmation([self] {
-            if (self) self->OnBounce();
+        const int showing = _showing;
+        animation->PopUpInAnimmation([self, showing] {
+            if (self && self->_showing == showing) self->OnBounce();
         });
     }
 
@@ -268,15 +271,19 @@ void BadgesDetails::CloseWithFlyBack() {
     // One close per opening, whichever button asked first.
     if (!_open || _closing) return;
     _closing = true;
+    platform::Transform* panel = Panel();
+    // The opening may still run: its scale and its bounce step give way to the closing.
+    if (panel) platform::Tween::Kill(panel);
     platform::Ref<BadgesDetails> self(this);
+    const int showing = _showing;
     if (auto* animation = _animation.Get())
-        animation->PopUpOutAnimation([self] {
-            if (self) self->CloseEnd();
+        animation->PopUpOutAnimation([self, showing] {
+            // A popup opened again meanwhile is not closed by the earlier closing.
+            if (self && self->_showing == showing) self->CloseEnd();
         });
     else
         CloseEnd();
-    if (!self) return;
-    platform::Transform* panel = Panel();
+    if (!self || _showing != showing) return;
     if (auto* to = _transform.Get(); to && panel) {
         const glm::vec3 target = to->position();
         _fly.Kill();

@@ -106,6 +106,21 @@ TEST_F(BadgeDetailsPopup, ABadgeWonWhileOneIsShownComesNextInTheSameTurn) {
     EXPECT_EQ(goneOn, 0);
 }
 
+TEST_F(BadgeDetailsPopup, ClosedWhileItStillOpensTheNextBadgeOpensWholeAndUntouched) {
+    badgesData->WonBadges = {Won(7, "Early Bird"), Won(8, "Night Owl")};
+    popup->ShowWonBadges(badgesData, nullptr);
+    RunSeconds(0.2f); // still scaling in
+    popup->_fullscreenButton->Click();
+    RunSeconds(0.35f); // the opening's bounce would have come
+    EXPECT_FALSE(Shows(popup->_blur));
+    RunSeconds(ClosedAfter);
+    ASSERT_EQ(HeaderOf(popup), "Night Owl");
+    RunSeconds(PoppedIn);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(Shows(popup->_blur));
+    EXPECT_EQ(popup->_animation->transform()->localScale(), glm::vec3(1.0f));
+}
+
 TEST_F(BadgeDetailsPopup, StarsTwinkleAndTheBackdropShowsOnlyOnceTheBounceBegins) {
     popup->gameObject()->SetActive(true);
     popup->Init("Early Bird", "text", 7, "", false, "ignored", nullptr);
