@@ -1,17 +1,49 @@
 # Runs the app on a script in a fresh data folder and checks how it ends.
-# -DAPP=<executable> -DSCRIPT=<file> -DDATA_DIR=<folder> -DEXPECT_STATUS=<n> [-DEXPECT_ERROR=<regex>]
+# -DAPP=<executable> -DSCRIPT=<file> -DDATA_DIR=<folder> -DEXPECT_STATUS=<n>
+#   [-DTYPED=ON]                  the script's lines come on stdin, as typed at the terminal
+#   [-DEXPECT_ERROR=<regex>]      stderr matches it
+#   [-DEXPECT_OUTPUT=<regex>]     stdout matches it; a list (a\;b) is matched pattern by pattern
+#   [-DSCRIPT2=<file>]            then a second run on the same data folder (the same user starting
+#                                 the app again), checked by EXPECT_STATUS2 (0 unless given),
+#                                 EXPECT_ERROR2 and EXPECT_OUTPUT2
+#   [-DTIMEOUT=<seconds>]         wall-clock limit of each run, 60 unless given
+if(NOT DEFINED TIMEOUT)
+  set(TIMEOUT 60)
+endif()
+
+function(run_script script expect_status expect_error expect_output)
+  if(TYPED)
+    set(run COMMAND "${APP}" --demo --fast INPUT_FILE "${script}")
+  else()
+    set(run COMMAND "${APP}" --demo --script "${script}" --fast)
+  endif()
+  execute_process(
+    ${run}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors
+    TIMEOUT ${TIMEOUT})
+  get_filename_component(name "${script}" NAME)
+  if(NOT status STREQUAL "${expect_status}")
+    message(FATAL_ERROR "${name}: exit status ${status}, expected ${expect_status}\n--- stderr\n${errors}\n--- stdout\n${output}")
+  endif()
+  if(NOT expect_error STREQUAL "" AND NOT errors MATCHES "${expect_error}")
+    message(FATAL_ERROR "${name}: stderr does not match \"${expect_error}\"\n--- stderr\n${errors}")
+  endif()
+  foreach(pattern IN LISTS expect_output)
+    if(NOT output MATCHES "${pattern}")
+      message(FATAL_ERROR "${name}: stdout does not match \"${pattern}\"\n--- stdout\n${output}")
+    endif()
+  endforeach()
+endfunction()
+
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(ENV{APP_DATA_DIR} "${DATA_DIR}")
-execute_process(
-  COMMAND "${APP}" --demo --script "${SCRIPT}" --fast
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors
-  TIMEOUT 60)
-if(NOT status STREQUAL "${EXPECT_STATUS}")
-  message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_STATUS}\n--- stderr\n${errors}\n--- stdout\n${output}")
-endif()
-if(DEFINED EXPECT_ERROR AND NOT errors MATCHES "${EXPECT_ERROR}")
-  message(FATAL_ERROR "stderr does not match \"${EXPECT_ERROR}\"\n--- stderr\n${errors}")
+run_script("${SCRIPT}" "${EXPECT_STATUS}" "${EXPECT_ERROR}" "${EXPECT_OUTPUT}")
+if(DEFINED SCRIPT2)
+  if(NOT DEFINED EXPECT_STATUS2)
+    set(EXPECT_STATUS2 0)
+  endif()
+  run_script("${SCRIPT2}" "${EXPECT_STATUS2}" "${EXPECT_ERROR2}" "${EXPECT_OUTPUT2}")
 endif()
