@@ -1,6 +1,9 @@
 #include "app/AppScreens.h"
 
 #include "app/ProjectInstaller.h"
+#include "home/Badges.h"
+#include "home/BadgesExplanation.h"
+#include "home/Mountain.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
 #include "routine/AudioPopup.h"
@@ -47,4 +50,8 @@ void RegisterAppScreens() {
     RegisterChoiceScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
+    MainScene::RegisterScreen(ScreenName::Badges, [](platform::GameObject& view) { return view.AddComponent<Badges>(); });
+    MainScene::RegisterScreen(ScreenName::BadgesExplanation,
+                              [](platform::GameObject& view) { return view.AddComponent<BadgesExplanation>(); });
+    MainScene::RegisterScreen(ScreenName::Mountain, [](platform::GameObject& view) { return view.AddComponent<Mountain>(); });
 }

@@ -300,10 +300,12 @@ platform::Coroutine ScreenBase::HasInternet() {
     }
     const bool wasConnected = IsConnected;
     IsConnected = true;
-    if (!wasConnected) {
-        SetLoadingOverlay(false);
-        GoToScreen(ThisScreenName());
-    }
+    if (!wasConnected) ReloadAfterReconnect();
+}
+
+void ScreenBase::ReloadAfterReconnect() {
+    SetLoadingOverlay(false);
+    GoToScreen(ThisScreenName());
 }
 
 bool ScreenBase::TestConnection() const { return platform::Services::Reachability().IsReachable(); }

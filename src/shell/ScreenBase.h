@@ -48,6 +48,9 @@ public:
     virtual void OnBackClicked() {}
     // The loading watchdog gave up.
     virtual void TimeoutFallback() {}
+    // The connection watch saw the connection come back after a loss: hides the loading overlay
+    // and shows this screen again. A screen that must not reload then (a routine playing) overrides it.
+    virtual void ReloadAfterReconnect();
 
     // Full-screen navigation, after the birthday and connection checks.
     void GoToScreen(ScreenName screenName);

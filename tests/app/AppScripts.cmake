@@ -26,6 +26,8 @@ add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
 add_app_script_test(GoOpensScreensByName go-shell-screens.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] Rate\n\;== Rate ==\n  \\[ \\] Star1\;\\[screen\\] DownloadAssets\n")
+add_app_script_test(BadgeGridOpensALockedBadge badge-grid.txt 0
+  "-DEXPECT_OUTPUT=\\[Badge1\\] \"First Stretch\"\;\\[Badge2\\] \"Three in a Row\"\;\"Stretch three days in a row.\"\n  \\[OkButton\\] \"Got it\"\;\\[screen\\] Mountain\;== Mountain == hidden")
 # Typed at the terminal: every line answered, a failure does not end the run, quit and the end of
 # the input end it with status 0.
 add_app_script_test(TypedInputEndsAtQuit typed-help-quit.txt 0 -DTYPED=ON

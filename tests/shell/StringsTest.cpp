@@ -30,6 +30,9 @@ TEST_F(StringsTest, UserKeyAppendsTheEmailDirectly) {
     } cases[] = {
         {Strings::LastSelectedMinutes, "ana@example.com", "LastSelectedMinutesana@example.com"},
         {Strings::RatingCount, "bo@example.com", "RatingCountbo@example.com"},
+        // The saved routine settings.
+        {Strings::RepeatOnceEnabled, "ana@example.com", "RepeatOnceEnabledana@example.com"},
+        {Strings::Dalmo, "ana@example.com", "Dalmoana@example.com"},
         // Before the profile has loaded the e-mail is empty: the name alone.
         {Strings::OnBoardingSeen, "", "OnBoardingSeen"},
     };

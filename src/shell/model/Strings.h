@@ -58,9 +58,9 @@ struct Strings {
     inline static const std::string BodyLowers = "BodyLowers";
     inline static const std::string SportFilterId = "SportFilterId";
     inline static const std::string SpeedFactor = "SpeedFactor";
+    inline static const std::string RepeatOnceEnabled = "RepeatOnceEnabled"; // 1 when repeat-once is saved on
+    inline static const std::string Dalmo = "Dalmo";                         // 1: the second coach is saved
     inline static const std::string SurpriseEnabled = "SurpriseEnabled";
-    inline static const std::string RepeatOnceEnabled = "RepeatOnceEnabled";
-    inline static const std::string Dalmo = "Dalmo";
     inline static const std::string CCEnabled = "CCEnabled";
     inline static const std::string AudioInstructor = "AudioInstructor";
     inline static const std::string CountDownSignals = "CountDownSignals";
@@ -645,6 +645,8 @@ struct Strings {
     static const std::string& RuviEmail() { return Cached(_ruviEmail, "ChallengeSettings", "RuviEmail"); }
     // The app's page in the Android app store, opened after a good rating.
     static const std::string& StorePageAddress() { return Cached(_storePageAddress, "StoreSettings", "StorePageAddress"); }
+    // The product's web site, appended to shared badge texts.
+    static const std::string& WebSiteAddress() { return Cached(_webSiteAddress, "StoreSettings", "WebSiteAddress"); }
 
     // Forgets the configuration values and the last built lists (tests).
     static void Reset() {
@@ -655,6 +657,7 @@ struct Strings {
         _notificationLogCode.reset();
         _ruviEmail.reset();
         _storePageAddress.reset();
+        _webSiteAddress.reset();
         _splashSayings.clear();
         _quotes.clear();
     }
@@ -679,4 +682,5 @@ private:
     inline static std::optional<std::string> _notificationLogCode;
     inline static std::optional<std::string> _ruviEmail;
     inline static std::optional<std::string> _storePageAddress;
+    inline static std::optional<std::string> _webSiteAddress;
 };
