@@ -1,5 +1,15 @@
 #include "app/AppScreens.h"
 
+#include "account/Intro.h"
+#include "account/LanguageSelection.h"
+#include "account/LengthOfTime.h"
+#include "account/Login.h"
+#include "account/SignInWithEmail.h"
+#include "account/Signup.h"
+#include "account/Signup1.h"
+#include "account/SignupConfirmation.h"
+#include "account/StretchingStyle.h"
+#include "account/VersionPopup.h"
 #include "app/ProjectInstaller.h"
 #include "platform/DiContainer.h"
 #include "platform/GameObject.h"
@@ -7,6 +17,29 @@
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "shell/Rate.h"
+
+namespace {
+
+template <class T>
+void RegisterScreen(ScreenName name) {
+    MainScene::RegisterScreen(name, [](platform::GameObject& view) { return view.AddComponent<T>(); });
+}
+
+// Entry, sign-in and onboarding.
+void RegisterAccountScreens() {
+    RegisterScreen<Intro>(ScreenName::Intro);
+    RegisterScreen<VersionPopup>(ScreenName::VersionPopup);
+    RegisterScreen<Login>(ScreenName::Login);
+    RegisterScreen<Signup>(ScreenName::Signup);
+    RegisterScreen<SignInWithEmail>(ScreenName::SignInWithEmail);
+    RegisterScreen<Signup1>(ScreenName::Signup1);
+    RegisterScreen<SignupConfirmation>(ScreenName::SignupConfirmation);
+    RegisterScreen<LanguageSelection>(ScreenName::LanguageSelection);
+    RegisterScreen<StretchingStyle>(ScreenName::StretchingStyle);
+    RegisterScreen<LengthOfTime>(ScreenName::LengthOfTime);
+}
+
+} // namespace
 
 void RegisterAppScreens() {
     MainScene::RegisterShellScreens();
@@ -19,6 +52,7 @@ void RegisterAppScreens() {
             rate->SetPlatformSettings(settings->PlatformSettings);
         return rate;
     });
+    RegisterAccountScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
 }

@@ -14,6 +14,9 @@ struct HomeState {
     inline static bool RefreshChibiRuvi = false;
     // The remote configuration has delivered values.
     inline static bool RemoteConfigInitialized = false;
+    // The remote configuration has come to an end either way (any answer, a failure, or its time
+    // limit): start-up may go on without waiting for it.
+    inline static bool RemoteConfigSettled = false;
     // A goal answer has been applied in this process.
     inline static bool GoalSetted = false;
     // Lines about scheduled and cancelled reminders, for the hidden notification log screen.
@@ -25,6 +28,7 @@ struct HomeState {
         HomeAnimationPlayed = false;
         RefreshChibiRuvi = false;
         RemoteConfigInitialized = false;
+        RemoteConfigSettled = false;
         GoalSetted = false;
         NotifiicationsInfo.clear();
     }

@@ -12,6 +12,9 @@ function(add_app_script_test name script status)
 endfunction()
 
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
+# A new user's road from the first start to the first routine, then the same user starting again.
+add_app_script_test(NewUserRoadToTheFirstRoutine new-user.txt 0
+  -DSECOND_SCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt -DRUN_TIMEOUT=180)
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
 
