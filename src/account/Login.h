@@ -14,7 +14,7 @@ class ChallengesHandler;
 // whichever screen is shown. "code" links are challenge invitations, "tk" ends a Google sign-in.
 class Login : public SignInChoices {
 public:
-    inline static const std::string SignupName = "Signup";
+    inline static const std::string SignupName = "SignupButton";
     inline static const std::string GoogleScreenLogin = "login";
 
     void Construct(platform::DiContainer& container) override;

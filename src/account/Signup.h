@@ -13,7 +13,7 @@ public:
     inline static const std::string HeadingName = "Heading";
     inline static const std::string TermsName = "Terms";
     inline static const std::string PolicyName = "Policy";
-    inline static const std::string LoginName = "Login";
+    inline static const std::string LoginName = "LoginButton";
     inline static const std::string GoogleScreenSignup = "signup";
 
     void Construct(platform::DiContainer& container) override;
