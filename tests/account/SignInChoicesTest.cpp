@@ -5,6 +5,7 @@
 #include "platform/HeadlessDeepLinks.h"
 #include "platform/HeadlessFacebookSignIn.h"
 #include "platform/Services.h"
+#include "shell/Loading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -193,6 +194,38 @@ TEST_F(SignInChoicesScreens, GuestSigningUpWithFacebookIsMergedAfterTheAnswer) {
     EXPECT_EQ(Current(), ScreenName::LanguageSelection);
     EXPECT_EQ(Requests("POST", "/api/merge_email"), 1);
     EXPECT_FALSE(platform::PlayerPrefs::HasKey(Strings::GuestLoged));
+}
+
+TEST_F(SignInChoicesScreens, FacebookLandsOnHomeFromLoginAndOnTheOnboardingFromSignup) {
+    for (auto c : {GuestCase{ScreenName::Signup, ScreenName::LanguageSelection}, GuestCase{ScreenName::Login, ScreenName::Home}}) {
+        SCOPED_TRACE(ScreenNames::Name(c.screen));
+        TearDown();
+        SetUp();
+        auto* facebook = platform::Services::Headless<platform::HeadlessFacebookSignIn>();
+        facebook->ScriptLogin(platform::HeadlessFacebookSignIn::LoginOutcome::Success, {"fb-token", "fb-user"});
+        facebook->SetProfile("Ana", "Lee", "fb@example.com");
+        OpenSignedOut();
+        Navigate(c.screen, ScreenName::Signup);
+        Tap(c.screen, SignInChoices::FacebookName);
+        Settle();
+        EXPECT_EQ(Current(), c.lands);
+        EXPECT_EQ(Token(), "fb-token");
+        EXPECT_EQ(platform::PlayerPrefs::HasKey(Strings::UserKey(Strings::OnBoardingSeen, "fb@example.com")),
+                  c.screen == ScreenName::Login);
+        EXPECT_EQ(Requests("POST", "/api/users/setUserDevice"), 1);
+    }
+}
+
+TEST_F(SignInChoicesScreens, CancelledFacebookSignInGivesTheButtonsBack) {
+    platform::Services::Headless<platform::HeadlessFacebookSignIn>()->ScriptLogin(
+        platform::HeadlessFacebookSignIn::LoginOutcome::Cancelled);
+    OpenSignedOut();
+    auto* signup = ScreenOf<Signup>(ScreenName::Signup);
+    Tap(ScreenName::Signup, SignInChoices::FacebookName);
+    Settle();
+    EXPECT_EQ(Current(), ScreenName::Signup);
+    EXPECT_FALSE(signup->LoadingScreen->gameObject()->activeSelf());
+    EXPECT_TRUE(Canvas()->FindChild("Signup/Facebook")->GetComponent<platform::Button>()->interactable());
 }
 
 TEST_F(SignInChoicesScreens, SignupCarriesTheAddressOnlyFromLoginOrPasswordRecovery) {
