@@ -1,5 +1,6 @@
 #include "account/Intro.h"
 
+#include "account/SignInSteps.h"
 #include "backend/AccountHandler.h"
 #include "backend/ChibiRuviHandler.h"
 #include "backend/ConnectorBase.h"
@@ -272,8 +273,7 @@ void Intro::RoutingStep() {
         ShowPopup(::ScreenName::FriendPoints, again, again, "");
         return;
     }
-    const bool signedIn = _accountHandler && _accountHandler->IsLoggedIn();
-    if (!signedIn) {
+    if (!SignInSteps::SignedIn()) {
         StartCoroutine(Co_WaitForRemoteConfig());
         return;
     }

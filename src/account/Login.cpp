@@ -112,7 +112,7 @@ void Login::Instance_LinkActivated(const platform::DeepLink& link) {
             platform::Log::Warning("An invitation link without a code was dropped");
             return;
         }
-        if (!_accountHandler || !_accountHandler->IsLoggedIn()) {
+        if (!SignInSteps::SignedIn()) {
             PlayerPrefs::SetString(Strings::CreateChallenge, query);
             return;
         }

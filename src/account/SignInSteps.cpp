@@ -3,8 +3,10 @@
 #include "backend/AccountHandler.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Services.h"
 #include "shell/DeviceIdHelper.h"
+#include "shell/Strings.h"
 
 void SignInSteps::Report(AccountHandler& accountHandler, const std::string& userId, int buildVersion,
                          ABTestMessage message) {
@@ -28,3 +30,5 @@ void SignInSteps::OpenPage(const std::string& address, const std::string& what) 
     }
     platform::Services::Browser().OpenUrl(address);
 }
+
+bool SignInSteps::SignedIn() { return platform::PlayerPrefs::GetString(Strings::DoneLogin) == "yes"; }
