@@ -12,7 +12,9 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Text.h"
+#include "platform/Transform.h"
 #include "shell/Strings.h"
+#include "shell/TabletDetectorHelper.h"
 #include "shell/ViewBuilder.h"
 
 void Signup::Construct(platform::DiContainer& container) {
@@ -24,9 +26,15 @@ void Signup::Awake() {
     SignInChoices::Awake();
     if (_heading) return;
     _heading = ViewBuilder::Label(HeadingName, gameObject());
+    _coach = ViewBuilder::Picture(CoachName, gameObject());
     AddButton(TermsName, [](SignInChoices& s) { static_cast<Signup&>(s).OnTermsClicked(); });
     AddButton(PolicyName, [](SignInChoices& s) { static_cast<Signup&>(s).OnPolicyClicked(); });
     AddButton(LoginName, [](SignInChoices& s) { static_cast<Signup&>(s).OnLoginClicked(); });
+}
+
+void Signup::Start() {
+    SignInChoices::Start();
+    if (TabletDetectorHelper::IsTabet() && _coach) _coach->gameObject()->transform()->SetLocalScale(glm::vec3(1.1f));
 }
 
 void Signup::Show(const GoToScreenSignal& gotoScreenSignal) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "account/SignInChoices.h"
 
@@ -15,9 +16,11 @@ public:
     inline static const std::string PolicyName = "Policy";
     inline static const std::string LoginName = "LoginButton";
     inline static const std::string GoogleScreenSignup = "signup";
+    inline static const std::string CoachName = "Coach";
 
     void Construct(platform::DiContainer& container) override;
     void Awake() override;
+    void Start() override;
     void Show(const GoToScreenSignal& gotoScreenSignal) override;
 
     void OnMailClicked() override;
@@ -37,4 +40,5 @@ private:
 
     std::shared_ptr<ABTestingData> _abTestingData;
     platform::Ref<platform::Text> _heading;
+    platform::Ref<platform::Image> _coach;
 };
