@@ -1,10 +1,10 @@
-#include "platform/Coroutine.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/Transform.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "loopback/Server.h"
-#include "platform/FramePump.h"
-#include "platform/HttpClient.h"
+#include "platform/runtime/FramePump.h"
+#include "platform/net/HttpClient.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>

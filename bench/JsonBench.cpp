@@ -1,7 +1,7 @@
 // Reading a routine answer of 200 poses: our reader and record serialiser against a bare nlohmann parse.
-#include "motion/HeaderCollection.h"
-#include "platform/JsonNode.h"
-#include "platform/JsonRecord.h"
+#include "motion/model/HeaderCollection.h"
+#include "platform/base/JsonNode.h"
+#include "platform/base/JsonRecord.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

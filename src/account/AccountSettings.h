@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/SettingsFile.h"
+#include "shell/model/SettingsFile.h"
 
 #include <optional>
 #include <string>

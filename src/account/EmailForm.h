@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/InputField.h"
-#include "platform/Text.h"
-#include "platform/Ref.h"
-#include "shell/PlatformSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/runtime/Ref.h"
+#include "shell/model/PlatformSettings.h"
 #include "shell/ScreenBase.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Image.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
-#include "shell/PlatformSettings.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Ref.h"
+#include "shell/model/PlatformSettings.h"
 #include "shell/ScreenBase.h"
 
 #include <memory>

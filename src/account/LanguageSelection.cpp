@@ -4,10 +4,10 @@
 #include "backend/ProfileData.h"
 #include "backend/RoutineData.h"
 #include "backend/RoutineHandler.h"
-#include "platform/DiContainer.h"
-#include "platform/Localization.h"
-#include "shell/CloudFolders.h"
-#include "shell/Languages.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/locale/Localization.h"
+#include "shell/model/CloudFolders.h"
+#include "shell/model/Languages.h"
 
 void LanguageSelection::Construct(platform::DiContainer& container) {
     OnboardingPage::Construct(container);

@@ -2,12 +2,12 @@
 
 #include "backend/MiscHandler.h"
 #include "backend/RoutineData.h"
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/Transform.h"
-#include "shell/Strings.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/locale/Localization.h"
+#include "platform/runtime/Transform.h"
+#include "shell/model/Strings.h"
 #include "shell/TabletDetectorHelper.h"
 
 void LengthOfTime::Construct(platform::DiContainer& container) {

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
-#include "platform/ToggleGroup.h"
-#include "platform/UIView.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIView.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 #include "account/SignInSteps.h"
 
 #include "backend/AccountHandler.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Services.h"
-#include "shell/DeviceIdHelper.h"
-#include "shell/Strings.h"
+#include "platform/ui/Button.h"
+#include "platform/base/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/services/Services.h"
+#include "shell/model/DeviceIdHelper.h"
+#include "shell/model/Strings.h"
 
 void SignInSteps::Report(AccountHandler& accountHandler, const std::string& userId, int buildVersion,
                          ABTestMessage message) {

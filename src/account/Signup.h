@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "account/SignInChoices.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "account/SignupConfirmation.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
 #include "shell/ViewBuilder.h"
 
 void SignupConfirmation::Awake() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "account/StretchingStyle.h"
 
 #include "backend/CustomizeRoutineData.h"
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Localization.h"
-#include "platform/Transform.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/locale/Localization.h"
+#include "platform/runtime/Transform.h"
 #include "shell/TabletDetectorHelper.h"
 
 void StretchingStyle::Construct(platform::DiContainer& container) {

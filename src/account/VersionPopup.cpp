@@ -1,13 +1,13 @@
 #include "account/VersionPopup.h"
 
 #include "backend/IAnalyticsEvents.h"
-#include "platform/Button.h"
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Localization.h"
-#include "platform/Text.h"
-#include "platform/UIView.h"
-#include "shell/Strings.h"
+#include "platform/ui/Button.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+#include "shell/model/Strings.h"
 #include "shell/ViewBuilder.h"
 
 void VersionPopup::Construct(platform::DiContainer& container) {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Text.h"
-#include "platform/UIView.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 #include <memory>

@@ -4,19 +4,19 @@
 #include "app/AppScreens.h"
 #include "loopback/DemoServer.h"
 #include "loopback/Server.h"
-#include "platform/Content.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/base/Content.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/SceneManager.h"
 #include "shell/AppInitHandler.h"
-#include "shell/CloudFolders.h"
+#include "shell/model/CloudFolders.h"
 #include "shell/EnvironmentSettings.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "app/ProjectInstaller.h"
-#include "shell/SettingsFile.h"
+#include "shell/model/SettingsFile.h"
 
-#include "platform/DiContainer.h"
+#include "platform/wiring/DiContainer.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Installer.h"
-#include "shell/PlatformSettings.h"
+#include "platform/wiring/Installer.h"
+#include "shell/model/PlatformSettings.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include "backend/ABTestMessage.h"
 #include "backend/ConnectorBase.h"
-#include "shell/PlatformSettings.h"
+#include "shell/model/PlatformSettings.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/JsonNode.h"
+#include "platform/base/JsonNode.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "challenges/AppNotificationItem.h"
+#include "challenges/model/AppNotificationItem.h"
 
 #include <optional>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/JsonRecord.h"
+#include "platform/base/JsonRecord.h"
 
 // Body of "api/notifications/set_read"; id 0 marks every notice of the user.
 struct AppNotificationUpdate {

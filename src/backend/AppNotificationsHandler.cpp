@@ -2,11 +2,11 @@
 
 #include "backend/AppNotificationData.h"
 #include "backend/AppNotificationRecords.h"
-#include "challenges/AppNotificationTypes.h"
-#include "challenges/ChallengeStates.h"
-#include "platform/DiContainer.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
+#include "challenges/model/AppNotificationTypes.h"
+#include "challenges/model/ChallengeStates.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Log.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "backend/BadgesHandler.h"
 
 #include "backend/BadgesData.h"
-#include "platform/DiContainer.h"
+#include "platform/wiring/DiContainer.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "challenges/ChallengeItem.h"
-#include "challenges/ChallengeTabs.h"
-#include "challenges/ContactItem.h"
-#include "platform/Picture.h"
+#include "challenges/model/ChallengeItem.h"
+#include "challenges/model/ChallengeTabs.h"
+#include "challenges/model/ContactItem.h"
+#include "platform/media/Picture.h"
 
 #include <memory>
 #include <string>

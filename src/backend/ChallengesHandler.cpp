@@ -2,16 +2,16 @@
 
 #include "backend/ChallengeData.h"
 #include "backend/ChallengeRecords.h"
-#include "challenges/ChallengeStates.h"
-#include "platform/DiContainer.h"
-#include "platform/Guid.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Time.h"
-#include "shell/NameValueCollection.h"
-#include "shell/Strings.h"
-#include "shell/WebExtensions.h"
+#include "challenges/model/ChallengeStates.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/base/Guid.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/runtime/Time.h"
+#include "shell/model/NameValueCollection.h"
+#include "shell/model/Strings.h"
+#include "shell/model/WebExtensions.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -4,10 +4,10 @@
 #include "backend/ChibiRuviData.h"
 #include "backend/ChibiRuviRecords.h"
 #include "backend/ProfileData.h"
-#include "platform/DiContainer.h"
-#include "platform/JsonRecord.h"
-#include "platform/PlayerPrefs.h"
-#include "shell/Strings.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/store/PlayerPrefs.h"
+#include "shell/model/Strings.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "backend/Answer.h"
-#include "platform/HttpHeaders.h"
-#include "platform/JsonNode.h"
+#include "platform/net/HttpHeaders.h"
+#include "platform/base/JsonNode.h"
 
 #include <cstddef>
 #include <functional>
@@ -55,7 +55,6 @@ public:
     static std::string FormatMessage(const platform::JsonNode& node);
     // False when the error text names an invalid or expired token.
     static bool IsValidToken(const std::string& errorMessage);
-    void LogResponse(const std::string&) {}
     // Asks for a new token unless a refresh is already on its way; on success every waiting request
     // is repeated once, then ContinueAction runs once.
     void RefreshToken();

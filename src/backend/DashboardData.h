@@ -1,5 +1,5 @@
 #pragma once
-#include "home/HistoryItem.h"
+#include "home/model/HistoryItem.h"
 
 #include <chrono>
 #include <optional>

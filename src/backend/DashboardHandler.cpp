@@ -3,9 +3,9 @@
 #include "backend/BackendDates.h"
 #include "backend/DashboardData.h"
 #include "backend/DashboardRecords.h"
-#include "platform/DiContainer.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Log.h"
 
 #include <optional>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "routine/FavoritesItem.h"
+#include "routine/model/FavoritesItem.h"
 
 #include <optional>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "backend/FavoritesData.h"
 #include "backend/FavoritesRecords.h"
-#include "platform/DiContainer.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Log.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/JsonRecord.h"
+#include "platform/base/JsonRecord.h"
 
 // The user's stretching goal (one shared instance); also the body of the goal add and update requests.
 struct GoalData {

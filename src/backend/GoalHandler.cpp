@@ -2,8 +2,8 @@
 
 #include "backend/BadgesData.h"
 #include "backend/GoalData.h"
-#include "platform/DiContainer.h"
-#include "platform/JsonRecord.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/base/JsonRecord.h"
 
 void GoalHandler::Construct(platform::DiContainer& container) {
     ConnectorBase::Construct(container);

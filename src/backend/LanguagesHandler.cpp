@@ -1,7 +1,7 @@
 #include "backend/LanguagesHandler.h"
 
 #include "backend/LanguagesData.h"
-#include "platform/JsonRecord.h"
+#include "platform/base/JsonRecord.h"
 
 void LanguagesHandler::SetLanguage(int languageIndex, const std::string& email) {
     const LanguagesData data{languageIndex, email};

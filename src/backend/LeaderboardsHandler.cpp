@@ -1,9 +1,9 @@
 #include "backend/LeaderboardsHandler.h"
 
 #include "backend/LeaderboardsData.h"
-#include "platform/DiContainer.h"
-#include "platform/Url.h"
-#include "shell/CloudFolders.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/base/Url.h"
+#include "shell/model/CloudFolders.h"
 
 #include <vector>
 

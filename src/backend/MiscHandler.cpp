@@ -4,12 +4,12 @@
 #include "backend/MiscRecords.h"
 #include "backend/NotificationData.h"
 #include "backend/RoutineData.h"
-#include "platform/Clock.h"
-#include "platform/DiContainer.h"
-#include "platform/HttpClient.h"
-#include "platform/JsonRecord.h"
-#include "platform/Url.h"
-#include "shell/InvariantNumber.h"
+#include "platform/base/Clock.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/net/HttpClient.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Url.h"
+#include "shell/model/InvariantNumber.h"
 
 #include <chrono>
 #include <cstdio>

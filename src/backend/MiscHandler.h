@@ -1,6 +1,6 @@
 #pragma once
 #include "backend/ConnectorBase.h"
-#include "shell/INotificationBackend.h"
+#include "shell/model/INotificationBackend.h"
 
 #include <functional>
 #include <memory>

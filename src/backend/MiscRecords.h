@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/JsonRecord.h"
+#include "platform/base/JsonRecord.h"
 
 #include <string>
 

@@ -2,11 +2,11 @@
 
 #include "backend/HttpData.h"
 #include "backend/ProfileRecords.h"
-#include "platform/HttpResponse.h"
-#include "platform/JsonHandlingEnded.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/PlainRequest.h"
+#include "platform/net/HttpResponse.h"
+#include "platform/base/JsonHandlingEnded.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Log.h"
+#include "platform/net/PlainRequest.h"
 
 namespace {
 

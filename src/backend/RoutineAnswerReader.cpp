@@ -1,7 +1,7 @@
 #include "backend/RoutineAnswerReader.h"
 
-#include "motion/HeaderCollection.h"
-#include "shell/Strings.h"
+#include "motion/model/HeaderCollection.h"
+#include "shell/model/Strings.h"
 
 #include <algorithm>
 #include <array>

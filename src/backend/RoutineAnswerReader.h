@@ -2,7 +2,7 @@
 #include "backend/CustomizeRoutineData.h"
 #include "backend/RoutineCategoriesData.h"
 #include "backend/RoutineData.h"
-#include "platform/JsonNode.h"
+#include "platform/base/JsonNode.h"
 
 #include <functional>
 #include <string>

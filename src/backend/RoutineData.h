@@ -1,8 +1,8 @@
 #pragma once
 #include "backend/PointsPerFriend.h"
 #include "backend/RoundTripTime.h"
-#include "motion/Pose.h"
-#include "platform/JsonRecord.h"
+#include "motion/model/Pose.h"
+#include "platform/base/JsonRecord.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // Request bodies of the routine connector.
-#include "platform/JsonRecord.h"
+#include "platform/base/JsonRecord.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "backend/RoutineRequestBuilder.h"
 
-#include "platform/Log.h"
-#include "shell/InvariantNumber.h"
+#include "platform/base/Log.h"
+#include "shell/model/InvariantNumber.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ScreenName.h"
+#include "shell/model/ScreenName.h"
 
 #include <string>
 #include <vector>

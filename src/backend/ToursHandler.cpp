@@ -2,8 +2,8 @@
 
 #include "backend/ToursData.h"
 #include "backend/ToursRecords.h"
-#include "platform/DiContainer.h"
-#include "platform/JsonRecord.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/base/JsonRecord.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "loopback/DemoServer.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "loopback/RecordedRequest.h"
 
-#include "platform/HttpHeaders.h"
+#include "platform/net/HttpHeaders.h"
 
 #include <algorithm>
 

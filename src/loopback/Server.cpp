@@ -1,6 +1,6 @@
 #include "loopback/Server.h"
 
-#include "platform/HttpHeaders.h"
+#include "platform/net/HttpHeaders.h"
 
 #include <httplib.h>
 

@@ -1,10 +1,10 @@
 #include "motion/ActorColorSettings.h"
 
-#include "platform/Color.h"
-#include "platform/ColorUtility.h"
-#include "platform/JsonNode.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/base/Color.h"
+#include "platform/base/ColorUtility.h"
+#include "platform/base/JsonNode.h"
+#include "platform/base/Log.h"
+#include "platform/assets/Resources.h"
 
 std::optional<ActorColorSettings> ActorColorSettings::Load(const std::string& name) {
     return platform::Resources::LoadSettings<ActorColorSettings>(name, [&name](const std::string& text) {

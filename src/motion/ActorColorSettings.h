@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Color32.h"
+#include "platform/base/Color32.h"
 
 #include <optional>
 #include <string>

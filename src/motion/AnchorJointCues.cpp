@@ -1,9 +1,9 @@
 #include "motion/AnchorJointCues.h"
 
 #include "motion/IkControl.h"
-#include "platform/Animator.h"
-#include "platform/Ref.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/anim/Animator.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "motion/Dof.h"
-#include "platform/Coroutine.h"
+#include "motion/model/Dof.h"
+#include "platform/runtime/Coroutine.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "motion/AnchorStateBehaviour.h"
 
 #include "motion/AnimatorFlags.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 const std::vector<std::string>& AnchorStateBehaviour::Group1() {
     static const std::vector<std::string> flags{"Standing",   "TPose",       "Arms up",     "Straddle T",

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/StateMachineBehaviour.h"
+#include "platform/anim/StateMachineBehaviour.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Animator.h"
+#include "platform/anim/Animator.h"
 
 #include <initializer_list>
 #include <string>

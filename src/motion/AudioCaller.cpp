@@ -1,8 +1,8 @@
 #include "motion/AudioCaller.h"
 
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/Time.h"
 
 void AudioCaller::Start() {
     if (auto* animator = GetComponent<platform::Animator>())

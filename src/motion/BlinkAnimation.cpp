@@ -1,8 +1,8 @@
 #include "motion/BlinkAnimation.h"
 
-#include "platform/Animator.h"
-#include "platform/CoachRig.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "motion/CoachRig.h"
+#include "platform/runtime/GameObject.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,7 +13,7 @@ BlinkAnimation::BlinkAnimation(std::vector<platform::SkinnedMeshRenderer*> meshe
 BlinkAnimation* BlinkAnimation::AddToRig(platform::GameObject* ruvi) {
     std::vector<platform::SkinnedMeshRenderer*> meshes;
     std::vector<int> shapes;
-    for (const auto& [meshName, shapeName] : platform::CoachRig::BlinkShapes()) {
+    for (const auto& [meshName, shapeName] : CoachRig::BlinkShapes()) {
         platform::GameObject* object = ruvi->FindChild(meshName);
         auto* mesh = object ? object->GetComponent<platform::SkinnedMeshRenderer>() : nullptr;
         if (!mesh) continue;

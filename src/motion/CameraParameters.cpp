@@ -1,5 +1,5 @@
 #include "motion/CameraParameters.h"
 
-#include "platform/CloneMap.h"
+#include "platform/runtime/CloneMap.h"
 
 void CameraParameters::RemapReferences(const platform::CloneMap& map) { Target = map.Map(Target.Get()); }

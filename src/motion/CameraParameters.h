@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
 
 // On the root of every tour-stop scene: the stop's own camera pitch, (negative) distance, field of
 // view and look target.

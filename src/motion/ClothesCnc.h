@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 // Marks an outfit's constraint root; no behaviour.
 class ClothesCnc : public platform::Component {};

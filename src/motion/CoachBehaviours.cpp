@@ -16,7 +16,7 @@
 #include "motion/TensionTransitionInNew.h"
 #include "motion/TensionTransitionOut.h"
 #include "motion/TensionTransitionOutNew.h"
-#include "platform/StateMachineBehaviourRegistry.h"
+#include "platform/anim/StateMachineBehaviourRegistry.h"
 
 void CoachBehaviours::RegisterAll() {
     platform::StateMachineBehaviourRegistry::Register<PoseBehaviour>("PoseBehaviour");

@@ -11,13 +11,13 @@
 #include "motion/RuviRandomColors.h"
 #include "motion/SceneController.h"
 #include "motion/WallShow.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CoachScenes.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/world/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "motion/CoachScenes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 
@@ -46,13 +46,13 @@ CoachPlaybackScene CoachPlaybackScene::Build(GameObject* parent, bool withStagin
 
     scene.gym = GameObject::Create("GymHolder", root);
     GameObject* walls = GameObject::Create("Walls", scene.gym);
-    for (int i = 0; i < platform::CoachScenes::WallCount; ++i) GameObject::Create("Wall " + std::to_string(i), walls)->SetActive(false);
+    for (int i = 0; i < CoachScenes::WallCount; ++i) GameObject::Create("Wall " + std::to_string(i), walls)->SetActive(false);
     GameObject::Create("Stick", scene.gym)->SetActive(false);
     scene.walls = scene.gym->AddComponent<WallShow>();
 
     GameObject* coaches = GameObject::Create("Coaches", root);
-    scene.ruvi = platform::CoachRig::BuildRuvi(coaches);
-    scene.dalmo = platform::CoachRig::BuildDalmo(coaches);
+    scene.ruvi = CoachRig::BuildRuvi(coaches);
+    scene.dalmo = CoachRig::BuildDalmo(coaches);
     scene.dalmo.root->SetActive(false);
     GameObject* ruvi = scene.ruvi.root;
     scene.actor = ruvi->AddComponent<ProgressionActor>();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/CoachRig.h"
+#include "motion/CoachRig.h"
 
 #include <string>
 
@@ -36,7 +36,7 @@ struct CoachPlaybackScene {
     platform::Canvas* canvas = nullptr;
     platform::Button* skipTourButton = nullptr;
     platform::Text* caption = nullptr;
-    platform::CoachRig::Parts ruvi, dalmo;
+    CoachRig::Parts ruvi, dalmo;
     ProgressionActor* actor = nullptr;
     IkControl* ik = nullptr;
     RuviNewClothes* clothes = nullptr;

@@ -7,15 +7,14 @@
 #include "motion/RoomRandomPosition.h"
 #include "motion/RoundMat.h"
 #include "motion/TourStopLimits.h"
-#include "platform/Addressables.h"
-#include "platform/CoachScenes.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/assets/Addressables.h"
+#include "motion/CoachScenes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
 
 #include <algorithm>
 
-using platform::CoachScenes;
 using platform::GameObject;
 
 void CoachSceneContent::DressGym(platform::Scene& scene) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 // Marks the second coach's constraint root; no behaviour.
 class DalmoCns : public platform::Component {};

@@ -1,7 +1,7 @@
 #include "motion/DayNight.h"
 
-#include "platform/Clock.h"
-#include "platform/LightmapSettings.h"
+#include "platform/base/Clock.h"
+#include "platform/world/LightmapSettings.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "motion/FlagClearingBehaviour.h"
 
 #include "motion/AnimatorFlags.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void FlagClearingBehaviour::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
     Clear(animator);

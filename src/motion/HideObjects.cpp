@@ -1,8 +1,8 @@
 #include "motion/HideObjects.h"
 
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/Physics.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 #include <glm/gtc/constants.hpp>
 

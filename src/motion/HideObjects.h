@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/Material.h"
-#include "platform/Ref.h"
-#include "platform/Renderer.h"
-#include "platform/Transform.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/world/Material.h"
+#include "platform/runtime/Ref.h"
+#include "platform/world/Renderer.h"
+#include "platform/runtime/Transform.h"
 
 #include <array>
 #include <map>

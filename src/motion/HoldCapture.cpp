@@ -1,10 +1,10 @@
 #include "motion/HoldCapture.h"
 
 #include "motion/ProgressionManager.h"
-#include "platform/Log.h"
-#include "platform/PictureCodec.h"
-#include "platform/PictureScaler.h"
-#include "platform/ScreenCapture.h"
+#include "platform/base/Log.h"
+#include "platform/media/PictureCodec.h"
+#include "platform/media/PictureScaler.h"
+#include "platform/ui/ScreenCapture.h"
 
 #include <cctype>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "motion/PoseCollection.h"
+#include "motion/model/PoseCollection.h"
 
 // What the routine intake hands a read routine to: the playback engine.
 class IPoseCollectionReceiver {

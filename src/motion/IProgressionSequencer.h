@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Coroutine.h"
+#include "platform/runtime/Coroutine.h"
 
 #include <functional>
 

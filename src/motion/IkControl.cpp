@@ -1,11 +1,11 @@
 #include "motion/IkControl.h"
 
 #include "motion/IkAnchorTable.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 #include "motion/TensionPoints.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/IAnimatorIK.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/anim/IAnimatorIK.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "motion/IkControlFoot.h"
 
-#include "platform/Animator.h"
+#include "platform/anim/Animator.h"
 
 using platform::AvatarIKGoal;
 using platform::AvatarIKHint;

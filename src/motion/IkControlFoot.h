@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/IAnimatorIK.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Component.h"
+#include "platform/anim/IAnimatorIK.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
 
 namespace platform {
 class Animator;

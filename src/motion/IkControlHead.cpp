@@ -1,7 +1,7 @@
 #include "motion/IkControlHead.h"
 
-#include "platform/Animator.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 

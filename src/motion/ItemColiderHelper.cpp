@@ -1,6 +1,6 @@
 #include "motion/ItemColiderHelper.h"
 
-#include "platform/MeshRenderer.h"
+#include "platform/world/MeshRenderer.h"
 
 void ItemColiderHelper::OnTriggerEnter(platform::Collider&) { ShowMesh(false); }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/ITriggerReceiver.h"
+#include "platform/runtime/Component.h"
+#include "platform/world/ITriggerReceiver.h"
 
 // On an object with a mesh and a trigger zone: its own mesh is hidden while a collider is inside.
 class ItemColiderHelper : public platform::Component, public platform::ITriggerReceiver {

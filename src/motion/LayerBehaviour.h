@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/StateMachineBehaviour.h"
+#include "platform/anim/StateMachineBehaviour.h"
 
 // Marks the state of a whole-body tension layer. No behaviour of its own.
 class LayerBehaviour : public platform::StateMachineBehaviour {};

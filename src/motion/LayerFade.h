@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Animator.h"
-#include "platform/StateMachineBehaviour.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/StateMachineBehaviour.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 

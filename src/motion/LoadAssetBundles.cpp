@@ -1,12 +1,12 @@
 #include "motion/LoadAssetBundles.h"
 
-#include "platform/AssetBundleCache.h"
-#include "platform/Hash128.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/WebRequest.h"
-#include "shell/Strings.h"
+#include "platform/assets/AssetBundleCache.h"
+#include "platform/base/Hash128.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/net/WebRequest.h"
+#include "shell/model/Strings.h"
 
 #include <cmath>
 

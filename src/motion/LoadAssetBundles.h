@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/AssetBundle.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
 
 #include <memory>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "motion/ProgressionActor.h"
 #include "motion/ProgressionManager.h"
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/media/AudioSource.h"
+#include "platform/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 #include "motion/IRoutineScreen.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 
 #include <array>
 #include <set>

@@ -1,7 +1,7 @@
 #include "motion/PoseCollector.h"
 
-#include "motion/HeaderCollection.h"
-#include "platform/Log.h"
+#include "motion/model/HeaderCollection.h"
+#include "platform/base/Log.h"
 
 #include <string>
 #include <utility>

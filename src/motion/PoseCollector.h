@@ -1,6 +1,6 @@
 #pragma once
 #include "motion/IPoseCollectionReceiver.h"
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 #include <string_view>
 

@@ -5,13 +5,13 @@
 #include "motion/ProgressionManager.h"
 #include "motion/TensionCodes.h"
 #include "motion/WallShow.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/anim/Animator.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 #include <algorithm>
 #include <set>

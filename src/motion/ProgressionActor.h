@@ -1,8 +1,8 @@
 #pragma once
-#include "motion/Dof.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
+#include "motion/model/Dof.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Ref.h"
 
 #include <string>
 #include <vector>

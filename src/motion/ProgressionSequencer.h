@@ -1,11 +1,11 @@
 #pragma once
 #include "motion/AnchorJointCues.h"
-#include "motion/Dof.h"
+#include "motion/model/Dof.h"
 #include "motion/IProgressionSequencer.h"
-#include "motion/Pose.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
+#include "motion/model/Pose.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Ref.h"
 
 #include <functional>
 #include <string>

@@ -6,14 +6,14 @@
 #include "motion/ProgressionManager.h"
 #include "motion/RoundMat.h"
 #include "motion/TourStopLimits.h"
-#include "platform/Addressables.h"
-#include "platform/BuiltInScenes.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/CoachScenes.h"
+#include "platform/assets/Addressables.h"
+#include "platform/assets/BuiltInScenes.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "motion/CoachScenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,13 +54,13 @@ void ProgressionStaging::OnEnable() {
     if (m->_hideObjects) m->_hideObjects->SetEnabled(false);
 
     _roomLoadFailed = false;
-    m->_loadNewGymHandle = platform::Addressables::LoadSceneAsync(platform::CoachScenes::GymScene,
+    m->_loadNewGymHandle = platform::Addressables::LoadSceneAsync(CoachScenes::GymScene,
                                                                   platform::LoadSceneMode::Additive, true, GymLoadPriority);
     m->_loadNewGymHandle->Completed = [self = platform::Ref<ProgressionStaging>(this)] {
         if (self) self->OnInstatiateAsync();
     };
 
-    if (auto healthKit = platform::BuiltInScenes::LoadSceneAsync(platform::CoachScenes::HealthKitScene,
+    if (auto healthKit = platform::BuiltInScenes::LoadSceneAsync(CoachScenes::HealthKitScene,
                                                                  platform::LoadSceneMode::Additive))
         StartCoroutine(WaitForOperation(healthKit, [this] { AttachHealthKit(); }));
 
@@ -104,7 +104,7 @@ void ProgressionStaging::OnInstatiateAsync() {
 }
 
 void ProgressionStaging::AttachHealthKit() {
-    platform::Scene* scene = platform::SceneManager::GetSceneByName(platform::CoachScenes::HealthKitScene);
+    platform::Scene* scene = platform::SceneManager::GetSceneByName(CoachScenes::HealthKitScene);
     if (!scene || !scene->isLoaded()) return;
     GameObject* parent = gameObject()->parent();
     for (GameObject* root : scene->GetRootGameObjects()) root->SetParent(parent);

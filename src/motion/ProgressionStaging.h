@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/AsyncOperation.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/runtime/AsyncOperation.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
 #include "shell/FontSizeSettings.h"
 
 #include <functional>

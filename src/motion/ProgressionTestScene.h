@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
 
 #include <string>
 

@@ -2,17 +2,17 @@
 
 #include "motion/IRoutineScreen.h"
 #include "motion/ProgressionManager.h"
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/NextFrame.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Url.h"
-#include "platform/WaitForSeconds.h"
-#include "platform/WebRequest.h"
-#include "shell/CloudFolders.h"
-#include "shell/InvariantNumber.h"
+#include "platform/anim/Animator.h"
+#include "platform/media/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/base/Url.h"
+#include "platform/runtime/WaitForSeconds.h"
+#include "platform/net/WebRequest.h"
+#include "shell/model/CloudFolders.h"
+#include "shell/model/InvariantNumber.h"
 
 #include <algorithm>
 

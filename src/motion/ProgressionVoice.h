@@ -1,9 +1,9 @@
 #pragma once
-#include "motion/PoseCollection.h"
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
+#include "motion/model/PoseCollection.h"
+#include "platform/media/AudioClip.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Ref.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ITriggerReceiver.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/ITriggerReceiver.h"
+#include "platform/runtime/Ref.h"
 
 #include <vector>
 

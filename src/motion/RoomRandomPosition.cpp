@@ -1,6 +1,6 @@
 #include "motion/RoomRandomPosition.h"
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 void RoomRandomPosition::randomPosition() {
     using platform::Random;

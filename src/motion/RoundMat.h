@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 // Marks the gym's exercise mat.
 class RoundMat : public platform::Component {

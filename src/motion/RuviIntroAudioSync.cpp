@@ -1,7 +1,7 @@
 #include "motion/RuviIntroAudioSync.h"
 
 #include "motion/ProgressionManager.h"
-#include "platform/Animator.h"
+#include "platform/anim/Animator.h"
 
 void RuviIntroAudioSync::Start() {
     if (auto* animator = GetComponent<platform::Animator>()) {

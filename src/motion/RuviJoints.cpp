@@ -1,6 +1,6 @@
 #include "motion/RuviJoints.h"
 
-#include "platform/Transform.h"
+#include "platform/runtime/Transform.h"
 
 void RuviJoints::LateUpdate() {
     // The animated turn's quaternion x (between -1 and 1) is added to the set angle as degrees.

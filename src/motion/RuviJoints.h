@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 // Corrects one joint after each animation pass: its rotation becomes a turn about X alone.
 class RuviJoints : public platform::Component {

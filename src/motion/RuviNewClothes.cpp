@@ -1,8 +1,8 @@
 #include "motion/RuviNewClothes.h"
 
 #include "motion/ProgressionTestScene.h"
-#include "platform/ColorUtility.h"
-#include "platform/Renderer.h"
+#include "platform/base/ColorUtility.h"
+#include "platform/world/Renderer.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "motion/Clothes.h"
-#include "platform/Color.h"
-#include "platform/Color32.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Texture.h"
+#include "motion/model/Clothes.h"
+#include "platform/base/Color.h"
+#include "platform/base/Color32.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+#include "platform/media/Texture.h"
 
 #include <memory>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "motion/ProgressionTestScene.h"
 #include "motion/RuviNewClothes.h"
-#include "platform/Color.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Renderer.h"
+#include "platform/base/Color.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/world/Renderer.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,11 +1,11 @@
 #pragma once
 #include "motion/ActorColorSettings.h"
 #include "motion/ICoachColors.h"
-#include "platform/Color32.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Material.h"
-#include "platform/Ref.h"
+#include "platform/base/Color32.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/Material.h"
+#include "platform/runtime/Ref.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "motion/RuviSportsConstraint.h"
 
-#include "platform/GameObject.h"
-#include "platform/RotationConstraint.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/anim/RotationConstraint.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
 
 // Makes the sports outfit follow the coach's joints: each rotation constraint in the outfit takes the
 // scene object tagged "Joints" that bears its object's name as a source.

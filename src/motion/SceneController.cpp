@@ -1,7 +1,7 @@
 #include "motion/SceneController.h"
 
 #include "motion/PoseCollector.h"
-#include "platform/Time.h"
+#include "platform/runtime/Time.h"
 
 namespace {
 // What the screen reads without a manager: an empty status, emptied again on each read.

@@ -1,6 +1,6 @@
 #include "motion/StateCat_TriggerBehaviour.h"
 
-#include "platform/Animator.h"
+#include "platform/anim/Animator.h"
 
 StateCat_TriggerBehaviour::StateCat_TriggerBehaviour()
     : FlagClearingBehaviour({"Tension_CatLean", "Tension_CatCat", "Tension_CatCow", "Tension_Child"},

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/StateMachineBehaviour.h"
+#include "platform/anim/StateMachineBehaviour.h"
 
 // Marks a tension state whose hands the inverse kinematics takes. No behaviour of its own.
 class TensionIKOut : public platform::StateMachineBehaviour {};

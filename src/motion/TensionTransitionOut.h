@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/StateMachineBehaviour.h"
+#include "platform/anim/StateMachineBehaviour.h"
 
 // Fades its tension layer out over the controller's "DurationInOut" (times `option` when above 0);
 // leaving the state clears the tension floats and the layer's weight.

@@ -1,6 +1,6 @@
 #pragma once
 #include "motion/TensionTransitionOut.h"
-#include "platform/StateMachineBehaviour.h"
+#include "platform/anim/StateMachineBehaviour.h"
 
 // Leaving its state clears the tension floats and the layer's weight.
 class TensionTransitionOutNew : public platform::StateMachineBehaviour {

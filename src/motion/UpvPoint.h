@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
 
 // The right and left elbow hints of one tension point; either may be absent.
 struct UpvPoint {

@@ -1,7 +1,7 @@
 #include "motion/WallShow.h"
 
-#include "platform/Log.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 #include <string>
 

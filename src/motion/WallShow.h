@@ -1,10 +1,10 @@
 #pragma once
-#include "motion/Pose.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/CoroutineHandle.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "motion/model/Pose.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/CoroutineHandle.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
 
 #include <functional>
 #include <map>

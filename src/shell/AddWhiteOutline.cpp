@@ -1,6 +1,6 @@
 #include "shell/AddWhiteOutline.h"
 
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "shell/ColorHelper.h"
 
 void AddWhiteOutline::Start() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 namespace platform {
 class Text;

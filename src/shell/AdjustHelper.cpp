@@ -1,6 +1,6 @@
 #include "shell/AdjustHelper.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 void AdjustHelper::TrackEvent(const std::string& eventId) {
     platform::Log::Info("<color=green>ADJUST EVENT " + eventId + "</color>");

@@ -1,6 +1,6 @@
 #include "shell/AlignmentSwitcher.h"
 
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 
 void AlignmentSwitcher::Switch() {
     auto* text = GetComponent<platform::Text>();

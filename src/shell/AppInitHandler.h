@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Application.h"
+#include "platform/runtime/Application.h"
 
 // Runs once before the splash screen.
 class AppInitHandler {

@@ -2,8 +2,8 @@
 
 #include "backend/MiscHandler.h"
 
-#include "platform/DiContainer.h"
-#include "platform/Screen.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/Screen.h"
 #include "shell/AdHandler.h"
 
 ApplicationStartHandler::ApplicationStartHandler() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/RoutineRunner.h"
+#include "platform/runtime/RoutineRunner.h"
 
 // Host of frame-driven routines for the services of the whole process: its routines outlive
 // every scene change.

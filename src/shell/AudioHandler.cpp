@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Services.h"
-#include "shell/Strings.h"
+#include "platform/base/Log.h"
+#include "platform/services/Services.h"
+#include "shell/model/Strings.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "shell/BlurHelper.h"
 
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/RawImage.h"
-#include "platform/ScreenCapture.h"
-#include "platform/WaitForEndOfFrame.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Object.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/ScreenCapture.h"
+#include "platform/runtime/WaitForEndOfFrame.h"
 #include "shell/ColorHelper.h"
 
 #include <memory>

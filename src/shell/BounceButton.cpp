@@ -1,9 +1,9 @@
 #include "shell/BounceButton.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Tween.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 void BounceButton::BounceButtonAnimation(Action returnCallback) {
     if (!gameObject()->activeInHierarchy() || IsBouncing()) return;

@@ -1,9 +1,9 @@
 #include "shell/ButtonEffect.h"
 
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/Tween.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Tween.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 platform::Graphic* ButtonEffect::ShineGraphic() const {
     platform::Transform* shine = _image.Get();

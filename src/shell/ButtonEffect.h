@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/CoroutineHandle.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/CoroutineHandle.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
 
 namespace platform {
 class Graphic;

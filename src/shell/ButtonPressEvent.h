@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/UiEvent.h"
+#include "platform/ui/UiEvent.h"
 
 // An event without arguments, raised when a pointer goes down.
 class ButtonPressEvent : public platform::UiEvent<> {};

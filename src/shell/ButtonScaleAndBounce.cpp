@@ -1,6 +1,6 @@
 #include "shell/ButtonScaleAndBounce.h"
 
-#include "platform/Tween.h"
+#include "platform/ui/Tween.h"
 
 #include <glm/glm.hpp>
 

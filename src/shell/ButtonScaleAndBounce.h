@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
 
 // A pop-in from the scale 0 the component sets when it starts: to 1.1, then back to 1 in half the time.
 class ButtonScaleAndBounce : public platform::Component {

@@ -1,7 +1,7 @@
 #include "shell/ButtonSwitcher.h"
 
-#include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Log.h"
 
 void ButtonSwitcher::Switch() {
     auto* image = GetComponent<platform::Image>();

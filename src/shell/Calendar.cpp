@@ -1,9 +1,9 @@
 #include "shell/Calendar.h"
 
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/RectTransform.h"
 #include "shell/CalendarMath.h"
 #include "shell/DatePickerLayout.h"
 #include "shell/DayPickerLayout.h"

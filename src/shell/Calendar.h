@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Picture.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/Component.h"
+#include "platform/media/Picture.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Text.h"
 #include "shell/CalendarDate.h"
 
 #include <glm/glm.hpp>

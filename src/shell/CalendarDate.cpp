@@ -1,6 +1,6 @@
 #include "shell/CalendarDate.h"
 
-#include "platform/Clock.h"
+#include "platform/base/Clock.h"
 
 #include <chrono>
 #include <cstdio>

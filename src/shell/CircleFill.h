@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/Ref.h"
 
 // A circular fill that follows a dial's fill, with the arc's two ends turned to match.
 class CircleFill : public platform::Component {

@@ -1,7 +1,7 @@
 #include "shell/CollapseExpandButtonAnimation.h"
 
-#include "platform/Transform.h"
-#include "platform/Tween.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Tween.h"
 
 namespace {
 

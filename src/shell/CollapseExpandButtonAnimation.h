@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
 
 // The two bars of a collapse and expand icon; they move in real time, also while a routine is paused.
 class CollapseExpandButtonAnimation : public platform::Component {

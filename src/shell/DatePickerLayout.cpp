@@ -1,9 +1,9 @@
 #include "shell/DatePickerLayout.h"
 
-#include "platform/GridLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "shell/PickerCell.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/InvariantNumber.h"
+#include "shell/model/InvariantNumber.h"
 
 // Typed lookups in a text-to-text table, read in the invariant culture; the default when the
 // key is missing or its text does not parse.

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "shell/EmptyScreen.h"
 
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Text.h"
 
 void EmptyScreen::Awake() {
     ScreenBase::Awake();

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/UIView.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ErrorTypes.h"
 
 #include <array>

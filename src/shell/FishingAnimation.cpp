@@ -1,7 +1,7 @@
 #include "shell/FishingAnimation.h"
 
-#include "platform/Tween.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/ui/Tween.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 void FishingAnimation::StartFishing(float to) { StartCoroutine(Co_StartFishing(to)); }
 

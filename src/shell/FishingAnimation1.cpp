@@ -1,8 +1,8 @@
 #include "shell/FishingAnimation1.h"
 
-#include "platform/Screen.h"
-#include "platform/Tween.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/runtime/Screen.h"
+#include "platform/ui/Tween.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 void FishingAnimation1::Awake() {
     _screenWidth = platform::Screen::width();

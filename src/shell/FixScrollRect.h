@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/IPointerHandler.h"
-#include "platform/Ref.h"
-#include "platform/ScrollRect.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/IPointerHandler.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/ScrollRect.h"
 
 // Passes drags and scrolls on to the outer scroll view, so a control inside it still lets the
 // outer view scroll.

@@ -1,7 +1,7 @@
 #include "shell/FontSizeSettings.h"
 
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "shell/ScreenBase.h"
 
 void FontSizeSettings::Awake() {

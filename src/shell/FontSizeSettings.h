@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 #include "shell/FontSizeState.h"
 #include "shell/Utf8.h"
 

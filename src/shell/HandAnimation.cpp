@@ -1,6 +1,6 @@
 #include "shell/HandAnimation.h"
 
-#include "platform/Tween.h"
+#include "platform/ui/Tween.h"
 
 void HandAnimation::Awake() {
     _hand = transform();

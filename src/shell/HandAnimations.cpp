@@ -1,7 +1,7 @@
 #include "shell/HandAnimations.h"
 
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Tween.h"
 
 void HandAnimations::Awake() {
     _hand = transform();

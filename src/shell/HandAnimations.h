@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
 
 #include <functional>
 #include <string>

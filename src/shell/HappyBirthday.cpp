@@ -1,8 +1,8 @@
 #include "shell/HappyBirthday.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/UIView.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/UIView.h"
 #include "shell/ViewBuilder.h"
 
 HappyBirthday* HappyBirthday::Build(platform::GameObject& view) {

@@ -1,8 +1,8 @@
 #include "shell/HeartBeating.h"
 
-#include "platform/Transform.h"
-#include "platform/Tween.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Tween.h"
+#include "platform/runtime/WaitForSeconds.h"
 
 #include <glm/glm.hpp>
 

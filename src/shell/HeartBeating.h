@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
 
 // An endless heart beat: a first swell from nothing, then swell, return and rest, for ever.
 class HeartBeating : public platform::Component {

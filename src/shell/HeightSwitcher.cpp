@@ -1,6 +1,6 @@
 #include "shell/HeightSwitcher.h"
 
-#include "platform/RectTransform.h"
+#include "platform/runtime/RectTransform.h"
 
 void HeightSwitcher::Switch() {
     platform::RectTransform* rect = Rect();

@@ -1,6 +1,6 @@
 #include "shell/ImageSwitcher.h"
 
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 void ImageSwitcher::Switch() {
     if (auto* image = GetComponent<platform::Image>()) image->SetSprite(AndroidImage);

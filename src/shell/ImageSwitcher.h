@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Picture.h"
+#include "platform/media/Picture.h"
 #include "shell/PlatformSwitcher.h"
 
 #include <memory>

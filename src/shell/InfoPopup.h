@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 class PopUpInOutAnimation;

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/InputField.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/runtime/Ref.h"
 
 // Colours an input field's border while it has focus; focusing the field empties it.
 class InputSelectDeselect : public platform::Component {

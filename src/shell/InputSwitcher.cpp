@@ -1,7 +1,7 @@
 #include "shell/InputSwitcher.h"
 
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/RectTransform.h"
 
 #include <stdexcept>
 

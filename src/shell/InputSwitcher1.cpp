@@ -1,7 +1,7 @@
 #include "shell/InputSwitcher1.h"
 
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/RectTransform.h"
 #include "shell/ColorHelper.h"
 
 void InputSwitcher1::SwitchDefaultLook(platform::Image& image, platform::RectTransform& rect) {

@@ -1,6 +1,6 @@
 #include "shell/InputSwitcherProfile.h"
 
-#include "platform/RectTransform.h"
+#include "platform/runtime/RectTransform.h"
 
 void InputSwitcherProfile::SwitchDefaultLook(platform::Image& image, platform::RectTransform& rect) {
     InputSwitcher1::SwitchDefaultLook(image, rect);

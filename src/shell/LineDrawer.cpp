@@ -1,7 +1,7 @@
 #include "shell/LineDrawer.h"
 
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Input.h"
+#include "platform/runtime/RectTransform.h"
 
 glm::vec3 LineDrawer::GetMousePosition() const {
     const glm::vec2 pointer = platform::Input::mousePosition();

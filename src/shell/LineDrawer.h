@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/Material.h"
-#include "platform/Ref.h"
+#include "platform/ui/Canvas.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/LineRenderer.h"
+#include "platform/world/Material.h"
+#include "platform/runtime/Ref.h"
 
 #include <glm/glm.hpp>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 // Marks a screen's loading overlay; the overlay shows while its object is active.
 class Loading : public platform::Component {};

@@ -1,6 +1,6 @@
 #include "shell/LoadingInstaller.h"
 
-#include "platform/DiContainer.h"
+#include "platform/wiring/DiContainer.h"
 #include "shell/ApplicationStartHandler.h"
 
 void LoadingInstaller::InstallBindings(platform::DiContainer& container) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Installer.h"
+#include "platform/wiring/Installer.h"
 
 // The loading scene's bindings.
 class LoadingInstaller : public platform::Installer {

@@ -1,9 +1,9 @@
 #include "shell/LoadingScene.h"
 
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
 #include "shell/LoadingInstaller.h"
 #include "shell/Preloader.h"
 #include "shell/ProjectContext.h"

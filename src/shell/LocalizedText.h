@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Localization.h"
+#include "platform/locale/Localization.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "shell/MainInstaller.h"
 
-#include "platform/DiContainer.h"
-#include "platform/SignalBus.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/wiring/SignalBus.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/MainStartHandler.h"
 #include "shell/StartRoutineSignal.h"

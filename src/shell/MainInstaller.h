@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Installer.h"
+#include "platform/wiring/Installer.h"
 
 // The main scene's bindings: its signal bus with the navigation signals, and the handler that
 // opens the first screen.

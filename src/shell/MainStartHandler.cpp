@@ -1,8 +1,8 @@
 #include "shell/MainStartHandler.h"
 
-#include "platform/DiContainer.h"
-#include "platform/Screen.h"
-#include "platform/SignalBus.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/Screen.h"
+#include "platform/wiring/SignalBus.h"
 #include "shell/GoToScreenSignal.h"
 
 MainStartHandler::MainStartHandler() {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/InvariantNumber.h"
+#include "shell/model/InvariantNumber.h"
 
 // Height and weight unit conversion for the profile screens. Stored numbers are read in the
 // invariant culture so a value reads the same after the device's language changes.

@@ -1,6 +1,6 @@
 #include "shell/MonthPickerLayout.h"
 
-#include "platform/Localization.h"
+#include "platform/locale/Localization.h"
 #include "shell/Calendar.h"
 #include "shell/CalendarMath.h"
 #include "shell/PickerCell.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/SignalBus.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+#include "platform/wiring/SignalBus.h"
 #include "shell/GoToScreenSignal.h"
-#include "shell/ScreenName.h"
+#include "shell/model/ScreenName.h"
 
 #include <functional>
 #include <memory>

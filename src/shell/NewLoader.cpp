@@ -1,6 +1,6 @@
 #include "shell/NewLoader.h"
 
-#include "platform/WaitForSeconds.h"
+#include "platform/runtime/WaitForSeconds.h"
 #include "shell/ViewBuilder.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/CoroutineHandle.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/CoroutineHandle.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/Ref.h"
 
 // The loading screen's looping loader: two layers (white, black) whose images fill in turns,
 // the layer in work drawn in front.

@@ -5,15 +5,15 @@
 #include <exception>
 #include <string_view>
 
-#include "home/HomeState.h"
-#include "platform/Clock.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Services.h"
-#include "shell/InvariantNumber.h"
-#include "shell/SettingsFile.h"
-#include "shell/Strings.h"
+#include "home/model/HomeState.h"
+#include "platform/base/Clock.h"
+#include "platform/locale/Localization.h"
+#include "platform/base/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/services/Services.h"
+#include "shell/model/InvariantNumber.h"
+#include "shell/model/SettingsFile.h"
+#include "shell/model/Strings.h"
 
 using namespace std::chrono_literals;
 

@@ -7,8 +7,8 @@
 
 #include "backend/IAnalyticsEvents.h"
 #include "backend/NotificationData.h"
-#include "platform/IPushMessaging.h"
-#include "shell/INotificationBackend.h"
+#include "platform/services/IPushMessaging.h"
+#include "shell/model/INotificationBackend.h"
 
 class ChallengesHandler;
 

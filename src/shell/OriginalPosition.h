@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Transform.h"
 
 #include <glm/glm.hpp>
 

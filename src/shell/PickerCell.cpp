@@ -1,6 +1,6 @@
 #include "shell/PickerCell.h"
 
-#include "platform/GameObject.h"
+#include "platform/runtime/GameObject.h"
 #include "shell/DatePickerLayout.h"
 
 void PickerCell::cellClicked() {

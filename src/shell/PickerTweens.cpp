@@ -1,8 +1,8 @@
 #include "shell/PickerTweens.h"
 
-#include "platform/Ref.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Tween.h"
 
 platform::CanvasGroup* PickerTweens::Group() {
     auto* group = GetComponent<platform::CanvasGroup>();

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/CanvasGroup.h"
-#include "platform/Component.h"
-#include "platform/Tweener.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/Tweener.h"
 
 // The zoom of one picker grid (and the vertical collapse of the whole control): zooming out
 // grows the grid to four times its size while it fades away, uncovering the grid below it.

@@ -1,8 +1,8 @@
 #include "shell/PlatformSwitcher.h"
 
-#include "platform/DiContainer.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/RectTransform.h"
 
 #include <stdexcept>
 

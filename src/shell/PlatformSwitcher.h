@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "shell/PlatformSettings.h"
+#include "platform/runtime/Component.h"
+#include "shell/model/PlatformSettings.h"
 
 namespace platform {
 class Image;

@@ -1,9 +1,9 @@
 #include "shell/PopUpInOutAnimation.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Graphic.h"
-#include "platform/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Tween.h"
 #include "shell/ButtonEffect.h"
 
 #include <glm/glm.hpp>

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "shell/ProjectContext.h"
 
-#include "platform/BindingError.h"
-#include "platform/DiContainer.h"
-#include "platform/Installer.h"
+#include "platform/wiring/BindingError.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/wiring/Installer.h"
 
 namespace {
 std::unique_ptr<platform::DiContainer> _container;

@@ -1,6 +1,6 @@
 #include "shell/PulseEffect.h"
 
-#include "platform/Tween.h"
+#include "platform/ui/Tween.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
-#include "platform/Tweener.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Tweener.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #include "shell/RawImageExtensions.h"
 
-#include "platform/RawImage.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/RawImage.h"
+#include "platform/runtime/RectTransform.h"
 
 #include <cmath>
 #include <optional>

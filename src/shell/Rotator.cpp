@@ -1,6 +1,6 @@
 #include "shell/Rotator.h"
 
-#include "platform/Transform.h"
+#include "platform/runtime/Transform.h"
 
 #include <glm/gtc/quaternion.hpp>
 

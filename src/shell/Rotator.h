@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 // A spinner: turns its object about its forward axis by Speed degrees every frame.
 class Rotator : public platform::Component {

@@ -1,6 +1,6 @@
 #include "shell/SceneContext.h"
 
-#include "platform/DiContainer.h"
+#include "platform/wiring/DiContainer.h"
 
 void SceneContext::Adopt(std::unique_ptr<platform::DiContainer> container) { _container = std::move(container); }
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
-#include "platform/SignalBus.h"
-#include "platform/Tweener.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Ref.h"
+#include "platform/wiring/SignalBus.h"
+#include "platform/ui/Tweener.h"
 #include "shell/ErrorTypes.h"
 #include "shell/FontSizeState.h"
 #include "shell/GoToScreenSignal.h"
-#include "shell/ScreenName.h"
+#include "shell/model/ScreenName.h"
 #include "shell/SheetType.h"
 
 #include <functional>

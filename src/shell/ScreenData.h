@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ScreenName.h"
+#include "shell/model/ScreenName.h"
 
 // The screen or popup shown last (one shared instance).
 struct ScreenData {

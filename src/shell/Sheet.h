@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Text.h"
-#include "platform/UIView.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/world/ParticleSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+#include "platform/runtime/Ref.h"
 #include "shell/ScreenBase.h"
 
 #include <map>

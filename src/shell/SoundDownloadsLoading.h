@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 // Placed on the sound-download indicator; its start and per-frame steps do nothing.
 class SoundDownloadsLoading : public platform::Component {

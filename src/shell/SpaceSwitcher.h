@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Text.h"
 #include "shell/PlatformSwitcher.h"
 
 // Placed in the scenes but changes nothing.

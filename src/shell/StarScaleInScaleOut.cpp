@@ -1,6 +1,6 @@
 #include "shell/StarScaleInScaleOut.h"
 
-#include "platform/Tween.h"
+#include "platform/ui/Tween.h"
 
 void StarScaleInScaleOut::Awake() {
     _star = transform();

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Screen.h"
+#include "platform/runtime/Screen.h"
 
 // Tells a tablet from a phone by the screen's size in inches and its shape.
 struct TabletDetectorHelper {

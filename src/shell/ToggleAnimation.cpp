@@ -1,10 +1,10 @@
 #include "shell/ToggleAnimation.h"
 
-#include "platform/GameObject.h"
-#include "platform/Toggle.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Toggle.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Tween.h"
+#include "platform/runtime/WaitForSeconds.h"
 #include "shell/BounceButton.h"
 
 #include <glm/glm.hpp>

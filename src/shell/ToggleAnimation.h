@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Coroutine.h"
-#include "platform/Ref.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Ref.h"
 
 namespace platform {
 class Toggle;

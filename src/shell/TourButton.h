@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/runtime/Component.h"
 
 // Marks a tour button in the scenes; it has no behaviour.
 class TourButton : public platform::Component {

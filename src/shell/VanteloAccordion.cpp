@@ -1,8 +1,8 @@
 #include "shell/VanteloAccordion.h"
 
-#include "platform/GameObject.h"
-#include "platform/ToggleGroup.h"
-#include "platform/Transform.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/runtime/Transform.h"
 
 void VanteloAccordion::AddElement(platform::AccordionElement* accorditionElement) {
     if (!accorditionElement) return;

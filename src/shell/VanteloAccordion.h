@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Accordion.h"
-#include "platform/AccordionElement.h"
+#include "platform/ui/Accordion.h"
+#include "platform/ui/AccordionElement.h"
 
 // The accordion list with entries added and removed at run time.
 class VanteloAccordion : public platform::Accordion {

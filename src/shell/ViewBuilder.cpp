@@ -1,10 +1,10 @@
 #include "shell/ViewBuilder.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/UIView.h"
+#include "platform/ui/Button.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
 #include "shell/BounceButton.h"
 
 platform::GameObject* ViewBuilder::View(const std::string& name, platform::GameObject* parent) {

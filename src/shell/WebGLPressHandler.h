@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/IPointerHandler.h"
+#include "platform/runtime/Component.h"
+#include "platform/ui/IPointerHandler.h"
 #include "shell/ButtonPressEvent.h"
 
 // Raises OnPress when a pointer goes down on the object, not when it is released.

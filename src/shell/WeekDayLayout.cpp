@@ -1,7 +1,7 @@
 #include "shell/WeekDayLayout.h"
 
-#include "platform/Localization.h"
-#include "platform/Text.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Text.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
 #include "AccountSceneFixture.h"
 
 #include "account/ValidationStrings.h"
-#include "home/HomeState.h"
-#include "platform/InputField.h"
+#include "home/model/HomeState.h"
+#include "platform/ui/InputField.h"
 #include "shell/ColorHelper.h"
 #include "shell/Loading.h"
 

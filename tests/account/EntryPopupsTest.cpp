@@ -1,6 +1,6 @@
 #include "AccountSceneFixture.h"
 
-#include "home/HomeState.h"
+#include "home/model/HomeState.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/SceneController.h"
 

@@ -1,8 +1,8 @@
 #include "AccountSceneFixture.h"
 
-#include "home/HomeState.h"
-#include "platform/HeadlessLocalNotifications.h"
-#include "platform/Services.h"
+#include "home/model/HomeState.h"
+#include "platform/services/HeadlessLocalNotifications.h"
+#include "platform/services/Services.h"
 
 using namespace accountscene;
 

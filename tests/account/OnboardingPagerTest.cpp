@@ -1,8 +1,8 @@
 #include "AccountSceneFixture.h"
 
-#include "home/HomeState.h"
-#include "platform/GestureRecognizer.h"
-#include "platform/Localization.h"
+#include "home/model/HomeState.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/locale/Localization.h"
 
 #include <nlohmann/json.hpp>
 

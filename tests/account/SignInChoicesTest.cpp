@@ -1,10 +1,10 @@
 #include "AccountSceneFixture.h"
 
-#include "home/HomeState.h"
-#include "platform/HeadlessBrowser.h"
-#include "platform/HeadlessDeepLinks.h"
-#include "platform/HeadlessFacebookSignIn.h"
-#include "platform/Services.h"
+#include "home/model/HomeState.h"
+#include "platform/services/HeadlessBrowser.h"
+#include "platform/services/HeadlessDeepLinks.h"
+#include "platform/services/HeadlessFacebookSignIn.h"
+#include "platform/services/Services.h"
 #include "shell/Loading.h"
 
 #include <nlohmann/json.hpp>

@@ -4,14 +4,14 @@
 #include "motion/ProgressionManager.h"
 #include "motion/ProgressionStaging.h"
 #include "motion/SceneController.h"
-#include "platform/Button.h"
-#include "platform/CoachScenes.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "motion/CoachScenes.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
 #include "shell/MainScene.h"
 #include "shell/ScreenBase.h"
 #include "support/ProcessState.h"
@@ -62,8 +62,8 @@ TEST_F(CoachSceneStart, StartedAppHoldsAnIdleCoachEngineInTheMainSceneWithTheGym
     ProgressionManager* manager = controller->progressionManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_NE(manager->GetComponent<ProgressionStaging>(), nullptr);
-    EXPECT_TRUE(SceneLoaded(platform::CoachScenes::GymScene));
-    EXPECT_TRUE(SceneLoaded(platform::CoachScenes::HealthKitScene));
+    EXPECT_TRUE(SceneLoaded(CoachScenes::GymScene));
+    EXPECT_TRUE(SceneLoaded(CoachScenes::HealthKitScene));
 
     // Idle until the routine screen starts something.
     EXPECT_EQ(manager->pc(), nullptr);

@@ -8,18 +8,19 @@
 #include "backend/ChallengeData.h"
 #include "backend/IAnalyticsEvents.h"
 #include "backend/NotificationData.h"
-#include "platform/HeadlessAnalytics.h"
-#include "platform/HeadlessAppleSignIn.h"
-#include "platform/HeadlessBrowser.h"
-#include "platform/FramePump.h"
-#include "platform/HeadlessFacebookSignIn.h"
-#include "platform/MainThread.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SecureStore.h"
-#include "platform/Services.h"
-#include "shell/DeviceIdHelper.h"
-#include "shell/SessionHelper.h"
-#include "shell/Strings.h"
+#include "platform/services/HeadlessAnalytics.h"
+#include "platform/services/HeadlessAppleSignIn.h"
+#include "platform/services/HeadlessBrowser.h"
+#include "platform/runtime/FramePump.h"
+#include "platform/services/HeadlessFacebookSignIn.h"
+#include "platform/base/MainThread.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SecureStore.h"
+#include "platform/services/Services.h"
+#include "shell/model/DeviceIdHelper.h"
+#include "shell/model/SessionHelper.h"
+#include "shell/model/Strings.h"
+#include "support/AnswerGate.h"
 #include "support/PumpUntil.h"
 
 #include <nlohmann/json.hpp>
@@ -447,16 +448,18 @@ TEST_F(AccountHandlerTest, AppleSignInSendsTheCredentialAndMergesTheGuestByTheBe
         result.Email = c.credentialEmail;
         result.FullName = platform::PersonName{"Ana", "", "Lee"};
         apple.ScriptResult(result);
-        // Held until the answer arrives, so the order of the merge shows.
-        Server().Route("POST", "/api/apple", loopback::Answer::Slow(loopback::Answer::Json(SignedInAnswer), 100));
+        // Held until the test releases it, so the order of the merge shows.
+        testsupport::AnswerGate appleAnswer;
+        Server().Route("POST", "/api/apple", appleAnswer.Hold(loopback::Answer::Json(SignedInAnswer)));
 
         _account->AppleLogin(apple, PlatformSettings{}, nullptr, false);
         ASSERT_TRUE(testsupport::PumpUntil([&] {
             platform::MainThread::Drain();
-            return !Received("POST", "/api/apple").empty() &&
+            return appleAnswer.Held() == 1 &&
                    (!c.mergedRightAfterSending || !Received("POST", "/api/merge_email").empty());
         }));
         EXPECT_EQ(Received("POST", "/api/merge_email").size(), c.mergedRightAfterSending ? 1u : 0u) << "before the answer";
+        appleAnswer.Release();
         Settle();
 
         EXPECT_TRUE(apple.RequestedEmail());
@@ -588,16 +591,19 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         PlayerPrefs::SetInt(Strings::UserKey(Strings::OnBoardingSeen, "ana@x.com"), 1);
         // A goal query that met an expired token and waits for the refresh.
         RouteJson("GET", "/api/goals/get", R"({"error":"token_expired"})");
-        Server().Route("POST", "/api/token/refresh",
-                       loopback::Answer::Slow(loopback::Answer::Json(R"({"token":"late-token"})"), 150));
+        testsupport::AnswerGate refresh;
+        Server().Route("POST", "/api/token/refresh", refresh.Hold(loopback::Answer::Json(R"({"token":"late-token"})")));
         _goals->Get();
-        ASSERT_TRUE(testsupport::PumpUntil([] { return ConnectorBase::WaitingRequestCount() == 1; }));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return ConnectorBase::WaitingRequestCount() == 1 && refresh.Held() == 1; }));
         ConnectorBase::ContinueAction = [] { ADD_FAILURE() << "nothing runs after a logout"; };
         std::vector<SlotCall> told;
         _account->OnLogoutResponse = [&](bool success, const std::string& message) { told.push_back({success, message, ""}); };
         Server().Route("POST", "/api/logout", c.answer);
 
         _account->Logout();
+        // The refresh answers only once the logout has been told.
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return !told.empty(); }));
+        refresh.Release();
         Settle();
 
         ASSERT_EQ(told.size(), 1u);

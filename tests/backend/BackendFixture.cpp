@@ -1,6 +1,6 @@
 #include "BackendFixture.h"
 
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
 #include "support/ProcessState.h"
 #include "support/PumpUntil.h"
 

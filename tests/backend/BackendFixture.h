@@ -8,7 +8,7 @@
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
 #include "backend/ProfileData.h"
-#include "platform/DiContainer.h"
+#include "platform/wiring/DiContainer.h"
 #include "support/LoopbackFixture.h"
 #include "support/TempDataDir.h"
 

@@ -8,7 +8,7 @@
 #include "backend/LeaderboardsHandler.h"
 #include "backend/ToursData.h"
 #include "backend/ToursHandler.h"
-#include "shell/CloudFolders.h"
+#include "shell/model/CloudFolders.h"
 
 #include <chrono>
 #include <string>

@@ -1,7 +1,7 @@
 #include "ChallengeConnectorsFixture.h"
 
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/runtime/Engine.h"
+#include "platform/store/PlayerPrefs.h"
 
 #include <nlohmann/json.hpp>
 

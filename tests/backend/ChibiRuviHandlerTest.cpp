@@ -2,8 +2,8 @@
 
 #include "backend/ChibiRuviData.h"
 #include "backend/ChibiRuviHandler.h"
-#include "platform/PlayerPrefs.h"
-#include "shell/Strings.h"
+#include "platform/store/PlayerPrefs.h"
+#include "shell/model/Strings.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "BackendFixture.h"
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,10 +6,10 @@
 #include "backend/NotificationData.h"
 #include "backend/RoutineData.h"
 #include "loopback/DemoServer.h"
-#include "platform/Content.h"
-#include "platform/PlayerPrefs.h"
-#include "shell/DeviceIdHelper.h"
-#include "shell/Strings.h"
+#include "platform/base/Content.h"
+#include "platform/store/PlayerPrefs.h"
+#include "shell/model/DeviceIdHelper.h"
+#include "shell/model/Strings.h"
 
 #include <memory>
 #include <string>

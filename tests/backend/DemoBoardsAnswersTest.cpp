@@ -1,7 +1,7 @@
 #include "BoardsFixture.h"
 
 #include "loopback/DemoServer.h"
-#include "platform/Content.h"
+#include "platform/base/Content.h"
 
 // The demo back end's tours, language, dashboard and leaderboard answers, read by the real connectors.
 class DemoBoardsAnswers : public BoardsFixture {

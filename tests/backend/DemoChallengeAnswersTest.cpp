@@ -2,7 +2,7 @@
 
 #include "backend/BackendDates.h"
 #include "loopback/DemoServer.h"
-#include "platform/Content.h"
+#include "platform/base/Content.h"
 
 class DemoChallengeAnswers : public ChallengeConnectorsFixture {
 protected:

@@ -1,9 +1,9 @@
 #include "backend/RoutineAnswerReader.h"
 #include "loopback/DemoServer.h"
-#include "motion/HeaderCollection.h"
-#include "platform/Content.h"
-#include "platform/JsonNode.h"
-#include "platform/MpegAudioDecoder.h"
+#include "motion/model/HeaderCollection.h"
+#include "platform/base/Content.h"
+#include "platform/base/JsonNode.h"
+#include "platform/media/MpegAudioDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "backend/MiscHandler.h"
 #include "backend/NotificationData.h"
 #include "backend/RoutineData.h"
-#include "platform/HttpClient.h"
-#include "platform/ITimeZone.h"
-#include "platform/Services.h"
-#include "shell/INotificationBackend.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/ITimeZone.h"
+#include "platform/services/Services.h"
+#include "shell/model/INotificationBackend.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "BackendFixture.h"
 
 #include "backend/ProfileHandler.h"
-#include "platform/PlayerPrefs.h"
-#include "shell/Strings.h"
+#include "platform/store/PlayerPrefs.h"
+#include "shell/model/Strings.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "backend/FavoritesRecords.h"
 #include "backend/GoalData.h"
 #include "backend/SessionRecords.h"
-#include "platform/JsonRecord.h"
+#include "platform/base/JsonRecord.h"
 
 #include <gtest/gtest.h>
 

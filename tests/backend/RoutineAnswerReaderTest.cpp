@@ -1,6 +1,6 @@
 #include "backend/RoutineAnswerReader.h"
 
-#include "platform/JsonHandlingEnded.h"
+#include "platform/base/JsonHandlingEnded.h"
 
 #include <gtest/gtest.h>
 

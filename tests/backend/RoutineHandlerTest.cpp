@@ -5,10 +5,10 @@
 #include "backend/RoutineCategoriesData.h"
 #include "backend/RoutineData.h"
 #include "backend/RoutineHandler.h"
-#include "platform/Localization.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Services.h"
-#include "shell/Strings.h"
+#include "platform/locale/Localization.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/services/Services.h"
+#include "shell/model/Strings.h"
 #include "support/ProcessState.h"
 
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 #include "BackendFixture.h"
 
-#include "platform/Clock.h"
-#include "platform/JsonHandlingEnded.h"
-#include "platform/JsonNode.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SecureStore.h"
+#include "platform/base/Clock.h"
+#include "platform/base/JsonHandlingEnded.h"
+#include "platform/base/JsonNode.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SecureStore.h"
 
 #include <nlohmann/json.hpp>
 

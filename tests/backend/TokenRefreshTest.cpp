@@ -1,7 +1,8 @@
 #include "BackendFixture.h"
 
-#include "platform/Log.h"
-#include "platform/SecureStore.h"
+#include "platform/base/Log.h"
+#include "platform/store/SecureStore.h"
+#include "support/AnswerGate.h"
 #include "support/PumpUntil.h"
 
 #include <functional>
@@ -42,6 +43,10 @@ protected:
     // Runs until the token errors have been met and the requests wait for the refresh.
     void UntilWaiting(std::size_t count) {
         ASSERT_TRUE(testsupport::PumpUntil([count] { return ConnectorBase::WaitingRequestCount() == count; }));
+    }
+    // Runs until the server holds count requests at the gate.
+    static void UntilHeld(const testsupport::AnswerGate& gate, std::size_t count) {
+        ASSERT_TRUE(testsupport::PumpUntil([&gate, count] { return gate.Held() == count; }));
     }
 
     std::vector<SlotCall> _calls;
@@ -101,10 +106,15 @@ TEST_F(TokenRefresh, RepeatMeetingATokenErrorAgainIsToldAndNotRefreshedAgain) {
 }
 
 TEST_F(TokenRefresh, RequestsMeetingAnExpiredTokenTogetherShareOneRefreshAndEachRepeatsOnce) {
-    Server().Route("POST", "/api/token/refresh", loopback::Answer::Slow(loopback::Answer::Json(RefreshAnswer), 150));
+    testsupport::AnswerGate refresh;
+    Server().Route("POST", "/api/token/refresh", refresh.Hold(loopback::Answer::Json(RefreshAnswer)));
     _goals->Get();
     _goals->Get();
     _goals->UpdateGoal();
+    // Every request has met the expired token before the refresh answers.
+    UntilWaiting(3);
+    UntilHeld(refresh, 1);
+    refresh.Release();
     Settle();
 
     EXPECT_EQ(Received("POST", "/api/token/refresh").size(), 1u);
@@ -122,12 +132,20 @@ TEST_F(TokenRefresh, RequestsMeetingAnExpiredTokenTogetherShareOneRefreshAndEach
 
 TEST_F(TokenRefresh, TokenErrorArrivingAfterARefreshRepeatsWithTheNewTokenAtOnce) {
     // The update's token error comes back only after the query's refresh has brought the new token.
-    Server().Route("POST", "/api/goals/update", [](const loopback::RecordedRequest& request) {
-        if (request.Header("Authorization") != "Bearer old-token") return loopback::Answer::Json(R"({"message":"updated"})");
-        return loopback::Answer::Slow(loopback::Answer::Json(R"({"error":"token_expired"})"), 300);
-    });
+    testsupport::AnswerGate updateError;
+    Server().Route("POST", "/api/goals/update",
+                   [held = updateError.Hold(loopback::Answer::Json(R"({"error":"token_expired"})"))](
+                       const loopback::RecordedRequest& request) {
+                       if (request.Header("Authorization") != "Bearer old-token")
+                           return loopback::Answer::Json(R"({"message":"updated"})");
+                       return held(request);
+                   });
     _goals->UpdateGoal();
     _goals->Get();
+    ASSERT_TRUE(testsupport::PumpUntil([this, &updateError] {
+        return _http->Token == "new-token" && !ConnectorBase::IsRefreshing() && updateError.Held() == 1;
+    }));
+    updateError.Release();
     Settle();
     EXPECT_EQ(Received("POST", "/api/token/refresh").size(), 1u);
     auto updates = Received("POST", "/api/goals/update");
@@ -185,10 +203,13 @@ TEST_F(TokenRefresh, RefreshWithoutANewTokenTellsEachWaitingRequestItFailed) {
 }
 
 TEST_F(TokenRefresh, LogoutDropsEverythingWaitingAndIgnoresTheRefreshOnItsWay) {
-    Server().Route("POST", "/api/token/refresh", loopback::Answer::Slow(loopback::Answer::Json(RefreshAnswer), 300));
+    testsupport::AnswerGate refresh;
+    Server().Route("POST", "/api/token/refresh", refresh.Hold(loopback::Answer::Json(RefreshAnswer)));
     _goals->Get();
     UntilWaiting(1);
+    UntilHeld(refresh, 1);
     ConnectorBase::RunLogoutAction();
+    refresh.Release();
     Settle();
     EXPECT_EQ(_logouts, 1);
     EXPECT_TRUE(_calls.empty());
@@ -199,10 +220,12 @@ TEST_F(TokenRefresh, LogoutDropsEverythingWaitingAndIgnoresTheRefreshOnItsWay) {
 }
 
 TEST_F(TokenRefresh, RequestSentBeforeALogoutDoesNotRefreshAfterIt) {
-    Server().Route("GET", "/api/goals/get",
-                   loopback::Answer::Slow(loopback::Answer::Json(R"({"error":"token_expired"})"), 200));
+    testsupport::AnswerGate query;
+    Server().Route("GET", "/api/goals/get", query.Hold(loopback::Answer::Json(R"({"error":"token_expired"})")));
     _goals->Get();
+    UntilHeld(query, 1);
     ConnectorBase::RunLogoutAction();
+    query.Release();
     Settle();
     EXPECT_TRUE(Received("POST", "/api/token/refresh").empty());
     EXPECT_EQ(_logouts, 1);

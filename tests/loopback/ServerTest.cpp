@@ -1,6 +1,6 @@
 #include "loopback/DemoServer.h"
 #include "loopback/Server.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <httplib.h>
 

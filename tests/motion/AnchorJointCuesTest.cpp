@@ -1,10 +1,10 @@
 #include "motion/AnchorJointCues.h"
 #include "motion/IkControl.h"
-#include "platform/Animator.h"
-#include "platform/CoachRig.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "motion/CoachRig.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Time.h"
 #include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ protected:
 
 TEST_P(AnchorJointCuesTest, SetsTheCuesAndWaits) {
     const Case& c = GetParam();
-    platform::CoachRig::Parts ruvi = platform::CoachRig::BuildRuvi(nullptr);
+    CoachRig::Parts ruvi = CoachRig::BuildRuvi(nullptr);
     auto* animator = ruvi.root->GetComponent<platform::Animator>();
     ASSERT_NE(animator, nullptr);
     auto* ik = ruvi.root->AddComponent<IkControl>();

@@ -1,17 +1,17 @@
 #include "motion/BlinkAnimation.h"
-#include "platform/MeshRenderer.h"
+#include "platform/world/MeshRenderer.h"
 #include "motion/RuviNewClothes.h"
 #include "motion/RuviRandomColors.h"
-#include "platform/Animator.h"
-#include "platform/CoachRig.h"
-#include "platform/Engine.h"
-#include "platform/ColorUtility.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Renderer.h"
-#include "platform/SceneManager.h"
-#include "platform/SkinnedMeshRenderer.h"
+#include "platform/anim/Animator.h"
+#include "motion/CoachRig.h"
+#include "platform/runtime/Engine.h"
+#include "platform/base/ColorUtility.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/world/Renderer.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/world/SkinnedMeshRenderer.h"
 #include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ protected:
     void SetUp() override {
         ResetProcessState();
         root = GameObject::Create("Coaches");
-        ruvi = platform::CoachRig::BuildRuvi(root);
-        dalmo = platform::CoachRig::BuildDalmo(root);
+        ruvi = CoachRig::BuildRuvi(root);
+        dalmo = CoachRig::BuildDalmo(root);
         mat = GameObject::Create("RoundMat", root);
         mat->AddComponent<platform::MeshRenderer>()->SetSharedMaterials(
             {std::make_shared<platform::Material>("Mat"), std::make_shared<platform::Material>("Mat Trim")});
@@ -74,7 +74,7 @@ protected:
 
     GameObject* root = nullptr;
     GameObject* mat = nullptr;
-    platform::CoachRig::Parts ruvi, dalmo;
+    CoachRig::Parts ruvi, dalmo;
     RuviNewClothes* clothes = nullptr;
     RuviRandomColors* colors = nullptr;
 };
@@ -291,7 +291,7 @@ TEST_F(CoachAppearance, BlinkClipClosesAndOpensTheEyes) {
     BlinkAnimation::AddToRig(ruvi.root);
     auto eyes = [&] {
         std::vector<float> weights;
-        for (const auto& [meshName, shapeName] : platform::CoachRig::BlinkShapes()) {
+        for (const auto& [meshName, shapeName] : CoachRig::BlinkShapes()) {
             auto* mesh = Part(meshName)->GetComponent<platform::SkinnedMeshRenderer>();
             weights.push_back(mesh->GetBlendShapeWeight(mesh->GetBlendShapeIndex(shapeName)));
             EXPECT_EQ(mesh->GetBlendShapeWeight(mesh->GetBlendShapeIndex("Smile")), 0.0f) << meshName;

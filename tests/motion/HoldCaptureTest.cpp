@@ -2,9 +2,9 @@
 #include "motion/HoldCapture.h"
 #include "motion/ProgressionManager.h"
 #include "motion/SceneController.h"
-#include "platform/Engine.h"
-#include "platform/JsonRecord.h"
-#include "platform/PictureCodec.h"
+#include "platform/runtime/Engine.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/media/PictureCodec.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 

@@ -4,9 +4,9 @@
 #include "motion/PlaybackFixture.h"
 #include "motion/RuviJoints.h"
 #include "motion/RuviSportsConstraint.h"
-#include "platform/Animator.h"
-#include "platform/RotationConstraint.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/RotationConstraint.h"
+#include "platform/runtime/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST_F(HandIk, AnchorTableBindsEveryNamedSlotToItsObject) {
     }
     EXPECT_EQ(IkAnchorTable::Rows().size(), 63u);
     EXPECT_EQ(bound, 162);
-    EXPECT_EQ(names.size(), platform::CoachRig::AnchorNames().size());
+    EXPECT_EQ(names.size(), CoachRig::AnchorNames().size());
     EXPECT_EQ(ik->tensionObjs.size(), 37u);
     EXPECT_EQ(ik->tensionObjs[30].handPoint.size(), 110u); // code 31
     EXPECT_EQ(ik->tensionObjs[2].handPoint.size(), 0u);    // code 3

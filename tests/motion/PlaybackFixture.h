@@ -5,13 +5,13 @@
 #include "motion/ProgressionManager.h"
 #include "motion/SceneController.h"
 #include "motion/WallShow.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CoachRig.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/media/AudioSource.h"
+#include "platform/world/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "motion/CoachRig.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/WaitForSeconds.h"
 #include "support/ProcessState.h"
 #include "support/RecordingRoutineScreen.h"
 
@@ -61,7 +61,7 @@ protected:
         GameObject::Create("Stick", gym)->SetActive(false);
         wallShow = gym->AddComponent<WallShow>();
 
-        ruvi = platform::CoachRig::BuildRuvi(coach);
+        ruvi = CoachRig::BuildRuvi(coach);
         actor = ruvi.root->AddComponent<ProgressionActor>();
         ik = ruvi.root->AddComponent<IkControl>();
         dalmo = GameObject::Create("Dalmo", coach);
@@ -131,7 +131,7 @@ protected:
     platform::Camera* cam = nullptr;
     platform::Canvas* canvas = nullptr;
     WallShow* wallShow = nullptr;
-    platform::CoachRig::Parts ruvi;
+    CoachRig::Parts ruvi;
     ProgressionActor* actor = nullptr;
     IkControl* ik = nullptr;
     ProgressionManager* manager = nullptr;

@@ -1,4 +1,4 @@
-#include "motion/HeaderCollection.h"
+#include "motion/model/HeaderCollection.h"
 #include "motion/PoseCollector.h"
 
 #include <gtest/gtest.h>

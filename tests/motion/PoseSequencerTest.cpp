@@ -3,20 +3,20 @@
 #include "motion/CoachPlaybackScene.h"
 #include "motion/CoachSceneContent.h"
 #include "motion/ProgressionStaging.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/CoachScenes.h"
-#include "platform/WaitForSeconds.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "motion/CoachScenes.h"
+#include "platform/runtime/WaitForSeconds.h"
 #include "motion/PlaybackTimeline.h"
 #include "motion/ProgressionManager.h"
 #include "motion/ProgressionSequencer.h"
 #include "motion/ProgressionVoice.h"
 #include "motion/SceneController.h"
-#include "platform/Engine.h"
-#include "platform/JsonRecord.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
-#include "shell/CloudFolders.h"
+#include "platform/runtime/Engine.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/Time.h"
+#include "shell/model/CloudFolders.h"
 #include "support/HttpReset.h"
 #include "support/ProcessState.h"
 #include "support/RecordingRoutineScreen.h"
@@ -256,7 +256,7 @@ TEST_F(PoseSequencer, TourStopRoutine) {
     LoadClips({{CloudFolders::Greet(), "hello", 3}, {CloudFolders::Instructions(), "instrA", 3}});
     scene.voice->DownloadTourSounds("Teepee", tours + "welcome.mp3", tours + "thanks.mp3");
     ASSERT_TRUE(platform::Engine::RunUntil([&] { return Count("screen InstatiateTourScene") > 0; }, 2000, Step));
-    platform::GameObject* stop = platform::CoachScenes::BuildTourStop("Teepee", scene.root);
+    platform::GameObject* stop = CoachScenes::BuildTourStop("Teepee", scene.root);
     CoachSceneContent::DressTourStop(stop);
     stop->SetActive(false);
     scene.staging->AddBGAssetToList(stop, -10, 20, 60);

@@ -1,6 +1,6 @@
 #include "motion/PlaybackFixture.h"
-#include "platform/Time.h"
-#include "shell/InvariantNumber.h"
+#include "platform/runtime/Time.h"
+#include "shell/model/InvariantNumber.h"
 
 #include <gtest/gtest.h>
 

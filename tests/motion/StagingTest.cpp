@@ -8,9 +8,9 @@
 #include "motion/ProgressionVoice.h"
 #include "motion/RoomRandomPosition.h"
 #include "motion/TourStopLimits.h"
-#include "platform/Addressables.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/assets/Addressables.h"
+#include "platform/base/Random.h"
+#include "platform/runtime/Time.h"
 
 #include <memory>
 #include <string>

@@ -2,11 +2,11 @@
 
 #include "motion/ProgressionVoice.h"
 #include "loopback/Server.h"
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "shell/CloudFolders.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "shell/model/CloudFolders.h"
 #include "support/HttpReset.h"
 
 #include <fstream>

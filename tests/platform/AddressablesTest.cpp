@@ -1,10 +1,10 @@
-#include "platform/Addressables.h"
-#include "platform/BuiltInScenes.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/assets/Addressables.h"
+#include "platform/assets/BuiltInScenes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/IAnimatorIK.h"
-#include "platform/Log.h"
-#include "platform/StateMachineBehaviourRegistry.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/anim/IAnimatorIK.h"
+#include "platform/base/Log.h"
+#include "platform/anim/StateMachineBehaviourRegistry.h"
+#include "platform/runtime/Time.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/media/AudioSource.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Time.h"
 #include "support/EngineFixture.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/runtime/GameObject.h"
 #include "support/EngineFixture.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-#include "platform/Clock.h"
-#include "platform/Random.h"
-#include "platform/Screen.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Random.h"
+#include "platform/runtime/Screen.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

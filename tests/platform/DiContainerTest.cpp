@@ -1,6 +1,6 @@
-#include "platform/Content.h"
-#include "platform/DiContainer.h"
-#include "platform/SignalBus.h"
+#include "platform/base/Content.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/wiring/SignalBus.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Transform.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Transform.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "platform/FramePump.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/PlainRequest.h"
+#include "platform/runtime/FramePump.h"
+#include "platform/net/HttpClient.h"
+#include "platform/base/Log.h"
+#include "platform/net/PlainRequest.h"
 #include "support/LoopbackFixture.h"
 #include "support/PumpUntil.h"
 

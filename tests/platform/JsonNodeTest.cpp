@@ -1,6 +1,6 @@
-#include "platform/JsonHandlingEnded.h"
-#include "platform/JsonNode.h"
-#include "platform/Log.h"
+#include "platform/base/JsonHandlingEnded.h"
+#include "platform/base/JsonNode.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

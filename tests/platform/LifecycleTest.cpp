@@ -1,9 +1,9 @@
-#include "platform/DiContainer.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
-#include "platform/Content.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/TempCache.h"
+#include "platform/base/Content.h"
+#include "platform/locale/Localization.h"
+#include "platform/base/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/TempCache.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>

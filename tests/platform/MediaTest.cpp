@@ -1,7 +1,7 @@
-#include "platform/Base64.h"
-#include "platform/PictureCodec.h"
-#include "platform/PictureScaler.h"
-#include "platform/TempCache.h"
+#include "platform/base/Base64.h"
+#include "platform/media/PictureCodec.h"
+#include "platform/media/PictureScaler.h"
+#include "platform/store/TempCache.h"
 
 #include <gtest/gtest.h>
 

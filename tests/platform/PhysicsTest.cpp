@@ -1,9 +1,9 @@
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/ITriggerReceiver.h"
-#include "platform/Physics.h"
-#include "platform/SphereCollider.h"
-#include "platform/Transform.h"
+#include "platform/world/BoxCollider.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/ITriggerReceiver.h"
+#include "platform/world/Physics.h"
+#include "platform/world/SphereCollider.h"
+#include "platform/runtime/Transform.h"
 #include "support/EngineFixture.h"
 
 #include <string>

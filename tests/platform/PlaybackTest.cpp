@@ -1,8 +1,8 @@
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PlayableDirector.h"
-#include "platform/Time.h"
-#include "platform/VideoPlayer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/world/ParticleSystem.h"
+#include "platform/media/PlayableDirector.h"
+#include "platform/runtime/Time.h"
+#include "platform/media/VideoPlayer.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
+#include "platform/store/PlayerPrefs.h"
 
 #include "support/TempDataDir.h"
 

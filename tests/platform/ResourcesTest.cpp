@@ -1,7 +1,7 @@
-#include "platform/Content.h"
-#include "platform/Log.h"
-#include "platform/PictureCodec.h"
-#include "platform/Resources.h"
+#include "platform/base/Content.h"
+#include "platform/base/Log.h"
+#include "platform/media/PictureCodec.h"
+#include "platform/assets/Resources.h"
 #include "support/PlatformReset.h"
 #include "support/TempDataDir.h"
 

@@ -1,7 +1,7 @@
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SecureStore.h"
+#include "platform/base/DataFolder.h"
+#include "platform/base/Log.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SecureStore.h"
 
 #include "support/TempDataDir.h"
 

@@ -1,13 +1,13 @@
-#include "platform/HeadlessDeepLinks.h"
-#include "platform/HeadlessGalleryPicker.h"
-#include "platform/HeadlessLocalNotifications.h"
-#include "platform/HeadlessPushMessaging.h"
-#include "platform/HeadlessRemoteConfig.h"
-#include "platform/MainThread.h"
-#include "platform/PictureCodec.h"
-#include "platform/Services.h"
-#include "platform/SystemTimeZone.h"
-#include "platform/TempCache.h"
+#include "platform/services/HeadlessDeepLinks.h"
+#include "platform/services/HeadlessGalleryPicker.h"
+#include "platform/services/HeadlessLocalNotifications.h"
+#include "platform/services/HeadlessPushMessaging.h"
+#include "platform/services/HeadlessRemoteConfig.h"
+#include "platform/base/MainThread.h"
+#include "platform/media/PictureCodec.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemTimeZone.h"
+#include "platform/store/TempCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/SignalBus.h"
+#include "platform/wiring/SignalBus.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

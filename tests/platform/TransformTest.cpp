@@ -1,7 +1,7 @@
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Transform.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "platform/CanvasGroup.h"
-#include "platform/Easing.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/base/Easing.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/Tween.h"
 #include "support/UiFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/HttpClient.h"
-#include "platform/Url.h"
+#include "platform/net/HttpClient.h"
+#include "platform/base/Url.h"
 #include "support/LoopbackFixture.h"
 #include "support/PumpUntil.h"
 

@@ -1,5 +1,5 @@
-#include "platform/Url.h"
-#include "platform/WebRequest.h"
+#include "platform/base/Url.h"
+#include "platform/net/WebRequest.h"
 #include "support/LoopbackFixture.h"
 #include "support/PumpUntil.h"
 

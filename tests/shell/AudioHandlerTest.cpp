@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/HeadlessMusicVolume.h"
-#include "platform/Services.h"
+#include "platform/services/HeadlessMusicVolume.h"
+#include "platform/services/Services.h"
 #include "shell/AudioHandler.h"
 
 using platform::HeadlessMusicVolume;

@@ -1,12 +1,12 @@
 #include "ShellSceneFixture.h"
 
-#include "platform/AssetBundleCache.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Text.h"
+#include "platform/assets/AssetBundleCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 #include "shell/DownloadAssets.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>
 

@@ -3,11 +3,11 @@
 #include "backend/ABTestingData.h"
 #include "backend/AccountHandler.h"
 #include "loopback/Server.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/store/PlayerPrefs.h"
 #include "support/PumpUntil.h"
 
 #include "shell/BlurHelper.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 namespace {
 

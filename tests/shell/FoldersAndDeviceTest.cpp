@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/CloudFolders.h"
-#include "shell/DeviceIdHelper.h"
-#include "shell/Languages.h"
+#include "shell/model/CloudFolders.h"
+#include "shell/model/DeviceIdHelper.h"
+#include "shell/model/Languages.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Content.h"
-#include "platform/Localization.h"
-#include "shell/CloudFolders.h"
-#include "shell/Languages.h"
-#include "shell/Strings.h"
+#include "platform/base/Content.h"
+#include "platform/locale/Localization.h"
+#include "shell/model/CloudFolders.h"
+#include "shell/model/Languages.h"
+#include "shell/model/Strings.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 

@@ -1,13 +1,13 @@
 #include "ShellSceneFixture.h"
 
-#include "home/HomeState.h"
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/HeadlessReachability.h"
-#include "platform/Image.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "home/model/HomeState.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/services/HeadlessReachability.h"
+#include "platform/ui/Image.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Text.h"
+#include "platform/runtime/Time.h"
 #include "shell/NavigationBar.h"
 
 using namespace shellscene;

@@ -1,4 +1,4 @@
-#include "platform/GameObject.h"
+#include "platform/runtime/GameObject.h"
 #include "shell/NewLoader.h"
 #include "support/EngineFixture.h"
 

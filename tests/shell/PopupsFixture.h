@@ -1,8 +1,8 @@
 #pragma once
 #include "MainSceneFixture.h"
 
-#include "platform/HeadlessAnalytics.h"
-#include "platform/Localization.h"
+#include "platform/services/HeadlessAnalytics.h"
+#include "platform/locale/Localization.h"
 #include "shell/HappyBirthday.h"
 #include "shell/InfoPopup.h"
 #include "shell/PushNotificationsPopup.h"

@@ -6,12 +6,12 @@
 #include "loopback/Server.h"
 #include "support/PumpUntil.h"
 
-#include "platform/Addressables.h"
-#include "platform/HeadlessSessionRecording.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/assets/Addressables.h"
+#include "platform/services/HeadlessSessionRecording.h"
+#include "platform/store/PlayerPrefs.h"
 #include "shell/LoadingScene.h"
 #include "shell/Preloader.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <algorithm>
 

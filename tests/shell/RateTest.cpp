@@ -1,14 +1,14 @@
-#include "platform/Tween.h"
+#include "platform/ui/Tween.h"
 #include "ShellSceneFixture.h"
 
-#include "platform/Button.h"
-#include "platform/HeadlessBrowser.h"
-#include "platform/Services.h"
-#include "platform/Toggle.h"
-#include "shell/DeviceIdHelper.h"
+#include "platform/ui/Button.h"
+#include "platform/services/HeadlessBrowser.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Toggle.h"
+#include "shell/model/DeviceIdHelper.h"
 #include "shell/Loading.h"
 #include "shell/Rate.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -1,18 +1,18 @@
 #include "MainSceneFixture.h"
 
 #include "backend/ProfileData.h"
-#include "home/HomeState.h"
-#include "platform/Application.h"
-#include "platform/HeadlessDeviceInfo.h"
-#include "platform/HeadlessLocalNotifications.h"
-#include "platform/HeadlessSessionRecording.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Time.h"
+#include "home/model/HomeState.h"
+#include "platform/runtime/Application.h"
+#include "platform/services/HeadlessDeviceInfo.h"
+#include "platform/services/HeadlessLocalNotifications.h"
+#include "platform/services/HeadlessSessionRecording.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/runtime/Time.h"
 #include "shell/BlurHelper.h"
 #include "shell/Loading.h"
 #include "shell/ScreenData.h"
 #include "shell/ScreenHooks.h"
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>
 

@@ -1,13 +1,13 @@
 #include "MainSceneFixture.h"
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/TextDisplay.h"
-#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/runtime/Screen.h"
+#include "platform/console/TextDisplay.h"
+#include "platform/runtime/Time.h"
 #include "shell/BlurHelper.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "PopupsFixture.h"
 
-#include "platform/Canvas.h"
-#include "platform/HeadlessSessionRecording.h"
-#include "platform/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/services/HeadlessSessionRecording.h"
+#include "platform/world/ParticleSystem.h"
 
 #include <gmock/gmock.h>
 

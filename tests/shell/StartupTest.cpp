@@ -1,7 +1,7 @@
 #include "MainSceneFixture.h"
 
-#include "platform/Application.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Screen.h"
 #include "shell/EmptyScreen.h"
 #include "shell/ScreenData.h"
 

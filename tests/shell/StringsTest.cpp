@@ -1,11 +1,11 @@
-#include "shell/Strings.h"
+#include "shell/model/Strings.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "platform/Content.h"
+#include "platform/base/Content.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 
@@ -78,8 +78,7 @@ TEST_F(StringsTest, ConfigurationValuesComeFromTheSettingsFiles) {
     // The shipped diagnostic code keeps its value as a setting.
     EXPECT_EQ(Strings::NotificationLogCode(), "BLUEHARVESTMOONWHALE");
 
-    auto root = std::filesystem::path(APP_TEST_BINARY_DIR) / "strings-settings";
-    std::filesystem::remove_all(root);
+    auto root = _data.File("strings-settings");
     std::filesystem::create_directories(root / "settings");
     std::ofstream(root / "settings" / "DiagnosticSettings.json") << R"({"NotificationLogCode": "OTHERCODE"})";
     std::ofstream(root / "settings" / "ServiceKeys.json") << R"({"AdjustIds": {"HomeScreen": "abc123"}})";

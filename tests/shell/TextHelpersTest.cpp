@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/Extensions.h"
-#include "shell/NameValueCollection.h"
-#include "shell/WebExtensions.h"
+#include "shell/model/NameValueCollection.h"
+#include "shell/model/WebExtensions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "support/PlatformReset.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/HttpReset.h"
 
-#include "platform/HttpClient.h"
-#include "platform/HttpTransport.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpTransport.h"
 
 namespace testsupport {
 

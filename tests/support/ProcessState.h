@@ -2,18 +2,18 @@
 #include "account/AccountSettings.h"
 #include "backend/ConnectorBase.h"
 #include "backend/HttpData.h"
-#include "home/HomeState.h"
+#include "home/model/HomeState.h"
 #include "motion/ProgressionManager.h"
 #include "motion/SceneController.h"
 #include "support/PlatformReset.h"
 #include "shell/BlurHelper.h"
-#include "shell/CloudFolders.h"
-#include "shell/DeviceIdHelper.h"
+#include "shell/model/CloudFolders.h"
+#include "shell/model/DeviceIdHelper.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "shell/ScreenBase.h"
-#include "shell/SessionHelper.h"
-#include "shell/Strings.h"
+#include "shell/model/SessionHelper.h"
+#include "shell/model/Strings.h"
 
 // The one reset for tests: every process-wide static of the platform and of the app goes back
 // to its start value, so tests don't leak state into each other. Add new statics here.

@@ -1,6 +1,6 @@
 #include "support/PumpUntil.h"
 
-#include "platform/FramePump.h"
+#include "platform/runtime/FramePump.h"
 
 namespace testsupport {
 

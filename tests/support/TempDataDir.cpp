@@ -1,8 +1,8 @@
 #include "TempDataDir.h"
 
-#include "platform/DataFolder.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SecureStore.h"
+#include "platform/base/DataFolder.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/SecureStore.h"
 
 #include <cstdlib>
 #include <stdexcept>

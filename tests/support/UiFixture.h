@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/RectTransform.h"
 #include "support/EngineFixture.h"
 
 #include <string>

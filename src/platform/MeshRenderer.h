@@ -1,9 +1,0 @@
-#pragma once
-#include "platform/Renderer.h"
-
-namespace platform {
-
-// A renderer of a static mesh.
-class MeshRenderer : public Renderer {};
-
-} // namespace platform

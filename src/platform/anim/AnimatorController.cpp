@@ -1,0 +1,188 @@
+#include "platform/anim/AnimatorController.h"
+
+#include "platform/base/Content.h"
+#include "platform/base/Log.h"
+
+#include <set>
+
+namespace platform {
+namespace {
+
+std::optional<AnimatorControllerParameterType> ParseType(const std::string& text) {
+    if (text == "Float") return AnimatorControllerParameterType::Float;
+    if (text == "Int") return AnimatorControllerParameterType::Int;
+    if (text == "Bool") return AnimatorControllerParameterType::Bool;
+    if (text == "Trigger") return AnimatorControllerParameterType::Trigger;
+    return std::nullopt;
+}
+
+std::optional<AnimatorConditionMode> ParseMode(const std::string& text) {
+    if (text == "If") return AnimatorConditionMode::If;
+    if (text == "IfNot") return AnimatorConditionMode::IfNot;
+    if (text == "Greater") return AnimatorConditionMode::Greater;
+    if (text == "Less") return AnimatorConditionMode::Less;
+    if (text == "Equals") return AnimatorConditionMode::Equals;
+    if (text == "NotEqual") return AnimatorConditionMode::NotEqual;
+    return std::nullopt;
+}
+
+float FloatOr(const JsonNode& node, float fallback) { return node.IsAbsent() ? fallback : node.AsFloat(); }
+
+bool ReadState(const JsonNode& node, AnimatorStateData& state, std::string& error) {
+    state.name = node["name"].AsString();
+    if (state.name.empty()) {
+        error = "a state without a name";
+        return false;
+    }
+    state.length = FloatOr(node["length"], 1.0f);
+    state.speed = FloatOr(node["speed"], 1.0f);
+    state.speedParameter = node["speedParameter"].AsString();
+    state.loop = node["loop"].AsBool();
+    if (node.Has("layerWeight"))
+        state.layerWeight = LayerWeightFade{node["layerWeight"]["to"].AsFloat(), node["layerWeight"]["duration"].AsFloat()};
+    for (const JsonNode& behaviour : node["behaviours"].Elements())
+        state.behaviours.push_back({behaviour["type"].AsString(), behaviour});
+    for (const JsonNode& event : node["events"].Elements())
+        state.events.push_back({event["time"].AsFloat(), event["function"].AsString(), event["string"].AsString(),
+                                event["int"].AsInt(), event["float"].AsFloat()});
+    return true;
+}
+
+bool ReadTransition(const JsonNode& node, const AnimatorLayerData& layer, const AnimatorController& controller,
+                    AnimatorStateTransition& transition, std::string& error) {
+    transition.from = node["from"].AsString();
+    if (transition.from == "Any") transition.from.clear();
+    transition.to = node["to"].AsString();
+    const std::string where = "layer " + layer.name + ": transition " + transition.from + " -> " + transition.to;
+    if (!transition.from.empty() && layer.FindState(transition.from) < 0) {
+        error = where + " starts at a missing state";
+        return false;
+    }
+    if (layer.FindState(transition.to) < 0) {
+        error = where + " leads to a missing state";
+        return false;
+    }
+    transition.name = node["name"].AsString();
+    if (transition.name.empty()) transition.name = (transition.from.empty() ? "AnyState" : transition.from) + " -> " + transition.to;
+    transition.duration = node["duration"].AsFloat();
+    if (node.Has("exitTime") && !node["exitTime"].IsNull()) transition.exitTime = node["exitTime"].AsFloat();
+    for (const JsonNode& c : node["conditions"].Elements()) {
+        AnimatorCondition condition;
+        condition.parameter = c["parameter"].AsString();
+        auto mode = ParseMode(c["mode"].AsString());
+        if (!mode) {
+            error = where + ": unknown condition mode \"" + c["mode"].AsString() + "\"";
+            return false;
+        }
+        if (!controller.FindParameter(condition.parameter)) {
+            error = where + ": condition on missing parameter \"" + condition.parameter + "\"";
+            return false;
+        }
+        condition.mode = *mode;
+        condition.threshold = c["threshold"].AsFloat();
+        transition.conditions.push_back(condition);
+    }
+    if (transition.conditions.empty() && !transition.exitTime) {
+        error = where + " has neither a condition nor an exit time";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int AnimatorLayerData::FindState(const std::string& stateName) const {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == stateName) return static_cast<int>(i);
+    return -1;
+}
+
+const AnimatorControllerParameter* AnimatorController::FindParameter(const std::string& parameterName) const {
+    for (const auto& parameter : parameters)
+        if (parameter.name == parameterName) return &parameter;
+    return nullptr;
+}
+
+int AnimatorController::FindLayer(const std::string& layerName) const {
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].name == layerName) return static_cast<int>(i);
+    return -1;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const JsonNode& root, std::string& error) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = root["name"].AsString();
+    std::set<std::string> names;
+    for (const JsonNode& p : root["parameters"].Elements()) {
+        AnimatorControllerParameter parameter;
+        parameter.name = p["name"].AsString();
+        auto type = ParseType(p["type"].AsString());
+        if (parameter.name.empty() || !type) {
+            error = "parameter \"" + parameter.name + "\" has no name or an unknown type";
+            return nullptr;
+        }
+        if (!names.insert(parameter.name).second) {
+            error = "parameter \"" + parameter.name + "\" is declared twice";
+            return nullptr;
+        }
+        parameter.type = *type;
+        parameter.defaultFloat = p["default"].AsFloat();
+        parameter.defaultInt = p["default"].AsInt();
+        parameter.defaultBool = p["default"].AsBool();
+        controller->parameters.push_back(parameter);
+    }
+    for (const JsonNode& l : root["layers"].Elements()) {
+        AnimatorLayerData layer;
+        layer.index = l["index"].AsInt();
+        layer.name = l["name"].AsString();
+        if (layer.index != static_cast<int>(controller->layers.size())) {
+            error = "layer \"" + layer.name + "\" says index " + std::to_string(layer.index) + " at position " +
+                    std::to_string(controller->layers.size());
+            return nullptr;
+        }
+        layer.defaultWeight = FloatOr(l["weight"], 1.0f);
+        layer.defaultState = l["defaultState"].AsString();
+        for (const JsonNode& s : l["states"].Elements()) {
+            AnimatorStateData state;
+            if (!ReadState(s, state, error)) return nullptr;
+            if (layer.FindState(state.name) >= 0) {
+                error = "layer " + layer.name + ": state \"" + state.name + "\" appears twice";
+                return nullptr;
+            }
+            layer.states.push_back(std::move(state));
+        }
+        if (layer.states.empty()) {
+            error = "layer " + layer.name + " has no state";
+            return nullptr;
+        }
+        if (!layer.defaultState.empty() && layer.FindState(layer.defaultState) < 0) {
+            error = "layer " + layer.name + ": missing default state \"" + layer.defaultState + "\"";
+            return nullptr;
+        }
+        for (const JsonNode& t : l["transitions"].Elements()) {
+            AnimatorStateTransition transition;
+            if (!ReadTransition(t, layer, *controller, transition, error)) return nullptr;
+            layer.transitions.push_back(std::move(transition));
+        }
+        controller->layers.push_back(std::move(layer));
+    }
+    if (controller->layers.empty()) {
+        error = "no layers";
+        return nullptr;
+    }
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& relativePath) {
+    auto text = Content::ReadText(relativePath);
+    if (!text) {
+        Log::Error("Animator controller " + relativePath + " is missing");
+        return nullptr;
+    }
+    std::string error;
+    auto controller = FromJson(JsonNode::Parse(*text), error);
+    if (!controller) Log::Error("Animator controller " + relativePath + " is faulty: " + error);
+    return controller;
+}
+
+} // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/base/Log.h"
+
+#include <iostream>
+#include <mutex>
+
+namespace platform {
+namespace {
+std::mutex g_mutex;
+Log::Sink g_sink;
+LogLevel g_minimum = LogLevel::Info;
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+} // namespace
+
+void Log::Info(const std::string& message) { Write(LogLevel::Info, message); }
+void Log::Warning(const std::string& message) { Write(LogLevel::Warning, message); }
+void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, const std::string& message) {
+    Sink sink;
+    {
+        std::lock_guard lock(g_mutex);
+        if (static_cast<int>(level) < static_cast<int>(g_minimum)) return;
+        sink = g_sink;
+    }
+    if (sink) {
+        sink(level, message);
+        return;
+    }
+    std::lock_guard lock(g_mutex);
+    std::cerr << "[" << LevelName(level) << "] " << message << '\n';
+}
+
+void Log::SetSink(Sink sink) {
+    std::lock_guard lock(g_mutex);
+    g_sink = std::move(sink);
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    std::lock_guard lock(g_mutex);
+    g_minimum = level;
+}
+
+LogCapture::LogCapture() {
+    {
+        std::lock_guard lock(g_mutex);
+        _previous = g_sink;
+    }
+    Log::SetSink([this](LogLevel level, const std::string& text) {
+        std::lock_guard lock(g_mutex);
+        _lines.push_back({level, text});
+    });
+}
+
+LogCapture::~LogCapture() { Log::SetSink(_previous); }
+
+bool LogCapture::Contains(const std::string& fragment) const {
+    for (const auto& line : _lines)
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+int LogCapture::Count(LogLevel level) const {
+    int n = 0;
+    for (const auto& line : _lines)
+        if (line.level == level) ++n;
+    return n;
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/runtime/FramePump.h"
+#include "platform/net/HttpHeaders.h"
+#include "platform/net/HttpResponse.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// One transfer for the transport: what to send and whom to tell.
+struct HttpTransfer {
+    std::string Method = "GET"; // GET, HEAD, POST or any other verb
+    std::string Url;
+    HttpHeaders Headers;        // sent exactly as given; nothing is merged in here
+    std::string Body;           // sent for every method but GET and HEAD
+    std::string UserAgent;      // no User-Agent header when empty
+    // Share of the answer body received so far (0..1), when the server announced its length.
+    std::function<void(float)> Progress;
+    // Runs once on the main thread, from Pump. Status 0 and an empty body after a connection
+    // failure; errorText then says what broke.
+    std::function<void(const HttpResponse& response, const std::string& errorText)> Done;
+};
+
+// The process's libcurl multi handle. Every HTTP request of the app runs here, without threads:
+// the frame loop calls Pump once per frame on the main thread, which moves the transfers on and
+// delivers finished ones. No retries, no time-out, TLS verification on, no 100-continue.
+// libcurl's own resend on a fresh connection, after a reused one closed before any answer
+// byte, is kept for idempotent methods and refused for the others (status 0).
+class HttpTransport : public IFramePump {
+public:
+    static HttpTransport& Instance();
+    ~HttpTransport() override;
+    HttpTransport(const HttpTransport&) = delete;
+    HttpTransport& operator=(const HttpTransport&) = delete;
+
+    void Start(HttpTransfer transfer);
+    // Drops every running transfer without answering it (test reset, shutdown).
+    void AbortAll();
+    int RunningCount() const;
+
+    void Pump() override;
+    void Wait(int maxMilliseconds) override;
+    bool HasPendingWork() const override;
+
+private:
+    HttpTransport();
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace platform

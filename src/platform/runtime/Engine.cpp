@@ -1,0 +1,171 @@
+#include "platform/runtime/Engine.h"
+
+#include "platform/runtime/Application.h"
+#include "platform/runtime/FramePump.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/base/MainThread.h"
+#include "platform/runtime/RoutineScheduler.h"
+#include "platform/base/SafeCall.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct AnimationPass {
+    int id;
+    std::function<void()> run;
+};
+std::vector<AnimationPass> g_animationPasses;
+int g_nextPassId = 1;
+
+// A component to call this frame, with its object kept alive through the call.
+struct Behaviour {
+    std::shared_ptr<Component> component;
+    std::shared_ptr<Object> object;
+};
+
+void Collect(const GameObject& object, std::vector<Behaviour>& out) {
+    if (!object.activeInHierarchy()) return;
+    const auto& components = object.components();
+    // The first component is the Transform, which has no per-frame work.
+    for (size_t i = 1; i < components.size(); ++i)
+        if (components[i]->isActiveAndEnabled())
+            out.push_back({components[i], const_cast<GameObject&>(object).shared_from_this()});
+    for (const auto& child : object.children()) Collect(*child, out);
+}
+
+std::vector<Behaviour> CollectBehaviours() {
+    std::vector<Behaviour> behaviours;
+    for (Scene* scene : SceneManager::GetLoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects()) Collect(*root, behaviours);
+    return behaviours;
+}
+
+template <class Hook>
+void RunHooks(const char* what, Hook&& hook) {
+    for (auto& behaviour : CollectBehaviours()) {
+        Component& component = *behaviour.component;
+        if (component.isActiveAndEnabled()) SafeCall(what, component.name(), [&] { hook(component); });
+    }
+}
+
+} // namespace
+
+void Engine::Step(float dt) {
+    if (_inFrame) {
+        Log::Error("Engine::Step inside a frame is ignored");
+        return;
+    }
+    _inFrame = true;
+    Time::Advance(dt);
+    MainThread::Drain();
+    SafeCall("PumpAll", "frame pumps", [] { FramePumps::PumpAll(); });
+
+    auto behaviours = CollectBehaviours();
+    for (auto& behaviour : behaviours) {
+        Component& component = *behaviour.component;
+        if (component._started || !component.isActiveAndEnabled()) continue;
+        component._started = true;
+        SafeCall("Start", component.name(), [&] { component.Start(); });
+    }
+    for (auto& behaviour : behaviours) {
+        Component& component = *behaviour.component;
+        if (component._started && component.isActiveAndEnabled())
+            SafeCall("Update", component.name(), [&] { component.Update(); });
+    }
+    behaviours.clear();
+
+    RoutineScheduler::ResumeWaiting();
+
+    auto passes = g_animationPasses;
+    for (auto& pass : passes) SafeCall("animation pass", std::to_string(pass.id), [&] { pass.run(); });
+
+    for (auto& behaviour : CollectBehaviours()) {
+        Component& component = *behaviour.component;
+        if (component._started && component.isActiveAndEnabled())
+            SafeCall("LateUpdate", component.name(), [&] { component.LateUpdate(); });
+    }
+
+    RoutineScheduler::ResumeEndOfFrame();
+    Object::FlushDestroys();
+    SceneManager::ReleaseUnloaded();
+    _inFrame = false;
+}
+
+void Engine::RunFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames, float dt,
+                      std::chrono::milliseconds wallClockLimit) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + wallClockLimit;
+    for (int frame = 0;; ++frame) {
+        if (done()) return true;
+        if (frame >= maxFrames) return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        // Sleep on the sockets rather than spin while an answer is on its way.
+        if (FramePumps::AnyPending()) FramePumps::WaitAny(static_cast<int>(std::min<long long>(left.count(), 10)));
+        Step(dt);
+    }
+}
+
+void Engine::RunRealtime(const std::function<bool()>& shouldStop) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Application::quitRequested() && !(shouldStop && shouldStop())) {
+        const auto frameStart = Clock::now();
+        const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), Time::maximumDeltaTime());
+        last = frameStart;
+        Step(dt);
+        const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(RealtimeFrameSeconds()));
+        std::this_thread::sleep_until(next);
+    }
+}
+
+double Engine::RealtimeFrameSeconds() {
+    const int target = Application::targetFrameRate();
+    return 1.0 / (target <= 0 ? 60 : std::min(target, 60));
+}
+
+void Engine::RunFast(const std::function<bool()>& shouldStop, float dt) {
+    while (!Application::quitRequested() && !(shouldStop && shouldStop())) Step(dt);
+}
+
+int Engine::AddAnimationPass(std::function<void()> pass) {
+    const int id = g_nextPassId++;
+    g_animationPasses.push_back({id, std::move(pass)});
+    return id;
+}
+
+void Engine::RemoveAnimationPass(int id) {
+    std::erase_if(g_animationPasses, [id](const AnimationPass& pass) { return pass.id == id; });
+}
+
+void Engine::SetApplicationPause(bool paused) {
+    Application::_paused = paused;
+    RunHooks("OnApplicationPause", [paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    Application::_focused = focused;
+    RunHooks("OnApplicationFocus", [focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void Engine::Reset() {
+    g_animationPasses.clear();
+    g_nextPassId = 1;
+    _inFrame = false;
+    Object::ClearPendingDestroys();
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/runtime/Coroutine.h"
+
+#include <functional>
+
+namespace platform {
+
+// Resumes in the first frame (after Update) where the condition holds; no wait when it
+// already holds.
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition) : _condition(std::move(condition)) {}
+    bool await_ready() const { return _condition(); }
+    void await_suspend(Coroutine::Handle handle);
+    void await_resume() const noexcept {}
+
+private:
+    std::function<bool()> _condition;
+};
+
+} // namespace platform

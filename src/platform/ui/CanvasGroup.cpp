@@ -1,0 +1,45 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
+
+namespace {
+template <class Visit>
+void ForGroups(const GameObject* object, Visit&& visit) {
+    for (; object; object = object->parent()) {
+        bool stop = false;
+        for (auto* group : object->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            if (!visit(*group)) return;
+            stop = stop || group->ignoreParentGroups();
+        }
+        if (stop) return;
+    }
+}
+} // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject* object) {
+    float alpha = 1.0f;
+    ForGroups(object, [&](const CanvasGroup& group) {
+        alpha *= group.alpha();
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
+    bool allowed = true;
+    ForGroups(object, [&](const CanvasGroup& group) { return allowed = group.blocksRaycasts(); });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+    bool allowed = true;
+    ForGroups(object, [&](const CanvasGroup& group) { return allowed = group.interactable(); });
+    return allowed;
+}
+
+} // namespace platform
