@@ -1,14 +1,12 @@
 #include "app/App.h"
+#include "app/AppConsole.h"
 #include "app/AppOptions.h"
-#include "platform/wiring/DiContainer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/console/ScriptRunner.h"
-#include "platform/console/TextDisplay.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
-#include "shell/ScreenData.h"
 
 #include <atomic>
 #include <csignal>
@@ -34,7 +32,6 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    std::unique_ptr<platform::ScriptRunner> script;
     std::vector<std::string> scriptLines;
     if (options.Script) {
         auto lines = platform::ScriptRunner::ReadLines(*options.Script);
@@ -62,27 +59,19 @@ int main(int argc, char** argv) {
     }
 
     // The app as text on stdout; commands from the script, else from the terminal.
-    platform::TextDisplay display(std::cout);
-    display.Attach();
+    AppConsole console(std::cout);
     if (options.Script) {
-        script = std::make_unique<platform::ScriptRunner>(display, std::move(scriptLines), *options.Script);
-        script->Start();
+        console.RunScript(std::move(scriptLines), *options.Script);
     } else {
-        display.StartReadingStdin();
+        console.RunTyped();
+        console.Runner()->ReadStdin();
     }
+    platform::ScriptRunner& commands = *console.Runner();
 
-    std::string shown;
     long framesRun = 0;
     auto stop = [&] {
-        if (ProjectContext::IsBuilt() && platform::SceneManager::GetSceneByName(MainScene::Name)) {
-            const auto& current = ScreenNames::Name(ProjectContext::Container().Resolve<ScreenData>()->CurrentScreen);
-            if (current != shown) {
-                shown = current;
-                std::cout << "[screen] " << shown << std::endl;
-            }
-        }
         if (g_stop || !MainScene::StartupError().empty()) return true;
-        if (script && script->IsFinished()) return true;
+        if (commands.IsFinished()) return true;
         if (options.Frames >= 0 && framesRun >= options.Frames) return true;
         ++framesRun;
         return false;
@@ -96,13 +85,14 @@ int main(int argc, char** argv) {
         std::cerr << "stretchcoach cannot start: " << MainScene::StartupError() << "\n";
         return 1;
     }
-    if (script) {
-        if (!script->IsFinished()) {
+    if (options.Script) {
+        if (!commands.IsFinished()) {
             std::cerr << "script " << *options.Script << " did not finish\n";
             return 1;
         }
-        if (script->ExitStatus() != 0) std::cerr << script->Failure() << "\n";
-        return script->ExitStatus();
+        if (commands.ExitStatus() != 0) std::cerr << commands.Failure() << "\n";
+        return commands.ExitStatus();
     }
+    // Typed input: quit and the end of the input both end here.
     return 0;
 }

@@ -1,4 +1,13 @@
 # The built app run on scripts, as a person would run it.
+# add_app_script_test(NAME SCRIPT STATUS [-DVAR=VALUE ...]): the options of RunScript.cmake, e.g.
+# "-DEXPECT_OUTPUT=\\[screen\\] Rate" or -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/<file>.
+# The sanitizer build runs several times slower: it gets more wall-clock time per run.
+if(APP_SANITIZE)
+  set(APP_SCRIPT_TIMEOUT 300)
+else()
+  set(APP_SCRIPT_TIMEOUT 60)
+endif()
+
 function(add_app_script_test name script status)
   add_test(NAME AppScript.${name}
     COMMAND ${CMAKE_COMMAND}
@@ -6,6 +15,7 @@ function(add_app_script_test name script status)
       -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/${script}
       -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/app-script-data/${name}
       -DEXPECT_STATUS=${status}
+      -DTIMEOUT=${APP_SCRIPT_TIMEOUT}
       ${ARGN}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunScript.cmake)
   set_tests_properties(AppScript.${name} PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
@@ -14,9 +24,20 @@ endfunction()
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
 # A new user's road from the first start to the first routine, then the same user starting again.
 add_app_script_test(NewUserRoadToTheFirstRoutine new-user.txt 0
-  -DSECOND_SCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt -DRUN_TIMEOUT=180)
+  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt)
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
+add_app_script_test(GoOpensScreensByName go-shell-screens.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Rate\n\;== Rate ==\n  \\[ \\] Star1\;\\[screen\\] DownloadAssets\n")
+# Typed at the terminal: every line answered, a failure does not end the run, quit and the end of
+# the input end it with status 0.
+add_app_script_test(TypedInputEndsAtQuit typed-help-quit.txt 0 -DTYPED=ON
+  "-DEXPECT_OUTPUT=go SCREEN \\[PREVIOUS\\]\;expect VIEW/NAME \\[SECONDS\\]\;failed: no button \"Nowhere\" is shown\n\;ok: quit\n$")
+add_app_script_test(TypedInputEndsAtTheEndOfInput typed-end-of-input.txt 0 -DTYPED=ON
+  "-DEXPECT_OUTPUT=ok: Intro is shown\n\;== Intro ==\n  \"Intro\"\nok\n$")
+# The same user starting the app a second time, on the data folder of the first run.
+add_app_script_test(SecondRunKeepsTheDataFolder shows-intro.txt 0
+  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/shows-intro.txt)
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)

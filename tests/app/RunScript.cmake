@@ -1,33 +1,49 @@
-# Runs the app on a script in a fresh data folder and checks how it ends; a second script, when
-# given, runs next on the same folder (the same user starting the app again).
-# -DAPP=<executable> -DSCRIPT=<file> -DDATA_DIR=<folder> -DEXPECT_STATUS=<n> [-DEXPECT_ERROR=<regex>]
-# [-DSECOND_SCRIPT=<file>] [-DRUN_TIMEOUT=<seconds>]
-if(NOT DEFINED RUN_TIMEOUT)
-  set(RUN_TIMEOUT 60)
+# Runs the app on a script in a fresh data folder and checks how it ends.
+# -DAPP=<executable> -DSCRIPT=<file> -DDATA_DIR=<folder> -DEXPECT_STATUS=<n>
+#   [-DTYPED=ON]                  the script's lines come on stdin, as typed at the terminal
+#   [-DEXPECT_ERROR=<regex>]      stderr matches it
+#   [-DEXPECT_OUTPUT=<regex>]     stdout matches it; a list (a\;b) is matched pattern by pattern
+#   [-DSCRIPT2=<file>]            then a second run on the same data folder (the same user starting
+#                                 the app again), checked by EXPECT_STATUS2 (0 unless given),
+#                                 EXPECT_ERROR2 and EXPECT_OUTPUT2
+#   [-DTIMEOUT=<seconds>]         wall-clock limit of each run, 60 unless given
+if(NOT DEFINED TIMEOUT)
+  set(TIMEOUT 60)
 endif()
-file(REMOVE_RECURSE "${DATA_DIR}")
-file(MAKE_DIRECTORY "${DATA_DIR}")
-set(ENV{APP_DATA_DIR} "${DATA_DIR}")
 
-function(run_script script expected)
+function(run_script script expect_status expect_error expect_output)
+  if(TYPED)
+    set(run COMMAND "${APP}" --demo --fast INPUT_FILE "${script}")
+  else()
+    set(run COMMAND "${APP}" --demo --script "${script}" --fast)
+  endif()
   execute_process(
-    COMMAND "${APP}" --demo --script "${script}" --fast
+    ${run}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
-    TIMEOUT ${RUN_TIMEOUT})
-  if(NOT status STREQUAL "${expected}")
-    message(FATAL_ERROR "${script}: exit status ${status}, expected ${expected}\n--- stderr\n${errors}\n--- stdout\n${output}")
+    TIMEOUT ${TIMEOUT})
+  get_filename_component(name "${script}" NAME)
+  if(NOT status STREQUAL "${expect_status}")
+    message(FATAL_ERROR "${name}: exit status ${status}, expected ${expect_status}\n--- stderr\n${errors}\n--- stdout\n${output}")
   endif()
-  set(last_errors "${errors}" PARENT_SCOPE)
+  if(NOT expect_error STREQUAL "" AND NOT errors MATCHES "${expect_error}")
+    message(FATAL_ERROR "${name}: stderr does not match \"${expect_error}\"\n--- stderr\n${errors}")
+  endif()
+  foreach(pattern IN LISTS expect_output)
+    if(NOT output MATCHES "${pattern}")
+      message(FATAL_ERROR "${name}: stdout does not match \"${pattern}\"\n--- stdout\n${output}")
+    endif()
+  endforeach()
 endfunction()
 
-if(DEFINED SECOND_SCRIPT)
-  run_script("${SCRIPT}" 0)
-  run_script("${SECOND_SCRIPT}" "${EXPECT_STATUS}")
-else()
-  run_script("${SCRIPT}" "${EXPECT_STATUS}")
-endif()
-if(DEFINED EXPECT_ERROR AND NOT last_errors MATCHES "${EXPECT_ERROR}")
-  message(FATAL_ERROR "stderr does not match \"${EXPECT_ERROR}\"\n--- stderr\n${last_errors}")
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+set(ENV{APP_DATA_DIR} "${DATA_DIR}")
+run_script("${SCRIPT}" "${EXPECT_STATUS}" "${EXPECT_ERROR}" "${EXPECT_OUTPUT}")
+if(DEFINED SCRIPT2)
+  if(NOT DEFINED EXPECT_STATUS2)
+    set(EXPECT_STATUS2 0)
+  endif()
+  run_script("${SCRIPT2}" "${EXPECT_STATUS2}" "${EXPECT_ERROR2}" "${EXPECT_OUTPUT2}")
 endif()

@@ -131,6 +131,15 @@ TEST_F(Frames, FastRunnerStopsAfterTheFrameThatQuits) {
     EXPECT_FLOAT_EQ(Time::time(), 1.5f);
 }
 
+TEST_F(Frames, FastRunnerWaitsOnPendingNetworkBetweenFrames) {
+    SlowPump pump;
+    FramePumps::Add(&pump);
+    Engine::RunFast([&] { return !pump.pending || Time::frameCount() >= 100; });
+    FramePumps::Remove(&pump);
+    EXPECT_EQ(pump.waits, 3);
+    EXPECT_EQ(Time::frameCount(), 3); // one frame after each wait, not a hundred spun through
+}
+
 TEST_F(Frames, StepInsideAFrameIsRefused) {
     Engine::AddAnimationPass([] { Engine::Step(); });
     Step();

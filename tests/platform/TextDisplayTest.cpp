@@ -20,6 +20,7 @@
 using namespace platform;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -200,6 +201,132 @@ TEST_F(TextDisplayTest, ScriptStopsAtAFailureWithStatusOneAndTheLine) {
         home->SetActive(false);
         intro->SetActive(true);
     }
+}
+
+TEST_F(TextDisplayTest, AChangeWritesOnlyTheViewsThatChanged) {
+    home->SetActive(true);
+    display.Attach();
+    Step();
+    EXPECT_EQ(out.str(), "----\n" + display.Render()); // the first writing holds every view
+    out.str("");
+    intro->GetComponentInChildren<Toggle>()->SetIsOn(true);
+    Step();
+    EXPECT_EQ(out.str(), "----\n" + TextDisplay::RenderView("Intro").value_or("Intro missing"));
+    out.str("");
+    RunFrames(3);
+    EXPECT_EQ(out.str(), "");
+    home->SetActive(false);
+    Step();
+    EXPECT_EQ(out.str(), "----\n== Home == hidden\n");
+    display.Detach();
+}
+
+TEST_F(TextDisplayTest, ShowPrintsEveryShownViewOrTheOneNamed) {
+    home->SetActive(true);
+    const auto all = display.Execute("show");
+    EXPECT_TRUE(all.Ok);
+    EXPECT_EQ(all.Output, display.Render());
+    EXPECT_EQ(display.Execute("show Home").Output, "== Home ==\n  [Start] \"Start routine\"\n  [Back] \"Back\"\n");
+    home->SetActive(false);
+    const auto hidden = display.Execute("show Home");
+    EXPECT_FALSE(hidden.Ok);
+    EXPECT_EQ(hidden.Message, "no view \"Home\" is shown (shown: Intro)");
+    EXPECT_EQ(hidden.Output, "");
+}
+
+TEST_F(TextDisplayTest, TypedInputAnswersEveryLineAndEndsWithStatusZeroAtQuitOrEndOfInput) {
+    std::vector<std::string> opened;
+    display.AddCommand("open", "open VIEW                 show a view", [&](std::istream& arguments) {
+        std::string view;
+        arguments >> view;
+        opened.push_back(view);
+        home->SetActive(view == "Home");
+        return TextCommandResult{true, "opened " + view, {}};
+    });
+    for (const bool byQuit : {true, false}) {
+        SCOPED_TRACE(byQuit ? "quit" : "end of input");
+        home->SetActive(false);
+        out.str("");
+        ScriptRunner typed(display);
+        typed.Start();
+        for (const char* line : {"help", "tap Nowhere", "open Home", "expect Home/Back 1"}) typed.Add(line);
+        RunFrames(10);
+        EXPECT_FALSE(typed.IsFinished()) << "a failed line or a pause in the input does not end it";
+        if (byQuit) {
+            typed.Add("quit");
+            typed.Add("tap Home/Back");
+        } else {
+            typed.EndInput();
+        }
+        RunFrames(3);
+        EXPECT_TRUE(typed.IsFinished());
+        EXPECT_EQ(typed.ExitStatus(), 0);
+        const std::string written = out.str();
+        for (const char* help : {"tap NAME", "show [VIEW]", "wait SECONDS", "expect VIEW/NAME [SECONDS]", "quit", "help",
+                                 "open VIEW                 show a view"})
+            EXPECT_THAT(written, HasSubstr(help));
+        EXPECT_THAT(written, HasSubstr("failed: no button \"Nowhere\" is shown\n"));
+        EXPECT_THAT(written, HasSubstr("ok: opened Home\nok: Home/Back can be used\n"));
+    }
+    EXPECT_THAT(opened, ElementsAre("Home", "Home"));
+    EXPECT_EQ(backTaps, 0) << "nothing runs after quit";
+}
+
+TEST_F(TextDisplayTest, ExpectingAControlWaitsUntilATouchCouldUseIt) {
+    const double began = Time::timeAsDouble();
+    EXPECT_EQ(RunScript({"tap Start", "expect Home/Back 2", "tap Back"}), 0);
+    EXPECT_EQ(backTaps, 1);
+    // Home opens a second after the tap.
+    EXPECT_GE(Time::timeAsDouble() - began, 1.0);
+    EXPECT_LT(Time::timeAsDouble() - began, 1.2);
+
+    struct Case {
+        std::vector<std::string> lines;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {{"expect Intro/Later"}, "flow.txt:1: expected control \"Intro/Later\" is not usable: \"Intro/Later\" cannot be used now"},
+        {{"expect Home/Back 0.5"}, "flow.txt:1: expected control \"Home/Back\" is not usable: no control \"Home/Back\" is shown (shown: Intro)"},
+        {{"expect Intro/Title"}, "no control \"Intro/Title\" is shown"}, // a label is no control
+    };
+    LogCapture log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        home->SetActive(false);
+        intro->SetActive(true);
+        std::string failure;
+        EXPECT_EQ(RunScript(c.lines, &failure), 1);
+        EXPECT_THAT(failure, HasSubstr(c.failure));
+    }
+}
+
+TEST_F(TextDisplayTest, QuitEndsAScriptWithStatusZeroBeforeItsLastLine) {
+    EXPECT_EQ(RunScript({"expect Intro", "quit", "tap Start"}), 0);
+    RunFrames(90);
+    EXPECT_FALSE(home->activeSelf()) << "the line after quit did not run";
+}
+
+TEST_F(TextDisplayTest, ViewsOfACanvasThatIsNotOnScreenAreLeftOut) {
+    GameObject* coach = GameObject::CreateUI("CoachCanvas");
+    coach->AddComponent<Canvas>()->SetSortingOrder(-1);
+    GameObject* caption = GameObject::CreateUI("Caption", coach);
+    Label(caption, "Text", "Reach up");
+    auto* skip = Control<Button>(caption, "Skip", "Skip");
+    int skips = 0;
+    skip->onClick.AddListener([&] { ++skips; });
+    bool playing = false;
+    TextDisplay::CanvasShown = [&](const GameObject& canvas) { return canvas.name() != "CoachCanvas" || playing; };
+
+    EXPECT_THAT(TextDisplay::ShownViews(), ElementsAre("Intro"));
+    EXPECT_THAT(display.Render(), Not(HasSubstr("Reach up")));
+    EXPECT_FALSE(display.Execute("tap Skip").Ok);
+    EXPECT_FALSE(TextDisplay::CheckUsable("Caption/Skip").Ok);
+
+    playing = true;
+    EXPECT_THAT(TextDisplay::ShownViews(), ElementsAre("Caption", "Intro"));
+    EXPECT_THAT(display.Render(), HasSubstr("== Caption ==\n  \"Reach up\"\n  [Skip] \"Skip\"\n"));
+    EXPECT_TRUE(display.Execute("tap Skip").Ok);
+    EXPECT_EQ(skips, 1);
 }
 
 } // namespace

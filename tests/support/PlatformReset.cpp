@@ -16,6 +16,7 @@
 #include "platform/anim/StateMachineBehaviourRegistry.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/Screen.h"
+#include "platform/console/TextDisplay.h"
 #include "platform/services/Services.h"
 #include "support/HttpReset.h"
 #include "platform/ui/Input.h"
@@ -52,6 +53,9 @@ void ResetPlatformState() {
     Clock::UseRealClock();
     Random::InitState(12345);
     Screen::Reset();
+
+    // Which canvases the text display leaves out.
+    TextDisplay::Reset();
 
     // Device services, texts and the content folder.
     Services::ResetToHeadless();

@@ -7,6 +7,8 @@ namespace platform {
 struct TextCommandResult {
     bool Ok = false;
     std::string Message;
+    // What the command shows (show, help), written to the display as it stands.
+    std::string Output;
 };
 
 } // namespace platform

@@ -8,7 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
-#include "platform/base/MainThread.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Screen.h"
@@ -17,7 +16,7 @@
 #include "platform/ui/Toggle.h"
 
 #include <algorithm>
-#include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -34,7 +33,9 @@ std::vector<GameObject*> ShownViewObjects() {
     for (Scene* scene : SceneManager::GetLoadedScenes())
         for (GameObject* root : scene->GetRootGameObjects())
             for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
+                if (canvas->enabled() && canvas->isRootCanvas() &&
+                    (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(*canvas->gameObject())))
+                    canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const RootCanvas& a, const RootCanvas& b) { return a.sortOrder < b.sortOrder; });
     std::vector<GameObject*> views;
@@ -134,6 +135,27 @@ T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
     return nullptr;
 }
 
+// Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
+std::vector<std::pair<std::string, std::string>> RenderViews() {
+    std::vector<std::pair<std::string, std::string>> views;
+    std::map<std::string, int> seen;
+    for (GameObject* view : ShownViewObjects()) {
+        std::ostringstream out;
+        out << "== " << view->name() << " ==\n";
+        std::set<const Text*> used;
+        RenderObject(*view, used, out);
+        const int count = ++seen[view->name()];
+        views.push_back({count == 1 ? view->name() : view->name() + "#" + std::to_string(count), out.str()});
+    }
+    return views;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "nothing" : text;
+}
+
 bool ParseFloat(const std::string& text, float& value) {
     std::istringstream in(text);
     in >> value;
@@ -144,30 +166,13 @@ bool ParseFloat(const std::string& text, float& value) {
 
 TextDisplay::TextDisplay(std::ostream& out) : _out(out) {}
 
-TextDisplay::~TextDisplay() {
-    *_alive = false;
-    if (_reader.joinable()) _reader.detach(); // blocked on input; its posts check _alive
-}
+TextDisplay::~TextDisplay() = default;
 
 void TextDisplay::Attach() {
     if (!_watcher) _watcher = std::make_unique<FrameHook>([this] { WriteIfChanged(); });
 }
 
 void TextDisplay::Detach() { _watcher.reset(); }
-
-void TextDisplay::StartReadingStdin() {
-    if (_reader.joinable()) return;
-    _reader = std::thread([this, alive = _alive] {
-        std::string line;
-        while (*alive && std::getline(std::cin, line)) {
-            MainThread::Post([this, alive, line] {
-                if (!*alive) return;
-                const auto result = Execute(line);
-                _out << (result.Ok ? "ok: " : "failed: ") << result.Message << std::endl;
-            });
-        }
-    });
-}
 
 std::vector<std::string> TextDisplay::ShownViews() {
     std::vector<std::string> names;
@@ -180,24 +185,69 @@ bool TextDisplay::IsShown(const std::string& view) {
     return std::find(names.begin(), names.end(), view) != names.end();
 }
 
+TextCommandResult TextDisplay::CheckUsable(const std::string& name) {
+    TextCommandResult result;
+    auto found = Find<Selectable>(name);
+    if (std::any_of(found.begin(), found.end(), [](const auto& entry) { return CanUse(*entry.second); }))
+        return {true, name + " can be used", {}};
+    result.Message = found.empty() ? "no control \"" + name + "\" is shown (shown: " + Joined(ShownViews()) + ")"
+                                   : "\"" + name + "\" cannot be used now";
+    return result;
+}
+
 std::string TextDisplay::Render() const {
-    std::ostringstream out;
-    for (GameObject* view : ShownViewObjects()) {
-        out << "== " << view->name() << " ==\n";
-        std::set<const Text*> used;
-        RenderObject(*view, used, out);
-    }
-    return out.str();
+    std::string rendering;
+    for (const auto& view : RenderViews()) rendering += view.second;
+    return rendering;
+}
+
+std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
+    for (const auto& [key, rendering] : RenderViews())
+        if (key == view) return rendering;
+    return std::nullopt;
 }
 
 bool TextDisplay::WriteIfChanged() {
-    const std::string rendering = Render();
-    const std::size_t hash = std::hash<std::string>{}(rendering);
-    if (_written && hash == _lastHash) return false;
-    _written = true;
-    _lastHash = hash;
-    _out << "----\n" << rendering << std::flush;
+    auto views = RenderViews();
+    std::string changes;
+    for (const auto& view : views) {
+        auto last = std::find_if(_written.begin(), _written.end(), [&](const auto& old) { return old.first == view.first; });
+        if (!_wroteOnce || last == _written.end() || last->second != view.second) changes += view.second;
+    }
+    for (const auto& old : _written) {
+        if (std::none_of(views.begin(), views.end(), [&](const auto& view) { return view.first == old.first; }))
+            changes += "== " + old.first + " == hidden\n";
+    }
+    if (_wroteOnce && changes.empty()) return false;
+    _wroteOnce = true;
+    _written = std::move(views);
+    _out << "----\n" << changes << std::flush;
     return true;
+}
+
+void TextDisplay::Write(const std::string& text) { _out << text << std::flush; }
+
+void TextDisplay::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler) {
+    auto same = std::find_if(_commands.begin(), _commands.end(), [&](const Command& c) { return c.name == name; });
+    if (same != _commands.end())
+        *same = {name, usage, std::move(handler)};
+    else
+        _commands.push_back({name, usage, std::move(handler)});
+}
+
+std::string TextDisplay::Help() const {
+    std::string help =
+        "tap NAME                  tap a button (NAME or VIEW/NAME)\n"
+        "type FIELD TEXT           write TEXT into an input field\n"
+        "toggle NAME               switch a toggle\n"
+        "slide NAME VALUE          set a slider\n"
+        "swipe left|right|up|down  swipe across the screen\n"
+        "drag X1 Y1 X2 Y2          drag between two screen points\n"
+        "drag NAME DX DY           drag from the middle of a view or control\n"
+        "show [VIEW]               print every shown view, or one\n"
+        "help                      list the commands\n";
+    for (const auto& command : _commands) help += command.usage + "\n";
+    return help;
 }
 
 TextCommandResult TextDisplay::Execute(const std::string& line) {
@@ -246,7 +296,7 @@ TextCommandResult TextDisplay::Execute(const std::string& line) {
             result.Message = "swipe left, right, up or down";
         } else {
             Input::Drag(center, center + step);
-            result = {true, "swiped " + name};
+            result = {true, "swiped " + name, {}};
         }
     } else if (command == "drag") {
         std::vector<std::string> args{name};
@@ -258,7 +308,7 @@ TextCommandResult TextDisplay::Execute(const std::string& line) {
         }
         if (args.size() == 4 && numbers.size() == 4) {
             Input::Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
-            result = {true, "dragged"};
+            result = {true, "dragged", {}};
         } else if (args.size() == 3 && numbers.size() == 2) {
             GameObject* target = nullptr;
             for (GameObject* shown : ShownViewObjects()) {
@@ -273,15 +323,30 @@ TextCommandResult TextDisplay::Execute(const std::string& line) {
             } else {
                 const glm::vec2 from = Input::ScreenCenter(target);
                 Input::Drag(from, from + glm::vec2(numbers[0], numbers[1]));
-                result = {true, "dragged " + args[0]};
+                result = {true, "dragged " + args[0], {}};
             }
         } else {
             result.Message = "drag X1 Y1 X2 Y2, or drag NAME DX DY";
         }
+    } else if (command == "show") {
+        if (name.empty()) {
+            result = {true, "", Render()};
+        } else if (auto rendering = RenderView(name)) {
+            result = {true, "", *rendering};
+        } else {
+            result.Message = "no view \"" + name + "\" is shown (shown: " + Joined(ShownViews()) + ")";
+        }
+    } else if (command == "help") {
+        result = {true, "", Help()};
+    } else if (auto added = std::find_if(_commands.begin(), _commands.end(), [&](const Command& c) { return c.name == command; });
+               added != _commands.end()) {
+        // The handler reads the whole rest of the line.
+        std::istringstream arguments(line.substr(std::min(line.size(), line.find(command) + command.size())));
+        result = added->handler(arguments);
     } else if (command.empty()) {
-        result = {true, ""};
+        result = {true, "", {}};
     } else {
-        result.Message = "unknown command \"" + command + "\" (tap, type, toggle, slide, swipe, drag)";
+        result.Message = "unknown command \"" + command + "\" (help lists them)";
     }
     return result;
 }

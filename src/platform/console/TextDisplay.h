@@ -1,12 +1,13 @@
 #pragma once
 #include "platform/console/TextCommandResult.h"
 
-#include <atomic>
-#include <cstddef>
+#include <functional>
+#include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -16,43 +17,67 @@ class GameObject;
 
 // The app as text, for a person at a terminal and for scripts. The views are the children of
 // the top-level canvases, in drawing order; a view is shown while it is active and has some
-// opacity and takes touches (a view fading out lets them through). The rendering lists each shown view with its texts, buttons (and whether they can
-// be tapped), toggles, sliders, input fields and named images; Attach writes it to the stream
-// whenever it changes (checked once a frame).
+// opacity and takes touches (a view fading out lets them through). The rendering lists each shown
+// view with its texts, buttons (and whether they can be tapped), toggles, sliders, input fields
+// and named images; Attach writes the views that changed (checked once a frame), and
+// "== NAME == hidden" for a view that went away.
 // Commands: tap NAME, type FIELD TEXT, toggle NAME, slide NAME VALUE, swipe left|right|up|down,
-// drag X1 Y1 X2 Y2 or drag NAME DX DY. A name may be "View/Name"; an ambiguous name fails and
-// lists the candidates. Only controls a touch would reach can be used: interactable, in a shown
-// view, under groups that take touches.
+// drag X1 Y1 X2 Y2 or drag NAME DX DY, show [VIEW], help, and those added with AddCommand. A
+// name may be "View/Name"; an ambiguous name fails and lists the candidates. Only controls a
+// touch would reach can be used: interactable, in a shown view, under groups that take touches.
 class TextDisplay {
 public:
+    // Runs an added command on the rest of its line.
+    using CommandHandler = std::function<TextCommandResult(std::istream& arguments)>;
+
     explicit TextDisplay(std::ostream& out);
     ~TextDisplay();
     TextDisplay(const TextDisplay&) = delete;
     TextDisplay& operator=(const TextDisplay&) = delete;
 
-    // Checks the rendering every frame from now on, writing it when it changed.
+    // Checks the rendering every frame from now on, writing the views that changed.
     void Attach();
     void Detach();
-    // Reads commands from stdin on a thread of its own; each line runs on the main thread in
-    // the next frame, its result written to the stream. Stops at the end of input.
-    void StartReadingStdin();
 
     std::string Render() const;
-    // Writes the rendering when it differs from the last one written; true when it wrote.
+    // One shown view's rendering; nothing when no view of that name is shown.
+    static std::optional<std::string> RenderView(const std::string& view);
+    // Writes the views whose rendering differs from the last one written (every view the first
+    // time); true when it wrote.
     bool WriteIfChanged();
+    // Writes text to the display's stream as it stands.
+    void Write(const std::string& text);
     TextCommandResult Execute(const std::string& line);
+
+    // A command of the app; a later one of the same name replaces it. usage is its help line.
+    void AddCommand(const std::string& name, const std::string& usage, CommandHandler handler);
+    // One line per command: the display's own and the added ones.
+    std::string Help() const;
 
     // Names of the views shown now, in drawing order.
     static std::vector<std::string> ShownViews();
     static bool IsShown(const std::string& view);
+    // Ok when a control named name ("View/Name" or "Name") can be used now, else why not.
+    static TextCommandResult CheckUsable(const std::string& name);
+
+    // Whether the views of a top-level canvas are on screen; all are while it is unset. A scene
+    // that is not shown (one idling behind the screens) keeps its views off the display.
+    inline static std::function<bool(const GameObject& canvas)> CanvasShown;
+    static void Reset() { CanvasShown = nullptr; }
 
 private:
+    struct Command {
+        std::string name;
+        std::string usage;
+        CommandHandler handler;
+    };
+
     std::ostream& _out;
-    std::size_t _lastHash = 0;
-    bool _written = false;
+    // Per view (named, with "#2" on for a second one of the same name): the rendering last written.
+    std::vector<std::pair<std::string, std::string>> _written;
+    bool _wroteOnce = false;
+    std::vector<Command> _commands;
     std::unique_ptr<FrameHook> _watcher;
-    std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);
-    std::thread _reader;
 };
 
 } // namespace platform

@@ -138,7 +138,11 @@ double Engine::RealtimeFrameSeconds() {
 }
 
 void Engine::RunFast(const std::function<bool()>& shouldStop, float dt) {
-    while (!Application::quitRequested() && !(shouldStop && shouldStop())) Step(dt);
+    while (!Application::quitRequested() && !(shouldStop && shouldStop())) {
+        // As RunUntil: sleep on the sockets while an answer is on its way, so game time does not race ahead of it.
+        if (FramePumps::AnyPending()) FramePumps::WaitAny(10);
+        Step(dt);
+    }
 }
 
 int Engine::AddAnimationPass(std::function<void()> pass) {

@@ -25,7 +25,8 @@ public:
     // Seconds the real-time runner gives each frame: 1 / min(targetFrameRate, 60), 1/60 when
     // the target is unset, so a target of 10000 still sleeps between frames.
     static double RealtimeFrameSeconds();
-    // Fixed steps back to back, no waiting, until shouldStop() or Application::Quit.
+    // Fixed steps back to back until shouldStop() or Application::Quit; between frames it waits
+    // on pending network work as RunUntil does, so game time does not outrun the answers.
     static void RunFast(const std::function<bool()>& shouldStop, float dt = DefaultStep);
 
     // Work run each frame between routines and LateUpdate, in the order added.

@@ -1,0 +1,102 @@
+#include "app/AppConsole.h"
+
+#include "motion/CoachPlaybackScene.h"
+#include "platform/media/AudioSource.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/FrameHook.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/console/ScriptRunner.h"
+#include "platform/wiring/SignalBus.h"
+#include "platform/console/TextDisplay.h"
+#include "shell/GoToScreenSignal.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenData.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<ScreenName> ScreenNamed(const std::string& name) {
+    auto screen = ScreenNames::Parse(name);
+    if (screen && ScreenNames::HasScreen(*screen)) return screen;
+    return std::nullopt;
+}
+
+} // namespace
+
+AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique<platform::TextDisplay>(out)) {
+    _display->AddCommand("go", "go SCREEN [PREVIOUS]      show a screen, coming from PREVIOUS (Intro when not given)",
+                         [](std::istream& arguments) { return Go(arguments); });
+}
+
+// The runner and the hooks go before the display they write to.
+AppConsole::~AppConsole() {
+    _watcher.reset();
+    _runner.reset();
+}
+
+void AppConsole::RunScript(std::vector<std::string> lines, const std::string& name) {
+    _runner = std::make_unique<platform::ScriptRunner>(*_display, std::move(lines), name);
+    Begin();
+}
+
+void AppConsole::RunTyped() {
+    _runner = std::make_unique<platform::ScriptRunner>(*_display);
+    Begin();
+}
+
+void AppConsole::Begin() {
+    if (!_watcher) {
+        _watcher = std::make_unique<platform::FrameHook>([this] {
+            WriteScreenChange();
+            WriteVoiceCues();
+        });
+    }
+    _display->Attach();
+    _runner->Start();
+}
+
+void AppConsole::WriteScreenChange() {
+    if (!ProjectContext::IsBuilt() || !platform::SceneManager::GetSceneByName(MainScene::Name)) return;
+    auto screenData = ProjectContext::Container().TryResolve<ScreenData>();
+    if (!screenData) return;
+    const std::string& current = ScreenNames::Name(screenData->CurrentScreen);
+    if (current == _screen) return;
+    _screen = current;
+    _out << "[screen] " << _screen << std::endl;
+}
+
+void AppConsole::WriteVoiceCues() {
+    if (!_voice) {
+        platform::GameObject* coach = platform::GameObject::Find(CoachPlaybackScene::RootName);
+        _voice = coach ? coach->GetComponent<platform::AudioSource>() : nullptr;
+        _voiceCuesWritten = 0;
+        if (!_voice) return;
+    }
+    const auto& played = _voice->PlayedClips();
+    for (; _voiceCuesWritten < played.size(); ++_voiceCuesWritten) _out << "[voice] " << played[_voiceCuesWritten] << "\n";
+    _out.flush();
+}
+
+platform::TextCommandResult AppConsole::Go(std::istream& arguments) {
+    std::string screenText, previousText, extra;
+    arguments >> screenText >> previousText >> extra;
+    if (screenText.empty() || !extra.empty()) return {false, "go SCREEN [PREVIOUS]", {}};
+    const auto screen = ScreenNamed(screenText);
+    if (!screen) return {false, "no screen \"" + screenText + "\"", {}};
+    const auto previous = previousText.empty() ? std::optional<ScreenName>(ScreenName::Intro) : ScreenNamed(previousText);
+    if (!previous) return {false, "no screen \"" + previousText + "\"", {}};
+
+    platform::Scene* main = platform::SceneManager::GetSceneByName(MainScene::Name);
+    auto bus = main && main->isLoaded() && main->container() ? main->container()->TryResolve<platform::SignalBus>() : nullptr;
+    if (!bus) return {false, "the main scene is not running yet", {}};
+    GoToScreenSignal signal;
+    signal.ScreenName = *screen;
+    signal.PreviousScreenName = *previous;
+    signal.IsForced = true;
+    bus->Fire(signal);
+    return {true, "went to " + screenText, {}};
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/runtime/Ref.h"
+#include "platform/console/TextCommandResult.h"
+
+#include <cstddef>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+class AudioSource;
+class FrameHook;
+class ScriptRunner;
+class TextDisplay;
+}
+
+// The app as text: the text display on a stream with the app's own command "go SCREEN
+// [PREVIOUS]", a line "[screen] NAME" when the current screen changes, a line "[voice] NAME" for
+// each clip the coach's voice starts, and the runner of the commands (a script, or typed lines).
+class AppConsole {
+public:
+    explicit AppConsole(std::ostream& out);
+    ~AppConsole();
+    AppConsole(const AppConsole&) = delete;
+    AppConsole& operator=(const AppConsole&) = delete;
+
+    // Start writing and running once a frame: a whole script, or typed lines (added to Runner(),
+    // or read from stdin with ReadStdin).
+    void RunScript(std::vector<std::string> lines, const std::string& name);
+    void RunTyped();
+
+    platform::TextDisplay& Display() { return *_display; }
+    // Set by RunScript or RunTyped.
+    platform::ScriptRunner* Runner() { return _runner.get(); }
+
+    // Shows a screen as a screen's own navigation does: the navigation signal on the main scene's
+    // bus, forced, with the previous screen (Intro when not given). Fails before the main scene runs.
+    static platform::TextCommandResult Go(std::istream& arguments);
+
+private:
+    void Begin();
+    void WriteScreenChange();
+    void WriteVoiceCues();
+
+    std::ostream& _out;
+    std::unique_ptr<platform::TextDisplay> _display;
+    std::unique_ptr<platform::ScriptRunner> _runner;
+    std::unique_ptr<platform::FrameHook> _watcher;
+    std::string _screen;
+    platform::Ref<platform::AudioSource> _voice;
+    std::size_t _voiceCuesWritten = 0;
+};
