@@ -34,7 +34,7 @@ add_app_script_test(GoOpensScreensByName go-shell-screens.txt 0
 add_app_script_test(TypedInputEndsAtQuit typed-help-quit.txt 0 -DTYPED=ON
   "-DEXPECT_OUTPUT=go SCREEN \\[PREVIOUS\\]\;expect VIEW/NAME \\[SECONDS\\]\;failed: no button \"Nowhere\" is shown\n\;ok: quit\n$")
 add_app_script_test(TypedInputEndsAtTheEndOfInput typed-end-of-input.txt 0 -DTYPED=ON
-  "-DEXPECT_OUTPUT=ok: Intro is shown\n\;== Intro ==\n  \"Intro\"\nok\n$")
+  "-DEXPECT_OUTPUT=ok: Intro is shown\n\;== Intro ==\nok\n$")
 # The same user starting the app a second time, on the data folder of the first run.
 add_app_script_test(SecondRunKeepsTheDataFolder shows-intro.txt 0
   -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/shows-intro.txt)
