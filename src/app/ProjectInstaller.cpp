@@ -38,11 +38,13 @@
 #include "platform/base/Content.h"
 #include "platform/wiring/DiContainer.h"
 #include "shell/AdHandler.h"
-#include "shell/AsyncProcessor.h"
+#include "shell/model/AsyncProcessor.h"
 #include "shell/AudioHandler.h"
 #include "shell/EnvironmentSettings.h"
+#include "shell/LocalNotificationScheduler.h"
 #include "shell/Metrics.h"
 #include "shell/NotificationHandler.h"
+#include "shell/ProjectContext.h"
 #include "shell/ScreenData.h"
 #include "shell/ScreenHooks.h"
 
@@ -165,9 +167,11 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 13. The app's sound switch, with start-up step (off).
     container.BindSingleStartup<AudioHandler>();
 
-    // 14. Host of the process's frame-driven routines, at start.
-    container.BindSingle<AsyncProcessor>().NonLazy();
-    // 15. The local-notification scheduler is the device service (platform::Services).
+    // 14. Host of the process's frame-driven routines, at start, on a new object under the
+    //     installer's own object (ProfileHandler keeps it).
+    ProjectContext::BindComponentOnNewObject<AsyncProcessor>(container);
+    // 15. The local-notification scheduler, the same way (NotificationHandler receives it).
+    ProjectContext::BindComponentOnNewObject<LocalNotificationScheduler>(container);
 
     // 16. The installer's settings object.
     auto settings = LoadSettings();

@@ -555,12 +555,9 @@ void AccountHandler::ResendVerifyEmail() {
 void AccountHandler::ClearSignIn() {
     DropWaitingRequests();
     _httpData->Token.clear();
-    _httpData->FBUserId.clear();
-    _httpData->FBToken.clear();
     _deepLinkToken.clear();
     _tokenBeforeDeepLink.clear();
     for (const auto& reset : _perUserResets) reset();
-    SessionHelper::BoxesAnimationPlayed = false;
     PlayerPrefs::DeleteKey(Strings::DoneLogin);
     SecureStore::Delete(Strings::Token);
     PlayerPrefs::DeleteKey(Strings::EmailLogin);
@@ -578,6 +575,15 @@ void AccountHandler::Logout() {
         if (failed) SendLog(answer.Error());
         if (OnLogoutResponse) OnLogoutResponse(!failed, "");
     });
+}
+
+void AccountHandler::SignOut() {
+    auto& facebook = platform::Services::FacebookSignIn();
+    if (facebook.IsInitialized() && facebook.IsLoggedIn()) facebook.LogOut();
+    _httpData->FBUserId.clear();
+    _httpData->FBToken.clear();
+    SessionHelper::BoxesAnimationPlayed = false;
+    Logout();
 }
 
 void AccountHandler::DeleteLogoutUser(const std::string& email, int userId) {

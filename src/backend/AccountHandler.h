@@ -84,6 +84,10 @@ public:
     // Signs out locally at once (token, every per-user record, the stored sign-in, whatever waits for a new
     // token), then tells the back end; OnLogoutResponse follows its answer.
     void Logout();
+    // The user's own sign-out (settings and profile screens): leaves the Facebook session, forgets its
+    // ids, lets the category boxes play their entrance again, then Logout. The logout that a 401
+    // answer runs keeps all three.
+    void SignOut();
     void DeleteLogoutUser(const std::string& email, int userId);
 
     // The social sign-in under way started on a sign-up screen.

@@ -77,8 +77,9 @@ void LeaderboardsHandler::OnCategoriesAnswer(const Answer& answer) {
         return;
     }
     for (const JsonNode& element : answer.Root["meta"].Elements()) {
+        // Only an element that is no object cannot be read; one without a name is still a range.
+        if (!element.IsObject()) continue;
         const std::string name = element["name"].AsString();
-        if (!element.IsObject() || name.empty()) continue;
         LeadeboardCategory category;
         category.Name = name;
         category.Percent = leaderboard[name]["percentage"].AsString();

@@ -2,6 +2,7 @@
 
 #include "backend/HttpData.h"
 #include "backend/ProfileRecords.h"
+#include "platform/wiring/DiContainer.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/base/JsonHandlingEnded.h"
 #include "platform/base/JsonRecord.h"
@@ -13,6 +14,11 @@ namespace {
 void IgnoreAnswer(const Answer&) {}
 
 } // namespace
+
+void ProfileHandler::Construct(platform::DiContainer& container) {
+    ConnectorBase::Construct(container);
+    if (auto processor = container.TryResolve<AsyncProcessor>()) _asyncProcessor = processor.get();
+}
 
 void ProfileHandler::TellProfile(bool success, const std::string& message) {
     if (OnProfileResponse) OnProfileResponse(success, message);

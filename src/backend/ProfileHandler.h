@@ -1,6 +1,8 @@
 #pragma once
 #include "backend/ConnectorBase.h"
 #include "backend/ProfileForm.h"
+#include "platform/runtime/Ref.h"
+#include "shell/model/AsyncProcessor.h"
 
 #include <functional>
 #include <memory>
@@ -14,8 +16,11 @@ public:
     using EmailChangedCallback = std::function<void(bool success, const std::string& message, const std::string& code,
                                                     const std::string& error)>;
 
+    // The shared records, and the host of the process's frame-driven routines, which it keeps.
+    void Construct(platform::DiContainer& container);
     // Start-up step: nothing to do.
     void Initialize() {}
+    AsyncProcessor* asyncProcessor() const { return _asyncProcessor.Get(); }
 
     // GET "api/users/getmyprofile" into ProfileData.
     void GetMyProfile();
@@ -41,6 +46,7 @@ private:
     void TellProfile(bool success, const std::string& message);
     void TellUpdate(bool success, const std::string& message, const std::string& error);
 
+    platform::Ref<AsyncProcessor> _asyncProcessor;
     // The save's answer comes outside the base's sending; it is handled only while this connector lives.
     std::shared_ptr<bool> _saveAlive = std::make_shared<bool>(true);
 };

@@ -86,14 +86,19 @@ std::string RoutineRequestBuilder::PoseTimesText(const std::vector<float>& secon
 
 std::vector<float> RoutineRequestBuilder::PoseTimes(std::string_view text) {
     std::vector<float> seconds;
-    while (!text.empty()) {
-        size_t separator = text.find(';');
-        std::string_view piece = text.substr(0, separator);
-        text = separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
-        if (piece.find_first_not_of(' ') == std::string_view::npos) continue;
-        std::optional<double> value = InvariantNumber::ParseDouble(piece);
-        if (!value) platform::Log::Warning("A stored pose time is not a number; it is sent as 0");
+    if (text.empty()) return seconds;
+    // One length per piece, blank ones included: the i-th length belongs to the i-th pose, so a
+    // piece left out would hand every later length to the wrong pose.
+    for (size_t index = 0;; ++index) {
+        const size_t separator = text.find(';');
+        const std::string_view piece = text.substr(0, separator);
+        const std::optional<double> value = InvariantNumber::ParseDouble(piece);
+        if (!value)
+            platform::Log::Warning("Stored pose time " + std::to_string(index + 1) +
+                                   " is not a number; that pose is sent as 0 seconds");
         seconds.push_back(static_cast<float>(value.value_or(0.0)));
+        if (separator == std::string_view::npos) break;
+        text.remove_prefix(separator + 1);
     }
     return seconds;
 }

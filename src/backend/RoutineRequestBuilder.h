@@ -28,6 +28,7 @@ public:
 
     // Seconds per pose joined by ";", "." as decimal point whatever the device's language.
     static std::string PoseTimesText(const std::vector<float>& seconds);
-    // The inverse; empty pieces are skipped, a piece that is not a number reads as 0.
+    // The inverse: one length per ";"-separated piece; a piece that is not a number (a blank one
+    // too) is logged and reads as 0, so that every later length stays with its own pose.
     static std::vector<float> PoseTimes(std::string_view text);
 };

@@ -3,7 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
-#include "platform/locale/Localization.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Text.h"
 #include "shell/ButtonEffect.h"
 #include "shell/ButtonScaleAndBounce.h"
@@ -16,6 +16,7 @@ InfoPopup* InfoPopup::Build(platform::GameObject& view) {
     auto* panel = ViewBuilder::View("Panel", &view);
     popup->_animation = panel->AddComponent<PopUpInOutAnimation>();
     popup->_header = ViewBuilder::Label("Header", panel);
+    popup->_header->gameObject()->AddComponent<platform::LocalizedLabel>();
     popup->_text = ViewBuilder::Label("Text", panel);
     popup->_okButton = ViewBuilder::BouncyButton("Ok", panel);
     popup->_okButton->gameObject()->AddComponent<ButtonScaleAndBounce>();
@@ -48,7 +49,9 @@ void InfoPopup::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (auto* header = _header.Get()) {
         const bool hasHeader = !gotoScreenSignal.Header.empty();
         header->gameObject()->SetActive(hasHeader);
-        if (hasHeader) header->SetText(platform::Localization::Get(gotoScreenSignal.Header));
+        // The header follows its key, so a change of language while the popup is up shows at once.
+        if (auto* binding = header->GetComponent<platform::LocalizedLabel>(); binding && hasHeader)
+            binding->SetKey(gotoScreenSignal.Header);
     }
     if (auto* text = _text.Get()) text->SetText(LocalizedText::KeyOrText(gotoScreenSignal.Text));
     _okCallback = gotoScreenSignal.ConfirmCallback;

@@ -7,11 +7,13 @@
 
 #include "home/model/HomeState.h"
 #include "platform/base/Clock.h"
+#include "platform/wiring/DiContainer.h"
 #include "platform/locale/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/services/Services.h"
 #include "shell/model/InvariantNumber.h"
+#include "shell/LocalNotificationScheduler.h"
 #include "shell/model/SettingsFile.h"
 #include "shell/model/Strings.h"
 
@@ -57,6 +59,10 @@ NotificationHandler::NotificationHandler(std::shared_ptr<NotificationData> notif
       _miscHandler(std::move(miscHandler)),
       _ignoreDomains(ReadIgnoreDomains()) {}
 
+void NotificationHandler::Construct(platform::DiContainer& container) {
+    if (auto scheduler = container.TryResolve<LocalNotificationScheduler>()) _scheduler = scheduler.get();
+}
+
 void NotificationHandler::Initialize() {
     if (FirebaseInitialized)
         return;
@@ -69,10 +75,13 @@ void NotificationHandler::Initialize() {
 
     // Accepted once by the scheduler; a repeated set-up throws here and changes nothing more.
     // The first channel is the scheduler's default, so every notification goes out on it.
-    platform::Services::LocalNotifications().Initialize({
-        {"challenges", "Challenges", "Challenge notifications"},
-        {"reminders", "Reminders", "Reminder notifications"},
-    });
+    if (LocalNotificationScheduler* scheduler = _scheduler.Get())
+        scheduler->Initialize({
+            {"challenges", "Challenges", "Challenge notifications"},
+            {"reminders", "Reminders", "Reminder notifications"},
+        });
+    else
+        platform::Log::Error("No local-notification scheduler: reminders cannot be scheduled");
 
     _notificationsOn = true;
     if (platform::PlayerPrefs::HasKey(Strings::NotificationsOn)) {
@@ -190,7 +199,7 @@ void NotificationHandler::CancelRunButNotSignedIn() {
             const auto piece = rest.substr(0, comma);
             // A damaged entry is skipped rather than stopping the cancel of the others.
             if (auto id = InvariantNumber::ParseInt(piece))
-                platform::Services::LocalNotifications().Cancel(*id);
+                if (LocalNotificationScheduler* scheduler = _scheduler.Get()) scheduler->Cancel(*id);
             rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         }
     }
@@ -230,8 +239,13 @@ NotificationHandler::Handle NotificationHandler::Schedule(const std::string& tit
     notification.Body = body;
     notification.DeliveryTime = LocalNow() + delay;
     notification.SmallIcon = SmallIconId;
+    LocalNotificationScheduler* scheduler = _scheduler.Get();
+    if (!scheduler) {
+        platform::Log::Error("Scheduling a notification failed: no local-notification scheduler");
+        return Handle{};
+    }
     try {
-        return Handle{platform::Services::LocalNotifications().Schedule(notification)};
+        return Handle{scheduler->Schedule(notification)};
     } catch (const std::exception& error) {
         platform::Log::Error(std::string("Scheduling a notification failed: ") + error.what());
         return Handle{};
@@ -240,7 +254,7 @@ NotificationHandler::Handle NotificationHandler::Schedule(const std::string& tit
 
 void NotificationHandler::Cancel(const Handle& handle) {
     if (handle.Id)
-        platform::Services::LocalNotifications().Cancel(*handle.Id);
+        if (LocalNotificationScheduler* scheduler = _scheduler.Get()) scheduler->Cancel(*handle.Id);
 }
 
 bool NotificationHandler::IsIgnoredAccount() const {

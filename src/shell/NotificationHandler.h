@@ -8,9 +8,15 @@
 #include "backend/IAnalyticsEvents.h"
 #include "backend/NotificationData.h"
 #include "platform/services/IPushMessaging.h"
+#include "platform/runtime/Ref.h"
 #include "shell/model/INotificationBackend.h"
 
 class ChallengesHandler;
+class LocalNotificationScheduler;
+
+namespace platform {
+class DiContainer;
+}
 
 // Push set-up, the local reminders, the app-wide notifications switch and analytics events.
 // One shared instance for the whole process. Main thread only: the push service hands its
@@ -32,6 +38,10 @@ public:
                         std::shared_ptr<INotificationBackend> miscHandler);
     NotificationHandler(const NotificationHandler&) = delete;
     NotificationHandler& operator=(const NotificationHandler&) = delete;
+
+    // The container hands over the local-notification scheduler of the process-wide host (none: every
+    // scheduling is logged as failed).
+    void Construct(platform::DiContainer& container);
 
     // Starts the push dependency check, sets up the local scheduler and reads the switch. A second
     // call before the push service is ready throws the scheduler's set-up error; callers ignore it.
@@ -73,12 +83,13 @@ private:
     void OnDependenciesChecked(platform::PushDependencyStatus status);
     // Schedules one notification `delay` from now; a scheduler failure is logged and leaves no id.
     Handle Schedule(const std::string& title, const std::string& body, std::chrono::seconds delay);
-    static void Cancel(const Handle& handle);
+    void Cancel(const Handle& handle);
     bool IsIgnoredAccount() const;
     // Sends one event to both analytics services; `describe` is the log line's parameter part.
     template <typename Send>
     void SendEvent(const std::string& eventName, const std::string& describe, Send&& send);
 
+    platform::Ref<LocalNotificationScheduler> _scheduler;
     std::shared_ptr<NotificationData> _notificationData;
     std::shared_ptr<ChallengesHandler> _challengesHandler;
     std::shared_ptr<INotificationBackend> _miscHandler;

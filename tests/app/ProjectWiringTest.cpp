@@ -5,15 +5,25 @@
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
 #include "backend/NotificationData.h"
+#include "backend/ProfileHandler.h"
 #include "backend/ProfileData.h"
 #include "backend/RoutineHandler.h"
 #include "platform/wiring/BindingError.h"
 #include "platform/base/Content.h"
+#include "platform/runtime/Coroutine.h"
 #include "platform/wiring/DiContainer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/services/HeadlessLocalNotifications.h"
+#include "platform/runtime/NextFrame.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/services/Services.h"
 #include "shell/AdHandler.h"
-#include "shell/AsyncProcessor.h"
+#include "shell/model/AsyncProcessor.h"
 #include "shell/AudioHandler.h"
 #include "shell/EnvironmentSettings.h"
+#include "shell/LocalNotificationScheduler.h"
 #include "shell/Metrics.h"
 #include "shell/NotificationHandler.h"
 #include "shell/ProjectContext.h"
@@ -53,7 +63,49 @@ TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
                             "AppNotificationData", "FavoritesData", "CustomizeRoutineData", "BadgesData",
                             "RoutineCategoriesData", "ChibiRuviData", "Metrics", "DashboardHandler", "DashboardData",
                             "ABTestingData", "DashbordLeaderboardData", "AudioHandler", "AsyncProcessor",
-                            "ProjectInstaller::Settings", "PlatformSettings", "EnvironmentSettings"));
+                            "LocalNotificationScheduler", "ProjectInstaller::Settings", "PlatformSettings", "EnvironmentSettings"));
+}
+
+// The routine host and the notification scheduler are components on objects of their own under the
+// installer's object, which outlives scene loads: the routines it runs go on across them and stop
+// with the host.
+TEST_F(ProjectWiring, TheProcessHostCarriesTheRoutineHostAndTheSchedulerAcrossScenes) {
+    auto& container = Build();
+    platform::GameObject* host = ProjectContext::HostObject();
+    ASSERT_NE(host, nullptr);
+    auto processor = container.Resolve<AsyncProcessor>();
+    auto scheduler = container.Resolve<LocalNotificationScheduler>();
+    EXPECT_EQ(processor->gameObject()->parent(), host);
+    EXPECT_EQ(scheduler->gameObject()->parent(), host);
+    EXPECT_NE(processor->gameObject(), scheduler->gameObject());
+    EXPECT_EQ(container.Resolve<ProfileHandler>()->asyncProcessor(), processor.get());
+
+    // The notifications service schedules through the host's scheduler.
+    auto notifications = container.Resolve<NotificationHandler>();
+    notifications->SetNotificationsOn(true);
+    notifications->RoutineStopped();
+    EXPECT_EQ(platform::Services::Headless<platform::HeadlessLocalNotifications>()->Scheduled().size(), 1u);
+
+    int ticks = 0;
+    auto count = [](int& ticks) -> platform::Coroutine {
+        for (;;) {
+            ++ticks;
+            co_await platform::NextFrame();
+        }
+    };
+    platform::CoroutineHandle routine = processor->StartCoroutine(count(ticks));
+    ASSERT_TRUE(routine.IsRunning());
+    platform::SceneManager::RegisterBuilder("Other", [](platform::Scene&) {});
+    platform::SceneManager::LoadScene("Other");
+    platform::Engine::RunFrames(3);
+    EXPECT_TRUE(routine.IsRunning()) << "a scene load leaves the host";
+    EXPECT_GE(ticks, 4);
+
+    ProjectContext::Reset();
+    EXPECT_FALSE(routine.IsRunning()) << "the host's routines stop with it";
+    const int stopped = ticks;
+    platform::Engine::RunFrames(3);
+    EXPECT_EQ(ticks, stopped);
 }
 
 TEST_F(ProjectWiring, TheLookSwitchersReadTheInstallersOwnPlatformSettings) {

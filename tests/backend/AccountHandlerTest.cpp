@@ -357,7 +357,7 @@ TEST_F(AccountHandlerTest, StoredSignInIsRestoredOnlyWhenDoneLoginSaysYes) {
 
     PlayerPrefs::SetString(Strings::DoneLogin, "yes");
     PlayerPrefs::SetInt(Strings::UserId, 9);
-    PlayerPrefs::SetInt(Strings::KeepMeUpdated, 1);
+    PlayerPrefs::SetInt("keep_me_update_subscription", 1);
     EXPECT_TRUE(_account->IsLoggedIn());
     EXPECT_EQ(_http->Token, "stored-token");
     EXPECT_EQ(_profile->email, "s@x.com");
@@ -376,7 +376,7 @@ TEST_F(AccountHandlerTest, FacebookSignInPostsTheProviderRecordAndMergesAWaiting
     facebook->ScriptLogin(platform::HeadlessFacebookSignIn::LoginOutcome::Success, {"fb-token", "fb-user"});
     facebook->SetProfile("Ana", "Lee", "ana@x.com");
     RouteJson("POST", "/api/login/provider_id", SignedInAnswer);
-    PlayerPrefs::SetInt(Strings::GuestLoged, 1);
+    PlayerPrefs::SetInt("guest-loged", 1);
     _abTesting->Signup_text = true;
     PlatformSettings settings;
     settings.BuildVersion = 321;
@@ -528,7 +528,7 @@ TEST_F(AccountHandlerTest, DeepLinkTokenNeedsAPendingGoogleSignInAndItsProfileAn
     ExpectNothingStored();
 
     _account->GoogleLogin("signup");
-    EXPECT_EQ(PlayerPrefs::GetString(Strings::GoogleScreen), "signup");
+    EXPECT_EQ(PlayerPrefs::GetString("GoogleScreen"), "signup");
     auto* browser = platform::Services::Headless<platform::HeadlessBrowser>();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->OpenedUrls(), std::vector<std::string>{BaseUrl() + "api/google/redirect?provider=google"});
@@ -612,7 +612,7 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         EXPECT_FALSE(ConnectorBase::ContinueAction);
         EXPECT_EQ(Received("GET", "/api/goals/get").size(), 1u) << "the waiting query is never repeated";
         EXPECT_EQ(_http->Token, "");
-        EXPECT_EQ(_http->FBToken, "");
+        EXPECT_EQ(_http->FBToken, "fb") << "only the user's own sign-out forgets the Facebook session";
         EXPECT_EQ(_profile->user_id, 0);
         EXPECT_EQ(_profile->email, "");
         EXPECT_EQ(_profile->height, "");
@@ -626,7 +626,7 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         EXPECT_EQ(leaderboards->UserCategory, "");
         EXPECT_EQ(leaderboards->NewPosition, 0);
         EXPECT_FALSE(inbox->Items.has_value()) << "the last user's notices go";
-        EXPECT_FALSE(SessionHelper::BoxesAnimationPlayed);
+        EXPECT_TRUE(SessionHelper::BoxesAnimationPlayed) << "only the user's own sign-out replays the boxes";
         ExpectNothingStored();
         EXPECT_FALSE(PlayerPrefs::HasKey(Strings::EmailLogin));
         EXPECT_FALSE(PlayerPrefs::HasKey(Strings::UserId));
@@ -636,6 +636,44 @@ TEST_F(AccountHandlerTest, LogoutReturnsEveryPerUserRecordAndDropsWhatWaitsForAR
         EXPECT_EQ(logouts[0].Header("Authorization"), "Bearer old-token");
         EXPECT_EQ(logouts.size(), 1u) << "one logout request, and a 401 to it does not log out again";
     }
+}
+
+// A forced logout (a 401 answer) signs out but leaves the Facebook ids and the category boxes' flag;
+// the sign-out of the settings and profile screens also leaves Facebook and resets both.
+TEST_F(AccountHandlerTest, OnlyTheUsersOwnSignOutLeavesFacebookAndReplaysTheBoxes) {
+    _account->Initialize(); // the process-wide logout is this connector's
+    auto* facebook = platform::Services::Headless<platform::HeadlessFacebookSignIn>();
+    ASSERT_NE(facebook, nullptr);
+    facebook->ScriptLogin(platform::HeadlessFacebookSignIn::LoginOutcome::Success, {"fb-token", "fb-user"});
+    facebook->SetProfile("Ana", "Lee", "ana@x.com");
+    RouteJson("POST", "/api/login/provider_id", SignedInAnswer);
+    _account->FBLogin(PlatformSettings{}, nullptr, false);
+    Settle();
+    ASSERT_TRUE(facebook->IsLoggedIn());
+    ASSERT_EQ(_http->FBUserId, "fb-user");
+    SessionHelper::BoxesAnimationPlayed = true;
+    RouteJson("POST", "/api/logout", "{}");
+
+    // A request answered 401 runs the process-wide logout.
+    RouteJson("GET", "/api/goals/get", R"({"error":"unauthorized"})", 401);
+    _goals->Get();
+    Settle();
+    ASSERT_EQ(Received("POST", "/api/logout").size(), 1u);
+    EXPECT_EQ(_http->Token, "");
+    EXPECT_EQ(_http->FBUserId, "fb-user");
+    EXPECT_EQ(_http->FBToken, "fb-token");
+    EXPECT_TRUE(SessionHelper::BoxesAnimationPlayed);
+    EXPECT_EQ(facebook->LogOuts(), 0);
+
+    _account->SignOut();
+    Settle();
+    EXPECT_EQ(Received("POST", "/api/logout").size(), 2u);
+    EXPECT_EQ(_http->FBUserId, "");
+    EXPECT_EQ(_http->FBToken, "");
+    EXPECT_FALSE(SessionHelper::BoxesAnimationPlayed);
+    EXPECT_EQ(facebook->LogOuts(), 1);
+    EXPECT_FALSE(facebook->IsLoggedIn());
+    ExpectNothingStored();
 }
 
 // The 401 rule per request: the marked ones log out untold, the others tell their slot of the body.

@@ -112,7 +112,7 @@ TEST_F(LeaderboardsHandlerTest, CategoriesGiveRangesSharesAndTheUsersRange) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].success) << "a total of 0 is a total";
     const auto& categories = _boards->Categories;
-    ASSERT_EQ(categories.size(), 3u) << "the elements without a name are skipped";
+    ASSERT_EQ(categories.size(), 4u) << "only the element that is no object is skipped";
     EXPECT_EQ(categories[0].Name, "Starter");
     EXPECT_EQ(categories[0].Percent, "40.5");
     EXPECT_EQ(categories[0].MinMax, "1-6");
@@ -120,6 +120,9 @@ TEST_F(LeaderboardsHandlerTest, CategoriesGiveRangesSharesAndTheUsersRange) {
     EXPECT_EQ(categories[1].MinMax, "30+");
     EXPECT_EQ(categories[2].Percent, "");
     EXPECT_EQ(categories[2].MinMax, "100+");
+    EXPECT_EQ(categories[3].Name, "");
+    EXPECT_EQ(categories[3].Percent, "");
+    EXPECT_EQ(categories[3].MinMax, "2+");
     EXPECT_EQ(_boards->UserCategory, "Regular");
 
     const std::string withoutTotal = R"({"leaderboard":{"Total":null,"current_user":"Starter"},"meta":[{"name":"a"}]})";
@@ -128,4 +131,19 @@ TEST_F(LeaderboardsHandlerTest, CategoriesGiveRangesSharesAndTheUsersRange) {
     EXPECT_EQ(told, (std::vector<BoardTold>{{false, withoutTotal, 0}}));
     EXPECT_TRUE(_boards->Categories.empty());
     EXPECT_EQ(_boards->UserCategory, "Regular");
+}
+
+// A slot is read when the answer arrives: a second caller who sets it before the first answer is
+// told of both answers, and the first caller of none.
+TEST_F(LeaderboardsHandlerTest, SecondCallerWhoResetsTheSlotHearsBothAnswers) {
+    RouteJson("GET", "/api/leaderboard/consecutive_days_top_ten", R"({"leaderboard":[]})");
+    std::vector<bool> first, second;
+    _leaderboards->OnGetTopTenResponse = [&](bool success, const std::string&) { first.push_back(success); };
+    _leaderboards->GetTopTen();
+    _leaderboards->OnGetTopTenResponse = [&](bool success, const std::string&) { second.push_back(success); };
+    _leaderboards->GetTopTen();
+    Settle();
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Received("GET", "/api/leaderboard/consecutive_days_top_ten").size(), 2u);
 }

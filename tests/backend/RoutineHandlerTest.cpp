@@ -91,12 +91,13 @@ protected:
     }
     // The pending history as the routine screen leaves it.
     void StorePendingHistory() {
-        PlayerPrefs::SetString(Strings::PoseData1, "55");
-        PlayerPrefs::SetString(Strings::PoseData2, "3");
-        PlayerPrefs::SetString(Strings::PoseData3, "12.5;30;7.25");
-        PlayerPrefs::SetInt(Strings::PlayedRoutineMinutes, 50);
-        PlayerPrefs::SetString(Strings::StartRoutineDateTime, "2026-03-02T08:14:10.1234567Z");
-        PlayerPrefs::SetString(Strings::StartRoutineDateTimeLocal, "2026-03-02T09:14:10.1234567+01:00");
+        // The stored keys as the routine screen writes them (literals: a typo in the constants must show).
+        PlayerPrefs::SetString("PoseData1", "55");
+        PlayerPrefs::SetString("PoseData2", "3");
+        PlayerPrefs::SetString("PoseData3", "12.5;30;7.25");
+        PlayerPrefs::SetInt("PlayedRoutineMinutes", 50);
+        PlayerPrefs::SetString("StartRoutineDateTime", "2026-03-02T08:14:10.1234567Z");
+        PlayerPrefs::SetString("StartRoutineDateTimeStartRoutineDateTimeLocal", "2026-03-02T09:14:10.1234567+01:00");
     }
 
     std::shared_ptr<RecordingAnalytics> _analytics = std::make_shared<RecordingAnalytics>();
@@ -137,16 +138,17 @@ TEST_F(RoutineHandlerTest, RoutineAnswersReachTheSlotAsTheScreenExpects) {
         std::string text;
         std::string error;
     };
+    const std::string maintenance = "ErrorPopup/ServerMaintenance";
     const Case cases[] = {
         {"routine", loopback::Answer::Json(PlayableRoutine), true, PlayableRoutine, ""},
         {"error code", loopback::Answer::Json(R"({"error": "819", "message": "Not enough poses"})"), false,
          "Not enough poses", "819"},
         {"empty error", loopback::Answer::Json(R"({"error": "", "message": "m"})"), false, "m", ""},
-        {"neither", loopback::Answer::Json(R"({"status": "ok"})"), false, "", RoutineHandler::ServerMaintenance},
+        {"neither", loopback::Answer::Json(R"({"status": "ok"})"), false, "", maintenance},
         {"message, nothing to play", loopback::Answer::Json(R"({"message": "ok", "routine": {"poses": []}})"), false,
-         "", RoutineHandler::ServerMaintenance},
-        {"error page", loopback::Answer::ServerErrorPage(), false, "", RoutineHandler::ServerMaintenance},
-        {"no connection", loopback::Answer::CloseBeforeStatus(), false, "", RoutineHandler::ServerMaintenance},
+         "", maintenance},
+        {"error page", loopback::Answer::ServerErrorPage(), false, "", maintenance},
+        {"no connection", loopback::Answer::CloseBeforeStatus(), false, "", maintenance},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +273,13 @@ TEST_F(RoutineHandlerTest, PendingHistorySurvivesErrorsAndLostConnections) {
             EXPECT_EQ(_historyCalls[0].status, nlohmann::json::parse(c.answer.Body)["message"]);
         }
     }
+}
+
+TEST_F(RoutineHandlerTest, HistoryWithAnUnreadablePoseTimeSendsEveryPoseInItsPlace) {
+    Answer("POST", "/api/routines/update", loopback::Answer::Json(HistoryAnswer));
+    _handler->UpdateHistory("55", "3", "10;;20", 30);
+    Settle();
+    EXPECT_EQ(LastBody("POST", "/api/routines/update")["pose_lengths"], nlohmann::json::parse("[10.0, 0.0, 20.0]"));
 }
 
 TEST_F(RoutineHandlerTest, AlreadySentHistoryTellsOnceWithTheAnswersValues) {
@@ -402,7 +411,7 @@ TEST_F(RoutineHandlerTest, SmallAnswersFillTheirRecords) {
     _handler->GetRoutineCategories();
     _handler->UpdateTimezone();
     _handler->SetTestFlag(1, 2, 3);
-    EXPECT_EQ(_handler->testClickStatus, RoutineHandler::TestRequestSent);
+    EXPECT_EQ(_handler->testClickStatus, "Request sent. Wait...");
     Settle();
 
     EXPECT_EQ(told.size(), 5u);

@@ -1,4 +1,5 @@
 #include "backend/RoutineRequestBuilder.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -118,9 +119,31 @@ TEST(RoutineRequestBuilder, PoseTimesReadBackInvariant) {
     EXPECT_EQ(RoutineRequestBuilder::PoseTimes("12.5;30;7.25"), (std::vector<float>{12.5f, 30.f, 7.25f}));
     EXPECT_TRUE(RoutineRequestBuilder::PoseTimes("").empty());
     EXPECT_EQ(RoutineRequestBuilder::PoseTimesText({}), "");
-    // A trailing separator adds nothing; a piece in another number format is not guessed at.
-    EXPECT_EQ(RoutineRequestBuilder::PoseTimes("4;5;"), (std::vector<float>{4.f, 5.f}));
-    EXPECT_EQ(RoutineRequestBuilder::PoseTimes("4;2,5;6"), (std::vector<float>{4.f, 0.f, 6.f}));
+}
+
+// Every piece is one pose's length, so a piece that cannot be read keeps its place (as 0 seconds,
+// with a warning) and the lengths after it stay with their own poses.
+TEST(RoutineRequestBuilder, PoseTimesKeepOneLengthPerPiece) {
+    struct Case {
+        const char* text;
+        std::vector<float> seconds;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"10;20", {10.f, 20.f}, 0},
+        {"10;;20", {10.f, 0.f, 20.f}, 1},
+        {"10;x;20", {10.f, 0.f, 20.f}, 1},
+        {"4;2,5;6", {4.f, 0.f, 6.f}, 1}, // another number format is not guessed at
+        {"4;5;", {4.f, 5.f, 0.f}, 1},
+        {";", {0.f, 0.f}, 2},
+        {" 7 ", {7.f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::LogCapture log;
+        EXPECT_EQ(RoutineRequestBuilder::PoseTimes(c.text), c.seconds);
+        EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warnings);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "motion/CoachBehaviours.h"
 #include "motion/AnchorJointCues.h"
 #include "motion/IkControl.h"
 #include "platform/anim/Animator.h"
@@ -82,7 +83,10 @@ const std::vector<Case>& Cases() {
 
 class AnchorJointCuesTest : public ::testing::TestWithParam<Case> {
 protected:
-    void SetUp() override { ResetProcessState(); }
+    void SetUp() override {
+        ResetProcessState();
+        CoachBehaviours::RegisterAll();
+    }
     void TearDown() override { ResetProcessState(); }
 };
 

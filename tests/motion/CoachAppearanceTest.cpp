@@ -1,3 +1,4 @@
+#include "motion/CoachBehaviours.h"
 #include "motion/BlinkAnimation.h"
 #include "platform/world/MeshRenderer.h"
 #include "motion/RuviNewClothes.h"
@@ -35,6 +36,7 @@ class CoachAppearance : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProcessState();
+        CoachBehaviours::RegisterAll();
         root = GameObject::Create("Coaches");
         ruvi = CoachRig::BuildRuvi(root);
         dalmo = CoachRig::BuildDalmo(root);

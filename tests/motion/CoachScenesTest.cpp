@@ -1,5 +1,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/world/BoxCollider.h"
+#include "motion/CoachBehaviours.h"
 #include "motion/CoachRig.h"
 #include "motion/CoachScenes.h"
 #include "platform/runtime/GameObject.h"
@@ -17,7 +18,14 @@
 namespace platform {
 namespace {
 
-using CoachScenesTest = test::EngineFixture;
+// The rigs and scenes as built, the coach's states with their behaviours.
+class CoachScenesTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        CoachBehaviours::RegisterAll();
+    }
+};
 
 TEST_F(CoachScenesTest, GymBuildsTheObjectsTheStagingLooksUp) {
     CoachScenes::RegisterAll();

@@ -1,3 +1,4 @@
+#include "motion/CoachBehaviours.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/HoldCapture.h"
 #include "motion/ProgressionManager.h"
@@ -46,6 +47,7 @@ TEST(HoldCaptureNames, IncrementalCaptureTakesTheNextFreeNumber) {
 
 TEST(HoldCaptureRun, EveryHoldWritesOnePictureIntoTheFolderOnly) {
     ResetProcessState();
+    CoachBehaviours::RegisterAll();
     {
         TempDataDir dir;
         const std::filesystem::path out = dir.Path() / "captures";

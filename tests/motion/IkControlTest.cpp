@@ -243,6 +243,8 @@ TEST_F(HandIk, PrayerPressesBothHandsWithoutRotation) {
 }
 
 TEST_F(HandIk, HeldChestHandGetsNoRotationWeight) {
+    // Held as during a pose's hold: otherwise the state's own hold step rests it after 1 s.
+    manager->PauseForAudio = true;
     animator->Play("Blend Tree 0", 3);
     ik->Activate();
     ik->JointSet(5, 2); // right hand to the chest

@@ -1,4 +1,5 @@
 #pragma once
+#include "motion/CoachBehaviours.h"
 #include "motion/IProgressionSequencer.h"
 #include "motion/IkControl.h"
 #include "motion/ProgressionActor.h"
@@ -45,6 +46,7 @@ class PlaybackFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProcessState();
+        CoachBehaviours::RegisterAll();
         using platform::GameObject;
         coach = GameObject::Create("Coach");
         audio = coach->AddComponent<platform::AudioSource>();

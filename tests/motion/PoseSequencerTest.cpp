@@ -1,5 +1,6 @@
 #include "loopback/Server.h"
 #include "motion/AnchorJointCues.h"
+#include "motion/CoachBehaviours.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/CoachSceneContent.h"
 #include "motion/ProgressionStaging.h"
@@ -83,6 +84,8 @@ protected:
     void SetUp() override {
         ResetProcessState();
         testsupport::ResetHttp();
+        // The coach's states run with the behaviours the app gives them.
+        CoachBehaviours::RegisterAll();
         server = std::make_unique<loopback::Server>();
         CloudFolders::Configure(server->BaseUrl() + "media/", "v1");
         scene = CoachPlaybackScene::Build(nullptr, true);
@@ -198,7 +201,9 @@ PoseCollection ThreePoses() {
 // Opening: greeting clip, then the first pose (standing: no anchor move). Pose 2 walks into the lunge
 // (the model's "Lunge Right"), waits its delay_root and holds 15 s with "middle1" at 7.5 s. Pose 3 goes
 // through standing to the other lunge (standing clip, its length plus 1 s). Each pose ends with the
-// rest, its timing and a 1 s pause; the closing ends 2 s after the goodbye clip.
+// rest, its timing and a 1 s pause; the closing ends 2 s after the goodbye clip. The pose states'
+// own hold step fires "HeadRest" 1 s after a pose state is entered once no hold runs: after the walk
+// into the lunge, and with the sequencer's at the end of the 1 s hold.
 TEST_F(PoseSequencer, ThreePoseGymRoutine) {
     LoadClips(GymClips());
     Play(Answer(ThreePoses()));
@@ -211,6 +216,7 @@ TEST_F(PoseSequencer, ThreePoseGymRoutine) {
 21.03 clip Lunge Left.mp3 3
 24.03 screen TimerSet 15
 24.03 anchor Lunge Right
+25.03 trigger HeadRest
 26.03 screen TimerSet 15
 26.03 clip instrB.mp3 3
 29.03 screen CountDownHoldTime 15
@@ -232,6 +238,7 @@ TEST_F(PoseSequencer, ThreePoseGymRoutine) {
 58.03 screen CountDownHoldTime 1
 59.03 hold start
 60.03 hold end
+60.03 trigger HeadRest
 60.03 trigger HeadRest
 61.03 screen CorrectProgressBar 56 -6
 61.03 trigger AnchorRest
@@ -467,6 +474,112 @@ TEST_F(PoseSequencer, FingerGreetingEndsWithTheCloseUp) {
         EXPECT_EQ(timelineText.find("trigger MrUniverseTrigger") != std::string::npos, !fingers) << timelineText;
         EXPECT_EQ(timelineText.find("trigger FingersTriggerEnd") != std::string::npos, fingers) << timelineText;
         EXPECT_EQ(timelineText.find("camera 180 0 1.33 -1.4 0") != std::string::npos, fingers) << timelineText;
+    }
+}
+
+// The time of the first event of kind and details (a prefix) at or after from; -1 when none.
+double EventTime(const std::vector<PlaybackTimeline::Event>& events, const std::string& kind,
+                 const std::string& details, double from = 0) {
+    for (const auto& event : events)
+        if (event.time >= from - 1e-6 && event.kind == kind && event.details.starts_with(details)) return event.time;
+    return -1;
+}
+
+// The rest after a hold and the pause before the next pose depend on the pose: 2.5 s more rest for
+// the props of 2823, 1.6 s for 7400; a pause of 6 s after 1431, 4 s after 1429, 4 s after 1590 only
+// when it is the last pose, and none when the coach kneels at rest ("KneeSit_Zero").
+TEST_F(PoseSequencer, RestAndPauseAtPoseEnd) {
+    const struct {
+        const char* name;
+        int rootId, rootMapId;
+        bool last;
+        double rest, pause;
+    } cases[] = {
+        {"ordinary", 1, 100, false, 1, 1},    {"1431", 1, 1431, false, 1, 6},   {"1429", 1, 1429, false, 1, 4},
+        {"2823 props", 1, 2823, false, 3.5, 1}, {"7400", 1, 7400, false, 2.6, 1}, {"1590 inside", 1, 1590, false, 1, 1},
+        {"1590 last", 1, 1590, true, 1, 4},   {"ordinary last", 1, 100, true, 1, 1}, {"knee sit", 10, 500, false, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoseCollection routine;
+        routine.poses = {Pose(c.rootId, c.rootMapId, 2, "a")};
+        if (!c.last) routine.poses.push_back(Pose(c.rootId, 900, 2, "b"));
+        Play(Answer(routine));
+        ASSERT_TRUE(RunToEnd());
+        const auto events = timeline->Events();
+        const double holdEnd = EventTime(events, "hold", "end");
+        const double rested = EventTime(events, "trigger", "HeadRest", holdEnd);
+        const double timed = EventTime(events, "screen", "CorrectProgressBar", rested);
+        ASSERT_GE(holdEnd, 0);
+        EXPECT_NEAR(timed - rested, c.rest, 0.04);
+        // The next pose, or the closing's first camera move 1 s after the last pose.
+        const double next = c.last ? EventTime(events, "camera", "", timed) - 1 : EventTime(events, "pose", "2 ", timed);
+        EXPECT_NEAR(next - timed, c.pause, 0.04) << Timeline();
+    }
+}
+
+// A move through standing plays the standing clip and waits its length, plus 1 s between the two
+// lunges and from "Dead Man" to "Arms up"; other moves through standing get no extra second.
+TEST_F(PoseSequencer, StandingStepBetweenAnchorsAndItsExtraSecond) {
+    LoadClips({{CloudFolders::AnchorsName(), "Standing", 3}});
+    const struct {
+        int from, to;
+        double wait;
+    } cases[] = {{6, 17, 4}, {17, 6, 4}, {15, 3, 4}, {6, 5, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        ASSERT_TRUE(ProgressionManager::NeedToPlayStand(c.from, c.to));
+        PoseCollection routine;
+        routine.poses = {Pose(c.from, 100, 1, "a"), Pose(c.to, 200, 1, "b")};
+        Play(Answer(routine));
+        ASSERT_TRUE(RunToEnd());
+        const auto events = timeline->Events();
+        const double standing = EventTime(events, "clip", "Standing.mp3", EventTime(events, "pose", "2 "));
+        ASSERT_GE(standing, 0);
+        // The anchor move follows the (missing, so silent) clip of the new anchor at once.
+        const double walked = EventTime(events, "anchor", "", standing);
+        EXPECT_NEAR(walked - standing, c.wait, 0.04) << Timeline();
+    }
+}
+
+// "DurationIK" is 2 for the fast-blend poses (a listed root map id, or a pose holding one of the
+// paired hand tensions) and 5 for the others, written as each pose starts.
+TEST_F(PoseSequencer, FastBlendPosesTakeADurationIKOfTwo) {
+    PoseCollection routine;
+    routine.poses = {Pose(1, 7207, 1, "a"), Pose(1, 100, 1, "b"), Pose(1, 300, 1, "c")};
+    routine.poses[2].dof = {{"Tension", {7, 3, 0}}, {"Tension", {12, 3, 0}}};
+    Play(Answer(routine));
+    ASSERT_TRUE(RunToEnd());
+    const auto events = timeline->Events();
+    for (const auto& [pose, value] : std::vector<std::pair<std::string, std::string>>{{"1 ", "2"}, {"2 ", "5"}, {"3 ", "2"}}) {
+        const double started = EventTime(events, "pose", pose);
+        ASSERT_GE(started, 0) << pose;
+        // The last value written from the pose's start to its hold.
+        const double held = EventTime(events, "hold", "start", started);
+        std::string written;
+        for (const auto& event : events)
+            if (event.time >= started - 1e-6 && event.time <= held && event.kind == "float" &&
+                event.details.starts_with("DurationIK "))
+                written = event.details.substr(11);
+        EXPECT_EQ(written, value) << "pose " << pose << Timeline({"pose", "float"});
+    }
+}
+
+// Two poses in a row on one anchor: when the first ends in one of the postures the anchor cannot go
+// on from (here the cat's "CatCat 0"), "AnchorRes_nt" sends the coach back and the second walks
+// into the anchor again, without its clip; otherwise the second stays where the coach is.
+TEST_F(PoseSequencer, PostureAtPoseEndRestartsTheAnchor) {
+    LoadClips({{CloudFolders::AnchorsName(), "Cat", 3}});
+    for (bool posture : {false, true}) {
+        SCOPED_TRACE(posture ? "cat-cat posture" : "plain cat");
+        PoseCollection routine;
+        routine.poses = {Pose(8, 100, 2, "a"), Pose(8, 200, 2, "b")};
+        if (posture) routine.poses[0].dof = {{"Tension", {21, 1, 0}}};
+        Play(Answer(routine));
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(Count("trigger AnchorRes_nt"), posture ? 1 : 0) << Timeline();
+        EXPECT_EQ(Count("anchor Cat"), posture ? 2 : 1) << Timeline();
+        EXPECT_EQ(Count("clip Cat.mp3 3"), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/runtime/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/InertBehaviours.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ protected:
         EngineFixture::SetUp();
         _controller = AnimatorController::Load("animation/CoachController.json");
         ASSERT_TRUE(_controller);
+        // The controller's own transitions, without the motion engine's state behaviours.
+        testsupport::RegisterInertBehaviours(*_controller);
     }
 
     bool HasState(int layer, const std::string& state) const {

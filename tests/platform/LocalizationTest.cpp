@@ -1,4 +1,8 @@
 #include "platform/base/Content.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/LocalizedLabel.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "platform/locale/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -101,6 +105,35 @@ TEST_F(LocalizationTest, UnreadableTableIsTreatedAsMissing) {
     Localization::SetCurrentLanguage("Spanish");
     EXPECT_EQ(Localization::Get("Common/Hello"), "Hello");
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A label bound to a key shows the key's text in each language it changes to, until the binding
+// is cleared or its object goes.
+TEST_F(LocalizationTest, BoundLabelFollowsItsKeyOnLanguageChange) {
+    platform::GameObject* object = platform::GameObject::Create("Title");
+    auto* label = object->AddComponent<platform::Text>();
+    auto* binding = object->AddComponent<platform::LocalizedLabel>();
+    binding->SetKey("Common/Hello");
+    EXPECT_EQ(label->text(), "Hello");
+
+    ASSERT_TRUE(Localization::SetCurrentLanguage("Spanish"));
+    EXPECT_EQ(label->text(), "Hola");
+    binding->SetKey("Common/Only English");
+    EXPECT_EQ(label->text(), "Only English");
+    binding->SetKey("Common/Hello");
+
+    binding->ClearKey();
+    ASSERT_TRUE(Localization::SetCurrentLanguage("English"));
+    EXPECT_EQ(label->text(), "Hola") << "a cleared binding leaves the text alone";
+
+    binding->SetKey("Common/Hello");
+    platform::Object::DestroyImmediate(object);
+    EXPECT_TRUE(Localization::SetCurrentLanguage("Spanish")) << "a destroyed binding is not called";
+    platform::SceneManager::Reset();
 }
 
 } // namespace

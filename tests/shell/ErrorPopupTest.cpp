@@ -1,9 +1,16 @@
 #include "PopupsFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "backend/ABTestingData.h"
 #include "backend/AccountHandler.h"
 #include "loopback/Server.h"
+#include "platform/base/Content.h"
+#include "platform/runtime/Engine.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/TempCache.h"
+#include "shell/ButtonEffect.h"
 #include "support/PumpUntil.h"
 
 #include "shell/BlurHelper.h"
@@ -184,6 +191,44 @@ TEST_F(PopupsFixture, InfoPopupShowsTranslationsAndHidesAMissingHeader) {
     intro->ShowPopup(ScreenName::InfoPopup, nullptr, nullptr, "A plain text");
     EXPECT_FALSE(Shows(info->Header()));
     EXPECT_EQ(info->Text()->text(), "A plain text");
+}
+
+// The header is bound to its key: a change of language while the popup is up shows in it; the text
+// was put in once.
+TEST_F(PopupsFixture, InfoPopupHeaderFollowsALanguageChangeWhileUp) {
+    auto* info = ScreenOf<InfoPopup>(ScreenName::InfoPopup);
+    intro->ShowPopup(ScreenName::InfoPopup, nullptr, nullptr, "HappyBirthday/Title", "HappyBirthday/Text");
+    const std::string text = info->Text()->text();
+    ASSERT_EQ(info->Header()->text(), T("HappyBirthday/Title"));
+
+    // A Spanish table next to the English one already read.
+    const auto root = platform::TempCache::Folder() / "info-popup-language";
+    std::filesystem::create_directories(root / "localization");
+    std::ofstream(root / "localization" / "es.json") << R"({"HappyBirthday/Title": "Feliz cumple"})";
+    platform::Content::SetRoot(root);
+    ASSERT_TRUE(platform::Localization::SetCurrentLanguage("Spanish"));
+
+    EXPECT_EQ(info->Header()->text(), "Feliz cumple");
+    EXPECT_EQ(info->Text()->text(), text);
+}
+
+// When the pop-in ends, OK becomes tappable, and its shine starts again from rest 0.45 s later.
+TEST_F(PopupsFixture, InfoPopupRestartsTheOkShineFromRestAfterThePopIn) {
+    auto* info = ScreenOf<InfoPopup>(ScreenName::InfoPopup);
+    auto* shine = info->OkButton()->GetComponent<ButtonEffect>();
+    ASSERT_NE(shine, nullptr);
+    platform::Transform* image = shine->image();
+    ASSERT_NE(image, nullptr);
+    intro->ShowPopup(ScreenName::InfoPopup, nullptr, nullptr, "Text");
+    image->SetLocalScale(glm::vec3(0.7f, 1.0f, 1.0f)); // a sweep cut off half-way
+
+    ASSERT_TRUE(platform::Engine::RunUntil([&] { return info->OkButton()->interactable(); }, 200));
+    Step();
+    EXPECT_FLOAT_EQ(image->localScale().x, 0.0f) << "the rest look first";
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(image->localScale().x, 0.0f) << "still resting 0.4 s after the pop-in";
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(image->localScale().x, 1.0f) << "widened by 0.45 s + 0.5 s";
 }
 
 TEST_F(PopupsFixture, InfoPopupCancelRunsAtOnceAndOkAfterTheBounce) {

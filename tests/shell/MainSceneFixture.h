@@ -17,6 +17,7 @@
 #include "shell/ErrorPopup.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/MainScene.h"
+#include "shell/LocalNotificationScheduler.h"
 #include "shell/NotificationHandler.h"
 #include "shell/ProjectContext.h"
 #include "shell/ScreenBase.h"
@@ -60,6 +61,7 @@ public:
         FrameworkInstaller::InstallBindings(container);
         container.BindSingle<AdHandler>().NonLazy();
         container.BindSingle<NotificationData>().NonLazy();
+        ProjectContext::BindComponentOnNewObject<LocalNotificationScheduler>(container);
         container.BindSingle<NotificationHandler>()
             .FromFactory([](platform::DiContainer& c) {
                 return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr, nullptr);

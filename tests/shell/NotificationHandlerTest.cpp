@@ -11,11 +11,14 @@
 #include "platform/services/HeadlessLocalNotifications.h"
 #include "platform/services/HeadlessPushMessaging.h"
 #include "platform/base/Clock.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/locale/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/services/Services.h"
+#include "shell/LocalNotificationScheduler.h"
 #include "shell/NotificationHandler.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
@@ -58,6 +61,9 @@ protected:
     void SetUp() override {
         ResetProcessState();
         FixClock();
+        // The scheduler component the container hands over.
+        auto* scheduler = platform::GameObject::Create("LocalNotificationScheduler")->AddComponent<LocalNotificationScheduler>();
+        _services.BindInstance(std::static_pointer_cast<LocalNotificationScheduler>(scheduler->shared_from_this()));
         _handler = MakeHandler();
     }
     void TearDown() override {
@@ -71,7 +77,9 @@ protected:
     }
 
     std::unique_ptr<NotificationHandler> MakeHandler() {
-        return std::make_unique<NotificationHandler>(_record, nullptr, _backend);
+        auto handler = std::make_unique<NotificationHandler>(_record, nullptr, _backend);
+        handler->Construct(_services);
+        return handler;
     }
     static HeadlessLocalNotifications& Scheduler() { return *Services::Headless<HeadlessLocalNotifications>(); }
     static HeadlessPushMessaging& Push() { return *Services::Headless<HeadlessPushMessaging>(); }
@@ -89,6 +97,7 @@ protected:
     }
 
     TempDataDir _dir;
+    platform::DiContainer _services;
     std::shared_ptr<NotificationData> _record = std::make_shared<NotificationData>();
     std::shared_ptr<RecordingBackend> _backend = std::make_shared<RecordingBackend>();
     std::unique_ptr<NotificationHandler> _handler;
@@ -380,6 +389,27 @@ TEST_F(NotificationHandlerTest, AnAnalyticsFailureIsLoggedAndTheEventDropped) {
     Analytics().Events().FailWith(std::nullopt);
     _handler->LogEvent("home_screen");
     EXPECT_EQ(Push().Events().Events().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Without the host's scheduler nothing can be scheduled: the set-up and each reminder say so in the
+// log, and the switch and the back end's texts still work.
+TEST(NotificationHandlerWithoutScheduler, LogsEveryReminderAsNotScheduled) {
+    ResetProcessState();
+    TempDataDir dir;
+    auto backend = std::make_shared<RecordingBackend>();
+    NotificationHandler handler(std::make_shared<NotificationData>(), nullptr, backend);
+    platform::LogCapture log;
+    handler.Initialize();
+    handler.RoutineStopped();
+    EXPECT_TRUE(handler.NotificationsOn());
+    EXPECT_EQ(backend->listRequests, 1);
+    EXPECT_TRUE(Services::Headless<HeadlessLocalNotifications>()->Scheduled().empty());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);
+    ResetProcessState();
 }
 
 } // namespace

@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 std::mutex g_mutex;
 Log::Sink g_sink;
+Log::Sink g_watcher;
 LogLevel g_minimum = LogLevel::Info;
 
 const char* LevelName(LogLevel level) {
@@ -25,11 +26,14 @@ void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, const std::string& message) {
     Sink sink;
+    Sink watcher;
     {
         std::lock_guard lock(g_mutex);
         if (static_cast<int>(level) < static_cast<int>(g_minimum)) return;
         sink = g_sink;
+        watcher = g_watcher;
     }
+    if (watcher) watcher(level, message);
     if (sink) {
         sink(level, message);
         return;
@@ -41,6 +45,11 @@ void Log::Write(LogLevel level, const std::string& message) {
 void Log::SetSink(Sink sink) {
     std::lock_guard lock(g_mutex);
     g_sink = std::move(sink);
+}
+
+void Log::SetWatcher(Sink watcher) {
+    std::lock_guard lock(g_mutex);
+    g_watcher = std::move(watcher);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {

@@ -20,6 +20,8 @@ public:
 
     // Replaces the sink; an empty sink restores stderr.
     static void SetSink(Sink sink);
+    // Sees every line before the sink does, whatever sink is installed (a test run's checks).
+    static void SetWatcher(Sink watcher);
     // Lines below this level are dropped before the sink (default Info).
     static void SetMinimumLevel(LogLevel level);
 };

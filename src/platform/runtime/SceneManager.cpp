@@ -15,6 +15,7 @@ std::vector<std::shared_ptr<Scene>> g_scenes; // load order
 std::vector<std::shared_ptr<Scene>> g_unloaded; // kept to the end of the frame
 std::vector<Scene*> g_building;
 Scene* g_active = nullptr;
+Scene* g_persistent = nullptr;
 
 Scene* AddScene(const std::string& name) {
     g_scenes.push_back(std::make_shared<Scene>(name));
@@ -35,7 +36,8 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     Builder builder = found->second;
     if (mode == LoadSceneMode::Single) {
         auto others = g_scenes;
-        for (auto& other : others) UnloadScene(other.get());
+        for (auto& other : others)
+            if (other.get() != g_persistent) UnloadScene(other.get());
     }
     Scene* scene = AddScene(name);
     g_building.push_back(scene);
@@ -60,7 +62,15 @@ bool SceneManager::UnloadScene(Scene* scene) {
     if (!scene || it == g_scenes.end()) return false;
     auto keep = *it;
     g_scenes.erase(it);
-    if (g_active == scene) g_active = g_scenes.empty() ? nullptr : g_scenes.front().get();
+    if (g_persistent == scene) g_persistent = nullptr;
+    if (g_active == scene) {
+        g_active = nullptr;
+        for (auto& other : g_scenes)
+            if (other.get() != g_persistent) {
+                g_active = other.get();
+                break;
+            }
+    }
     scene->DestroyAll();
     // Code of the scene's objects may still be on the stack inside a frame.
     if (Engine::IsInFrame()) g_unloaded.push_back(std::move(keep));
@@ -70,7 +80,7 @@ bool SceneManager::UnloadScene(Scene* scene) {
 Scene* SceneManager::GetActiveScene() { return g_active; }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    if (!scene || !scene->isLoaded()) return false;
+    if (!scene || !scene->isLoaded() || scene == g_persistent) return false;
     g_active = scene;
     return true;
 }
@@ -95,6 +105,14 @@ std::vector<Scene*> SceneManager::GetLoadedScenes() {
     return loaded;
 }
 
+Scene* SceneManager::DontDestroyOnLoadScene() {
+    if (!g_persistent) {
+        g_persistent = AddScene("DontDestroyOnLoad");
+        g_persistent->FinishLoading();
+    }
+    return g_persistent;
+}
+
 Scene* SceneManager::SceneForNewObjects() {
     if (!g_building.empty()) return g_building.back();
     if (!g_active) CreateScene("Default");
@@ -111,6 +129,7 @@ void SceneManager::Reset() {
     g_building.clear();
     g_builders.clear();
     g_active = nullptr;
+    g_persistent = nullptr;
 }
 
 } // namespace platform

@@ -18,7 +18,7 @@ public:
     static void RegisterBuilder(const std::string& name, Builder builder);
     static bool HasBuilder(const std::string& name);
 
-    // Single unloads every other scene first and makes the new one active; Additive keeps them
+    // Single unloads every other scene (but the one that outlives loads) first and makes the new one active; Additive keeps them
     // (the new scene becomes active only when none was). Loading a name that is already loaded
     // loads a second copy, as the engine did. Null (logged) for a name without builder.
     static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -35,6 +35,11 @@ public:
     static Scene* GetSceneAt(int index);
     // Loaded scenes in load order.
     static std::vector<Scene*> GetLoadedScenes();
+
+    // The scene of the objects that outlive every scene load (the process-wide host), made on
+    // first use: a Single load leaves it, it never becomes the active scene, and new objects go
+    // there only when asked by name. Unloading it, or Reset, destroys its objects.
+    static Scene* DontDestroyOnLoadScene();
 
     // Unloads everything and forgets builders.
     static void Reset();
