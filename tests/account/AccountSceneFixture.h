@@ -42,6 +42,7 @@
 #include "platform/store/SecureStore.h"
 #include "platform/wiring/SignalBus.h"
 #include "shell/ErrorPopup.h"
+#include "shell/LocalNotificationScheduler.h"
 #include "shell/MainScene.h"
 #include "shell/NotificationHandler.h"
 #include "shell/model/PlatformSettings.h"
@@ -117,6 +118,7 @@ public:
         container.BindSingle<ChibiRuviHandler>();
         container.BindSingle<LanguagesHandler>();
         container.BindSingle<ChallengesHandler>();
+        ProjectContext::BindComponentOnNewObject<LocalNotificationScheduler>(container);
         container.BindSingle<NotificationHandler>()
             .FromFactory([](platform::DiContainer& c) {
                 return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr, nullptr);

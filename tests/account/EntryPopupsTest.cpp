@@ -1,6 +1,7 @@
 #include "AccountSceneFixture.h"
 
 #include "home/model/HomeState.h"
+#include "motion/CoachBehaviours.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/SceneController.h"
 
@@ -58,6 +59,7 @@ TEST_F(EntryPopups, VersionPopupNotNowRunsTheCancelAndCloses) {
 
 TEST_F(EntryPopups, SignupStopsACoachPlaybackLeftRunning) {
     SceneController* controller = nullptr;
+    CoachBehaviours::RegisterAll();
     MainScene::SetContentBuilder([&controller](platform::Scene&) {
         controller = CoachPlaybackScene::Build(nullptr, false).controller;
     });
