@@ -1,5 +1,15 @@
 #include "app/AppScreens.h"
 
+#include "account/Intro.h"
+#include "account/LanguageSelection.h"
+#include "account/LengthOfTime.h"
+#include "account/Login.h"
+#include "account/SignInWithEmail.h"
+#include "account/Signup.h"
+#include "account/Signup1.h"
+#include "account/SignupConfirmation.h"
+#include "account/StretchingStyle.h"
+#include "account/VersionPopup.h"
 #include "app/ProjectInstaller.h"
 #include "home/Badges.h"
 #include "home/BadgesExplanation.h"
@@ -19,6 +29,29 @@
 #include "home/FriendPoints.h"
 #include "home/Home.h"
 #include "home/HomeDialRuviPopup.h"
+
+namespace {
+
+template <class T>
+void RegisterScreen(ScreenName name) {
+    MainScene::RegisterScreen(name, [](platform::GameObject& view) { return view.AddComponent<T>(); });
+}
+
+// Entry, sign-in and onboarding.
+void RegisterAccountScreens() {
+    RegisterScreen<Intro>(ScreenName::Intro);
+    RegisterScreen<VersionPopup>(ScreenName::VersionPopup);
+    RegisterScreen<Login>(ScreenName::Login);
+    RegisterScreen<Signup>(ScreenName::Signup);
+    RegisterScreen<SignInWithEmail>(ScreenName::SignInWithEmail);
+    RegisterScreen<Signup1>(ScreenName::Signup1);
+    RegisterScreen<SignupConfirmation>(ScreenName::SignupConfirmation);
+    RegisterScreen<LanguageSelection>(ScreenName::LanguageSelection);
+    RegisterScreen<StretchingStyle>(ScreenName::StretchingStyle);
+    RegisterScreen<LengthOfTime>(ScreenName::LengthOfTime);
+}
+
+} // namespace
 
 void RegisterAppScreens() {
     MainScene::RegisterShellScreens();
@@ -48,6 +81,7 @@ void RegisterAppScreens() {
     MainScene::RegisterScreen(ScreenName::FriendPoints,
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
     RegisterChoiceScreens();
+    RegisterAccountScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
     MainScene::RegisterScreen(ScreenName::Badges, [](platform::GameObject& view) { return view.AddComponent<Badges>(); });

@@ -22,6 +22,9 @@ function(add_app_script_test name script status)
 endfunction()
 
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
+# A new user's road from the first start to the first routine, then the same user starting again.
+add_app_script_test(NewUserRoadToTheFirstRoutine new-user.txt 0
+  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt)
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
 add_app_script_test(GoOpensScreensByName go-shell-screens.txt 0
@@ -33,7 +36,7 @@ add_app_script_test(BadgeGridOpensALockedBadge badge-grid.txt 0
 add_app_script_test(TypedInputEndsAtQuit typed-help-quit.txt 0 -DTYPED=ON
   "-DEXPECT_OUTPUT=go SCREEN \\[PREVIOUS\\]\;expect VIEW/NAME \\[SECONDS\\]\;failed: no button \"Nowhere\" is shown\n\;ok: quit\n$")
 add_app_script_test(TypedInputEndsAtTheEndOfInput typed-end-of-input.txt 0 -DTYPED=ON
-  "-DEXPECT_OUTPUT=ok: Intro is shown\n\;== Intro ==\n  \"Intro\"\nok\n$")
+  "-DEXPECT_OUTPUT=ok: Intro is shown\n\;== Intro ==\nok\n$")
 # The same user starting the app a second time, on the data folder of the first run.
 add_app_script_test(SecondRunKeepsTheDataFolder shows-intro.txt 0
   -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/shows-intro.txt)

@@ -1,4 +1,5 @@
 #pragma once
+#include "account/AccountSettings.h"
 #include "backend/ConnectorBase.h"
 #include "backend/HttpData.h"
 #include "home/model/HomeState.h"
@@ -23,6 +24,7 @@ inline void ResetProcessState() {
     CloudFolders::Reset();
     DeviceIdHelper::Reset();
     Strings::Reset();
+    AccountSettings::Reset();
     // Back-end client: no base address, no logout or after-refresh action, nothing waiting for a refresh.
     ConnectorBase::ResetStatics();
     HttpData::URL.clear();

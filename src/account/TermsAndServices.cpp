@@ -1,0 +1,3 @@
+#include "account/TermsAndServices.h"
+
+void TermsAndServices::OnBackClicked() { GoToScreen(::ScreenName::Signup); }

@@ -1,0 +1,293 @@
+#pragma once
+#include "account/Intro.h"
+#include "account/LanguageSelection.h"
+#include "account/LengthOfTime.h"
+#include "account/Login.h"
+#include "account/OnBoardingData.h"
+#include "account/SignInWithEmail.h"
+#include "account/Signup.h"
+#include "account/Signup1.h"
+#include "account/SignupConfirmation.h"
+#include "account/StretchingStyle.h"
+#include "account/VersionPopup.h"
+#include "backend/ABTestingData.h"
+#include "backend/AccountHandler.h"
+#include "backend/AccountTypeData.h"
+#include "backend/BadgesData.h"
+#include "backend/ChallengeData.h"
+#include "backend/ChallengesHandler.h"
+#include "backend/ChibiRuviData.h"
+#include "backend/ChibiRuviHandler.h"
+#include "backend/CustomizeRoutineData.h"
+#include "backend/GoalData.h"
+#include "backend/GoalHandler.h"
+#include "backend/HttpData.h"
+#include "backend/IAnalyticsEvents.h"
+#include "backend/LanguagesHandler.h"
+#include "backend/MiscHandler.h"
+#include "backend/NotificationData.h"
+#include "backend/ProfileData.h"
+#include "backend/ProfileHandler.h"
+#include "backend/RoutineCategoriesData.h"
+#include "backend/RoutineData.h"
+#include "backend/RoutineHandler.h"
+#include "platform/wiring/DiContainer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/net/HttpClient.h"
+#include "platform/wiring/Installer.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/store/SecureStore.h"
+#include "platform/wiring/SignalBus.h"
+#include "shell/ErrorPopup.h"
+#include "shell/LocalNotificationScheduler.h"
+#include "shell/MainScene.h"
+#include "shell/NotificationHandler.h"
+#include "shell/model/PlatformSettings.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenBase.h"
+#include "shell/ScreenData.h"
+#include "shell/ScreenHooks.h"
+#include "shell/model/Strings.h"
+#include "support/LoopbackFixture.h"
+#include "support/ProcessState.h"
+#include "support/PumpUntil.h"
+#include "support/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace accountscene {
+
+// The analytics events as the screens sent them.
+class RecordedAnalytics : public IAnalyticsEvents {
+public:
+    void LogEvent(const std::string& name) override { Events.push_back(name); }
+    void LogEvent(const std::string& name, const std::string& parameter, int value) override {
+        Events.push_back(name + ":" + parameter + "=" + std::to_string(value));
+    }
+    bool Has(const std::string& name) const { return std::find(Events.begin(), Events.end(), name) != Events.end(); }
+    std::vector<std::string> Events;
+};
+
+// A screen built elsewhere (home, routine, popups): it only records that it was named.
+class ProbeScreen : public ScreenBase {
+public:
+    void Show(const GoToScreenSignal& signal) override {
+        ScreenBase::Show(signal);
+        if (signal.ScreenName == ThisScreenName()) Named.push_back(signal);
+    }
+    std::vector<GoToScreenSignal> Named;
+};
+
+constexpr int Build = 100;
+
+class AccountInstaller : public platform::Installer {
+public:
+    explicit AccountInstaller(std::shared_ptr<RecordedAnalytics> analytics) : _analytics(std::move(analytics)) {}
+    void InstallBindings(platform::DiContainer& container) override {
+        container.BindInstance<IAnalyticsEvents>(_analytics);
+        container.BindSingle<ProfileData>().NonLazy();
+        container.BindSingle<ScreenData>().NonLazy();
+        container.BindSingle<ScreenHooks>().NonLazy();
+        container.BindSingle<HttpData>();
+        container.BindSingle<AccountTypeData>();
+        container.BindSingle<GoalData>();
+        container.BindSingleStartup<GoalHandler>();
+        container.BindSingle<BadgesData>();
+        container.BindSingle<NotificationData>();
+        container.BindSingle<ABTestingData>();
+        container.BindSingle<RoutineData>();
+        container.BindSingle<CustomizeRoutineData>();
+        container.BindSingle<RoutineCategoriesData>();
+        container.BindSingle<ChallengeData>();
+        container.BindSingle<ChibiRuviData>();
+        container.BindSingle<OnBoardingData>();
+        container.BindSingleStartup<AccountHandler>();
+        container.BindSingle<MiscHandler>();
+        container.BindSingle<ProfileHandler>();
+        container.BindSingle<RoutineHandler>();
+        container.BindSingle<ChibiRuviHandler>();
+        container.BindSingle<LanguagesHandler>();
+        container.BindSingle<ChallengesHandler>();
+        ProjectContext::BindComponentOnNewObject<LocalNotificationScheduler>(container);
+        container.BindSingle<NotificationHandler>()
+            .FromFactory([](platform::DiContainer& c) {
+                return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr, nullptr);
+            })
+            .NonLazy();
+        auto settings = std::make_shared<PlatformSettings>();
+        settings->BuildVersion = Build;
+        container.BindInstance(settings);
+    }
+
+private:
+    std::shared_ptr<RecordedAnalytics> _analytics;
+};
+
+// The real main scene with the entry, sign-in and onboarding screens on a loopback back end that
+// answers every start-up request; the screens they lead to are probes.
+class AccountSceneFixture : public testsupport::LoopbackFixture {
+protected:
+    void SetUp() override {
+        LoopbackFixture::SetUp();
+        ResetProcessState();
+        _signals.clear();
+        _analytics->Events.clear();
+        _dataDir.emplace();
+        HttpData::URL = BaseUrl();
+        platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json";
+        for (const char* path : {"/api/log", "/api/abtest", "/api/users/setUserDevice", "/api/users/update_firebase_token",
+                                 "/api/merge_email", "/api/language/set_language", "/api/users/routine_notification"})
+            Server().Route("POST", path, loopback::Answer::Json("{}"));
+        Server().Route("GET", "/api/get_version", VersionAnswer(1, Build));
+        Server().Route("GET", "/api/points/get_friend_popup", loopback::Answer::Json(R"({"total_points":0,"points":[]})"));
+        Server().Route("GET", "/api/users/getmyprofile", ProfileAnswer("ana@example.com"));
+        Server().Route("POST", "/api/users/update_timezone", loopback::Answer::Json(R"({"onboardingscreen_seen":true})"));
+        Server().Route("POST", "/api/chibi/flow", loopback::Answer::Json(R"({"messages":[]})"));
+        Server().Route("GET", "/api/pre_routine_audio", loopback::Answer::Json(R"({"audio":"pre.mp3","text":"Hi"})"));
+        Server().Route("GET", "/api/users/get_popup_date", loopback::Answer::Json(R"({"last_popup_date":"2026-01-01"})"));
+        Server().Route("GET", "/api/notifications/get_unread_count", loopback::Answer::Json("{}"));
+        Server().Route("POST", "/api/guest_login", SignInAnswer("guest-token", 1001, "guest@example.com", 3));
+        Server().Route("POST", "/api/login", SignInAnswer("mail-token", 1002, "ana@example.com", 1));
+        Server().Route("GET", "/api/vailidate_email", loopback::Answer::Json(R"({"result":{"valid":true,"suggestion":""}})"));
+    }
+    void TearDown() override {
+        ResetProcessState();
+        LoopbackFixture::TearDown();
+        _dataDir.reset();
+    }
+
+    static loopback::Answer VersionAnswer(int minimum, int current) {
+        return loopback::Answer::Json("{\"minimum_version\":" + std::to_string(minimum) +
+                                      ",\"current_version\":" + std::to_string(current) + "}");
+    }
+    static std::string User(int id, const std::string& email, int accountType) {
+        return "{\"user_id\":" + std::to_string(id) + ",\"email\":\"" + email +
+               "\",\"firstname\":\"A\",\"lastname\":\"B\",\"birthdate\":\"1990-06-15\",\"account_type\":" +
+               std::to_string(accountType) + "}";
+    }
+    static loopback::Answer ProfileAnswer(const std::string& email) {
+        return loopback::Answer::Json("{\"user\":" + User(1003, email, 1) + "}");
+    }
+    static loopback::Answer SignInAnswer(const std::string& token, int id, const std::string& email, int accountType) {
+        return loopback::Answer::Json("{\"message\":\"ok\",\"token\":\"" + token + "\",\"user\":" +
+                                      User(id, email, accountType) + "}");
+    }
+    static loopback::Answer ErrorAnswer(const std::string& code, const std::string& message = "Refused") {
+        return loopback::Answer::Json("{\"error\":\"" + code + "\",\"message\":\"" + message + "\"}");
+    }
+
+    // A sign-in stored by an earlier run of the app.
+    static void StoreSignIn(const std::string& email = "ana@example.com") {
+        platform::PlayerPrefs::SetString(Strings::DoneLogin, "yes");
+        platform::PlayerPrefs::SetString(Strings::EmailLogin, email);
+        platform::PlayerPrefs::SetInt(Strings::UserId, 1003);
+        platform::SecureStore::Set(Strings::Token, "stored-token");
+    }
+
+    // Loads the main scene; its first frame shows Intro.
+    void OpenMainScene() {
+        MainScene::RegisterShellScreens();
+        Register<Intro>(ScreenName::Intro);
+        Register<VersionPopup>(ScreenName::VersionPopup);
+        Register<Login>(ScreenName::Login);
+        Register<Signup>(ScreenName::Signup);
+        Register<SignInWithEmail>(ScreenName::SignInWithEmail);
+        Register<Signup1>(ScreenName::Signup1);
+        Register<SignupConfirmation>(ScreenName::SignupConfirmation);
+        Register<LanguageSelection>(ScreenName::LanguageSelection);
+        Register<StretchingStyle>(ScreenName::StretchingStyle);
+        Register<LengthOfTime>(ScreenName::LengthOfTime);
+        for (ScreenName probe : {ScreenName::Home, ScreenName::Routine, ScreenName::FriendPoints,
+                                 ScreenName::ForgotPassword})
+            Register<ProbeScreen>(probe);
+        BuildProject();
+        MainScene::Register();
+        platform::SceneManager::LoadScene(MainScene::Name);
+        Bus().Subscribe<GoToScreenSignal>([this](const GoToScreenSignal& signal) { _signals.push_back(signal); });
+        Step();
+    }
+    // The project container alone, for tests that set something up before the scene opens.
+    void BuildProject() {
+        if (ProjectContext::IsBuilt()) return;
+        AccountInstaller installer(_analytics);
+        ProjectContext::Build(installer);
+    }
+    template <class T>
+    static void Register(ScreenName name) {
+        MainScene::RegisterScreen(name, [](platform::GameObject& view) { return view.AddComponent<T>(); });
+    }
+
+    static platform::DiContainer& Project() { return ProjectContext::Container(); }
+    template <class T>
+    static std::shared_ptr<T> Get() { return Project().Resolve<T>(); }
+    static void Step(float dt = platform::Engine::DefaultStep) { platform::Engine::Step(dt); }
+    // Game time passes; every answer on its way arrives first.
+    static void RunSeconds(float seconds, float dt = platform::Engine::DefaultStep) {
+        const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-3f));
+        for (int i = 0; i < frames; ++i) {
+            testsupport::PumpUntilIdle();
+            platform::Engine::Step(dt);
+        }
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_TRUE(testsupport::PumpUntilIdle());
+            Step();
+        }
+    }
+    static platform::GameObject* Canvas() { return platform::GameObject::Find(MainScene::CanvasName); }
+    template <class T>
+    static T* ScreenOf(ScreenName name) {
+        auto* view = Canvas()->FindChild(ScreenNames::Name(name));
+        return view ? view->GetComponent<T>() : nullptr;
+    }
+    static platform::SignalBus& Bus() {
+        return *platform::SceneManager::GetSceneByName(MainScene::Name)->container()->Resolve<platform::SignalBus>();
+    }
+    static ScreenName Current() { return Get<ScreenData>()->CurrentScreen; }
+    static void Navigate(ScreenName name, ScreenName previous = ScreenName::Intro, const std::string& text = "") {
+        GoToScreenSignal signal;
+        signal.ScreenName = name;
+        signal.PreviousScreenName = previous;
+        signal.Text = text;
+        signal.IsForced = true;
+        Bus().Fire(signal);
+        Step();
+    }
+    static ErrorPopup* Error() { return Canvas()->FindChild(MainScene::ErrorPopupName)->GetComponent<ErrorPopup>(); }
+    // Full-screen navigations and popups asked for, in order.
+    std::vector<ScreenName> Targets() const {
+        std::vector<ScreenName> names;
+        for (const auto& signal : _signals) names.push_back(signal.ScreenName);
+        return names;
+    }
+    bool Named(ScreenName name) const {
+        for (const auto& signal : _signals)
+            if (signal.ScreenName == name) return true;
+        return false;
+    }
+    std::optional<GoToScreenSignal> LastSheet() const {
+        for (auto it = _signals.rbegin(); it != _signals.rend(); ++it)
+            if (it->ScreenName == ScreenName::Sheet) return *it;
+        return std::nullopt;
+    }
+    int Requests(const std::string& method, const std::string& path) {
+        return static_cast<int>(Server().RequestsTo(method, path).size());
+    }
+
+    std::optional<TempDataDir> _dataDir;
+    std::shared_ptr<RecordedAnalytics> _analytics = std::make_shared<RecordedAnalytics>();
+    std::vector<GoToScreenSignal> _signals;
+};
+
+} // namespace accountscene
