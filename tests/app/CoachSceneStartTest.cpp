@@ -27,9 +27,9 @@ protected:
     void SetUp() override { ResetProcessState(); }
     void TearDown() override { ResetProcessState(); }
 
-    static bool IntroShown() {
+    static bool ScreenShown(const char* name) {
         auto* canvas = platform::GameObject::Find(MainScene::CanvasName);
-        auto* intro = canvas ? canvas->FindChild("Intro") : nullptr;
+        auto* intro = canvas ? canvas->FindChild(name) : nullptr;
         auto* screen = intro ? intro->GetComponent<ScreenBase>() : nullptr;
         return screen && screen->IsShown() && screen->IsActive;
     }
@@ -55,7 +55,8 @@ TEST_F(CoachSceneStart, StartedAppHoldsAnIdleCoachEngineInTheMainSceneWithTheGym
         auto* controller = Controller();
         return controller && controller->progressionManager() && controller->progressionManager()->RoomDownloaded();
     };
-    ASSERT_TRUE(platform::Engine::RunUntil([&] { return IntroShown() && roomPlaced(); }, 60 * 20));
+    // Intro routes a signed-out user to Signup by itself.
+    ASSERT_TRUE(platform::Engine::RunUntil([&] { return ScreenShown("Signup") && roomPlaced(); }, 60 * 20));
 
     SceneController* controller = Controller();
     ASSERT_NE(controller, nullptr);
@@ -73,7 +74,7 @@ TEST_F(CoachSceneStart, StartedAppHoldsAnIdleCoachEngineInTheMainSceneWithTheGym
     EXPECT_EQ(manager->routine(), canvas->FindChild("Routine")->GetComponent<Routine>());
     EXPECT_FALSE(manager->SequenceRunning());
     EXPECT_FALSE(controller->NoProgression());
-    EXPECT_FALSE(controller->ProgressionEnded());
+    EXPECT_TRUE(controller->ProgressionEnded()) << "Signup stops playback when it is shown";
     EXPECT_FALSE(SceneController::IsPaused);
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
     auto* skip = platform::GameObject::Find("SkipTour");

@@ -41,13 +41,14 @@ protected:
 TEST_F(HomeRoad, DemoChainEndsWithTheTabBarUsableAndStartOpensTheRoutineChoice) {
     App app(AppOptions::Parse({"--demo"}));
     app.Start();
-    const auto introShown = [] {
+    // Intro routes a signed-out user to Signup by itself first.
+    const auto routed = [] {
         auto* canvas = platform::GameObject::Find(MainScene::CanvasName);
-        auto* intro = canvas ? canvas->FindChild("Intro") : nullptr;
-        auto* screen = intro ? intro->GetComponent<ScreenBase>() : nullptr;
+        auto* signup = canvas ? canvas->FindChild("Signup") : nullptr;
+        auto* screen = signup ? signup->GetComponent<ScreenBase>() : nullptr;
         return screen && screen->IsShown() && screen->IsActive;
     };
-    ASSERT_TRUE(platform::Engine::RunUntil(introShown, 60 * 20));
+    ASSERT_TRUE(platform::Engine::RunUntil(routed, 60 * 20));
 
     GoToScreenSignal signal;
     signal.ScreenName = ScreenName::Home;

@@ -12,6 +12,8 @@
 #include "routine/Routine.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenData.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 
@@ -39,7 +41,9 @@ protected:
 TEST_F(PlayerStart, TheDemoAppBuildsTheDemoRoutineOnThePlayerAndHandsItToTheCoach) {
     App app(AppOptions::Parse({"--demo"}));
     app.Start();
-    ASSERT_TRUE(platform::Engine::RunUntil([] { return Shown("Intro"); }, 60 * 20));
+    // Intro routes a signed-out user to Signup by itself first.
+    ASSERT_TRUE(platform::Engine::RunUntil(
+        [] { return ProjectContext::Container().Resolve<ScreenData>()->CurrentScreen == ScreenName::Signup; }, 60 * 20));
 
     GoToScreenSignal signal;
     signal.ScreenName = ScreenName::Routine;
