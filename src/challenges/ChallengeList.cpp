@@ -6,9 +6,12 @@
 #include "backend/IAnalyticsEvents.h"
 #include "challenges/ChallengeInfoPopup.h"
 #include "challenges/ChallengeListRows.h"
+#include "challenges/ChallengesScrollerController.h"
+#include "challenges/ReloadController.h"
 #include "home/model/HomeState.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/wiring/DiContainer.h"
 #include "shell/ErrorTypes.h"
 #include "shell/ViewParts.h"
@@ -38,6 +41,7 @@ void ChallengeList::Construct(platform::DiContainer& container) {
     _challengesHandler = container.Resolve<ChallengesHandler>();
     _notificationsHandler = container.TryResolve<AppNotificationsHandler>();
     _analytics = container.TryResolve<IAnalyticsEvents>();
+    SetUpScroller();
 }
 
 void ChallengeList::Awake() {
@@ -47,6 +51,26 @@ void ChallengeList::Awake() {
         _info = ViewParts::On<ChallengeInfoPopup>(card);
         card->SetActive(false);
     }
+    if (!_scroller) {
+        platform::GameObject* list = ViewParts::Child(gameObject(), ListName);
+        ViewParts::On<platform::RecyclingListView>(list);
+        _scroller = ViewParts::On<ChallengesScrollerController>(list);
+        ViewParts::On<ReloadController>(list);
+    }
+    SetUpScroller();
+}
+
+void ChallengeList::SetUpScroller() {
+    auto* scroller = _scroller.Get();
+    if (!scroller || !_challengeData) return;
+    auto* view = scroller->GetComponent<platform::RecyclingListView>();
+    scroller->SetUp(_challengeData, view, this);
+    if (auto* reload = scroller->GetComponent<ReloadController>(); reload && view) reload->SetUp(*view, *scroller);
+}
+
+int ChallengeList::RememberedRow() const {
+    auto* scroller = _scroller.Get();
+    return scroller ? scroller->PreviousLastIndex() : 0;
 }
 
 void ChallengeList::Show(const GoToScreenSignal& gotoScreenSignal) {
@@ -82,8 +106,8 @@ void ChallengeList::NewTabChanged(bool isActive) {
     UnreadCount();
     if (_currentTab == ChallengeTabs::New && isActive) return;
     if (!isActive) return;
+    if (auto* scroller = _scroller.Get(); scroller && _currentTab != ChallengeTabs::New) scroller->ForgetPosition();
     _currentTab = ChallengeTabs::New;
-    _previousLastIndex = 0;
     ClearList();
     if (HomeState::ChibiForcedPlayed) StartCoroutine(Co_GetChibi(GuidePlace(_currentTab)));
 }
@@ -105,7 +129,7 @@ void ChallengeList::CompletedTabChanged(bool isActive) {
 
 void ChallengeList::OpenListTab(ChallengeTabs tab, ChallengeStates state) {
     ShowLoading(true);
-    if (_currentTab != tab) _previousLastIndex = 0;
+    if (auto* scroller = _scroller.Get(); scroller && _currentTab != tab) scroller->ForgetPosition();
     _currentTab = tab;
     _currentChallenges = state;
     Reload();
@@ -114,6 +138,7 @@ void ChallengeList::OpenListTab(ChallengeTabs tab, ChallengeStates state) {
 
 void ChallengeList::ClearList() {
     _challengeData->ChallengesList.clear();
+    if (auto* scroller = _scroller.Get()) scroller->Clear();
     _listPosition = 0;
 }
 
@@ -141,6 +166,7 @@ void ChallengeList::AddData() {
 
 void ChallengeList::Load(int index) {
     _listPosition = ChallengeListRows::ClampToRows(index, static_cast<int>(_challengeData->ChallengesList.size()));
+    if (auto* scroller = _scroller.Get()) scroller->Load(_listPosition);
 }
 
 void ChallengeList::GetAllResponse(bool success, const std::string& message, int newItemsCount,
@@ -155,14 +181,14 @@ void ChallengeList::GetAllResponse(bool success, const std::string& message, int
     if (newItemsCount == 0 || held == 0) {
         if (_currentPage > 0) --_currentPage;
         data.DetailsIndex = -1;
-        Load(_previousLastIndex);
+        Load(RememberedRow());
         return;
     }
     ChallengeListRows::AddSyntheticRows(data.ChallengesList, _currentTab, data.TotalCount);
     const int rows = static_cast<int>(data.ChallengesList.size());
     switch (ChallengeListRows::AfterPage(data.DetailsIndex, _lastTab, _currentTab, rows)) {
     case ChallengeListRows::Placement::RememberedRow:
-        Load(_previousLastIndex);
+        Load(RememberedRow());
         data.DetailsIndex = -1;
         break;
     case ChallengeListRows::Placement::AtDetailsRow:

@@ -10,6 +10,7 @@
 
 class AppNotificationsHandler;
 class ChallengeInfoPopup;
+class ChallengesScrollerController;
 class ChallengesHandler;
 class IAnalyticsEvents;
 struct ChallengeData;
@@ -20,6 +21,7 @@ struct ChallengeData;
 class ChallengeList : public ScreenBase {
 public:
     inline static const std::string InfoPopupName = "ChallengeInfoPopup";
+    inline static const std::string ListName = "List";
     static constexpr int Take = 10;
 
     void Construct(platform::DiContainer& container) override;
@@ -59,6 +61,7 @@ public:
     int PendingCount() const { return _pendingCount; }
 
     platform::Ref<ChallengeInfoPopup> _info;
+    platform::Ref<ChallengesScrollerController> _scroller;
 
 private:
     void OpenListTab(ChallengeTabs tab, ChallengeStates state);
@@ -70,6 +73,8 @@ private:
     // The respond answers: a card only after a success; a refusal shows the back end's message; both reload.
     void RespondThenCard(int challengeId, int status, bool group, const std::string& textKey, bool stars);
     void UnreadCount();
+    void SetUpScroller();
+    int RememberedRow() const;
     void RespondAll(int status);
     // A nudge's answer reloads the Active tab, whatever it says.
     void NudgeThenReload(const std::function<void()>& send);
@@ -83,8 +88,6 @@ private:
     ChallengeStates _currentChallenges = ChallengeStates::Pending;
     int _currentPage = 0;
     ChallengeTabs _lastTab = ChallengeTabs::None;
-    // The rows held when the last next page was asked for; a tab change starts it again at 0.
-    int _previousLastIndex = 0;
     int _listPosition = 0;
     // Rows held when the page on its way was asked for: a page that adds none ends the catch-up.
     int _heldBeforePage = 0;

@@ -14,6 +14,9 @@
 #include "backend/HttpData.h"
 #include "backend/ProfileData.h"
 #include "challenges/ChallengeInfoPopup.h"
+#include "challenges/ChallengesScrollerController.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RecyclingListView.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
@@ -206,6 +209,44 @@ TEST_F(ChallengeListTest, FriendButtonStartsAnOpenInvitationAfresh) {
     EXPECT_EQ(_data->SelectedPhoto, nullptr);
     ASSERT_EQ(_navigated.size(), 1u);
     EXPECT_EQ(_navigated[0].ScreenName, ScreenName::ChallengeCreate);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChallengeListTest, DragToTheEndAsksForTheNextPageWhileTheBackEndHoldsMore) {
+    Route("/api/challenge/get", Page(30, {1, 2, 3}));
+    OpenPending();
+    ChallengesScrollerController* scroller = _list->_scroller.Get();
+    ASSERT_NE(scroller, nullptr);
+    auto* view = scroller->GetComponent<platform::RecyclingListView>();
+    ASSERT_EQ(scroller->GetNumberOfCells(*view), 4);
+    EXPECT_EQ(scroller->GetCellViewSize(*view, 0), 40.0f) << "the accept-all row";
+    EXPECT_EQ(scroller->GetCellViewSize(*view, 1), 160.0f);
+
+    Server().ClearRequests();
+    view->SetNormalizedScrollPosition(0.5f);
+    scroller->ReloadData();
+    EXPECT_TRUE(Bodies("/api/challenge/get").empty()) << "not at the end yet";
+    EXPECT_FALSE(scroller->LoadingNew);
+
+    view->SetNormalizedScrollPosition(1.0f);
+    platform::PointerEventData drag;
+    view->OnBeginDrag(drag);
+    view->OnEndDrag(drag);
+    EXPECT_TRUE(scroller->LoadingNew);
+    EXPECT_EQ(scroller->PreviousLastIndex(), 4);
+    Settle();
+    EXPECT_EQ(Bodies("/api/challenge/get"), (std::vector<std::string>{R"({"status":0,"limit":10,"offset":1})"}));
+    EXPECT_FALSE(scroller->LoadingNew);
+    EXPECT_EQ(_list->ListPosition(), 3) << "the remembered row, clamped to the last row";
+
+    // Switching tabs starts the remembered row again at the top.
+    Route("/api/challenge/get", R"({"total_active":0,"challenges":[]})");
+    _list->ActiveTabChanged(true);
+    Settle();
+    EXPECT_EQ(scroller->PreviousLastIndex(), 0);
 }
 
 } // namespace
