@@ -1,32 +1,13 @@
 #include "challenges/ChallengeList.h"
 
-#include "backend/AccountTypeData.h"
-#include "backend/AppNotificationData.h"
-#include "backend/BadgesData.h"
-#include "backend/BadgesHandler.h"
-#include "backend/FavoritesData.h"
-#include "backend/FavoritesHandler.h"
-#include "backend/GoalData.h"
-#include "backend/GoalHandler.h"
-#include "backend/AppNotificationsHandler.h"
+#include "ChallengesFixture.h"
 #include "backend/ChallengeData.h"
-#include "backend/ChallengesHandler.h"
-#include "backend/HttpData.h"
-#include "backend/ProfileData.h"
 #include "challenges/ChallengeInfoPopup.h"
 #include "challenges/ChallengesScrollerController.h"
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/RecyclingListView.h"
-#include "platform/net/HttpClient.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
-#include "platform/wiring/DiContainer.h"
-#include "platform/wiring/SignalBus.h"
-#include "shell/ScreenData.h"
-#include "support/LoopbackFixture.h"
-#include "support/ProcessState.h"
-#include "support/PumpUntil.h"
-#include "support/TempDataDir.h"
+#include "platform/ui/RecyclingListView.h"
 
 #include <gtest/gtest.h>
 
@@ -46,68 +27,25 @@ std::string Page(int total, const std::vector<int>& ids) {
     return R"({"total_pending":)" + std::to_string(total) + R"(,"challenges":[)" + rows + "]}";
 }
 
-class ChallengeListTest : public testsupport::LoopbackFixture {
+class ChallengeListTest : public ChallengesFixture {
 protected:
     void SetUp() override {
-        LoopbackFixture::SetUp();
-        ResetProcessState();
-        _dataDir.emplace();
-        HttpData::URL = BaseUrl();
-        platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json";
-        _container.BindSingle<platform::SignalBus>();
-        _container.BindSingle<ScreenData>();
-        _container.BindSingle<HttpData>();
-        _container.BindSingle<ProfileData>();
-        _container.BindSingle<AccountTypeData>();
-        _container.BindSingle<GoalData>();
-        _container.BindSingle<BadgesData>();
-        _container.BindSingle<FavoritesData>();
-        _container.BindSingleStartup<GoalHandler>();
-        _container.BindSingle<BadgesHandler>();
-        _container.BindSingle<FavoritesHandler>();
-        _container.BindSingle<ChallengeData>();
-        _container.BindSingle<AppNotificationData>();
-        _container.BindSingle<ChallengesHandler>();
-        _container.BindSingle<AppNotificationsHandler>();
-        _container.Start();
-        _container.Resolve<platform::SignalBus>()->DeclareSignal<GoToScreenSignal>();
-        _container.Resolve<platform::SignalBus>()->Subscribe<GoToScreenSignal>(
-            [this](const GoToScreenSignal& signal) { _navigated.push_back(signal); });
-        _container.Resolve<HttpData>()->Token = "token";
-        _data = _container.Resolve<ChallengeData>();
-        Server().Route("POST", "/api/log", loopback::Answer::Json("{}"));
-        Server().Route("GET", "/api/notifications/get_unread_count", loopback::Answer::Json("{}"));
+        ChallengesFixture::SetUp();
         _object = platform::GameObject::CreateUI("ChallengeList");
         _list = _object->AddComponent<ChallengeList>();
         _list->Construct(_container);
     }
     void TearDown() override {
         platform::Object::DestroyImmediate(_object);
-        ResetProcessState();
-        LoopbackFixture::TearDown();
-        _dataDir.reset();
-    }
-
-    void Settle() { ASSERT_TRUE(testsupport::PumpUntilIdle()); }
-    void Route(const std::string& path, const std::string& body) {
-        Server().Route("POST", path, loopback::Answer::Json(body));
-    }
-    std::vector<std::string> Bodies(const std::string& path) {
-        std::vector<std::string> bodies;
-        for (const auto& request : Server().RequestsTo("POST", path)) bodies.push_back(request.Body);
-        return bodies;
+        ChallengesFixture::TearDown();
     }
     void OpenPending() {
         _list->PendingTabChanged(true);
         Settle();
     }
 
-    std::optional<TempDataDir> _dataDir;
-    platform::DiContainer _container;
-    std::shared_ptr<ChallengeData> _data;
     platform::GameObject* _object = nullptr;
     ChallengeList* _list = nullptr;
-    std::vector<GoToScreenSignal> _navigated;
 };
 
 TEST_F(ChallengeListTest, PendingTabPutsOneAcceptAllRowOnTopAndCountsIt) {
