@@ -40,4 +40,36 @@ struct ChallengeItem {
     int DaysDiff = 0;
     std::string ResendUrl; // the invitation link
     bool GroupChallenge = false;
+
+    // The row's height in the challenge list, from its data alone (no cell is made for it).
+    float Height() const {
+        if (NudgeItem || PendingItem) return 40.0f;
+        const ChallengeMember* user = nullptr;
+        const ChallengeMember* opponent = nullptr; // the first member who is not the user
+        bool otherMayBeNudged = false;
+        for (const ChallengeMember& member : Members) {
+            if (member.IsCurrentMember) {
+                user = &member;
+                continue;
+            }
+            if (!opponent) opponent = &member;
+            if (member.CanNudge == 1) otherMayBeNudged = true;
+        }
+        if (GroupChallenge) {
+            if (ChallengeState == 0) return !IsOwner && user && user->ChallengeState == 1 ? 115.0f : 160.0f;
+            return otherMayBeNudged ? 254.0f : 207.0f;
+        }
+        switch (ChallengeState) {
+        case 0: // pending
+        case 1: // accepted
+            return 160.0f;
+        case 2: // active
+            if (!opponent || opponent->CanNudge == 0) return 207.0f;
+            return opponent->CanNudge == 1 ? 254.0f : 100.0f;
+        case 3: // completed
+            return 207.0f;
+        default:
+            return 100.0f;
+        }
+    }
 };

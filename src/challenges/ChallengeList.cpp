@@ -1,0 +1,357 @@
+#include "challenges/ChallengeList.h"
+
+#include "backend/AppNotificationsHandler.h"
+#include "backend/ChallengeData.h"
+#include "backend/ChallengesHandler.h"
+#include "backend/IAnalyticsEvents.h"
+#include "challenges/ChallengeInfoPopup.h"
+#include "challenges/ChallengeListRows.h"
+#include "challenges/ChallengesScrollerController.h"
+#include "challenges/ReloadController.h"
+#include "home/model/HomeState.h"
+#include "platform/locale/Localization.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/RecyclingListView.h"
+#include "platform/wiring/DiContainer.h"
+#include "shell/ErrorTypes.h"
+#include "shell/ViewParts.h"
+#include "shell/model/Strings.h"
+
+#include <optional>
+
+using platform::Localization;
+
+namespace {
+
+const char* GuidePlace(ChallengeTabs tab) {
+    switch (tab) {
+    case ChallengeTabs::New: return "Challenge_New";
+    case ChallengeTabs::Pending: return "Challenge_Pending";
+    case ChallengeTabs::Active: return "Challenge_Active";
+    case ChallengeTabs::Completed: return "Challenge_Completed";
+    default: return "";
+    }
+}
+
+} // namespace
+
+void ChallengeList::Construct(platform::DiContainer& container) {
+    ScreenBase::Construct(container);
+    _challengeData = container.Resolve<ChallengeData>();
+    _challengesHandler = container.Resolve<ChallengesHandler>();
+    _notificationsHandler = container.TryResolve<AppNotificationsHandler>();
+    _analytics = container.TryResolve<IAnalyticsEvents>();
+    SetUpScroller();
+}
+
+void ChallengeList::Awake() {
+    ScreenBase::Awake();
+    if (!_info) {
+        platform::GameObject* card = ViewParts::Child(gameObject(), InfoPopupName);
+        _info = ViewParts::On<ChallengeInfoPopup>(card);
+        card->SetActive(false);
+    }
+    if (!_scroller) {
+        platform::GameObject* list = ViewParts::Child(gameObject(), ListName);
+        ViewParts::On<platform::RecyclingListView>(list);
+        _scroller = ViewParts::On<ChallengesScrollerController>(list);
+        ViewParts::On<ReloadController>(list);
+    }
+    SetUpScroller();
+}
+
+void ChallengeList::SetUpScroller() {
+    auto* scroller = _scroller.Get();
+    if (!scroller || !_challengeData) return;
+    auto* view = scroller->GetComponent<platform::RecyclingListView>();
+    scroller->SetUp(_challengeData, view, this);
+    if (auto* reload = scroller->GetComponent<ReloadController>(); reload && view) reload->SetUp(*view, *scroller);
+}
+
+int ChallengeList::RememberedRow() const {
+    auto* scroller = _scroller.Get();
+    return scroller ? scroller->PreviousLastIndex() : 0;
+}
+
+void ChallengeList::Show(const GoToScreenSignal& gotoScreenSignal) {
+    ScreenBase::Show(gotoScreenSignal);
+    if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
+    if (_analytics) _analytics->LogEvent("challenges_list_screen");
+    _currentTab = ChallengeTabs::None;
+    switch (_challengeData->RedirectionTab) {
+    case ChallengeTabs::None:
+    case ChallengeTabs::New:
+        NewTabChanged(false);
+        NewTabChanged(true);
+        break;
+    case ChallengeTabs::Pending: PendingTabChanged(true); break;
+    case ChallengeTabs::Active: ActiveTabChanged(true); break;
+    case ChallengeTabs::Completed: CompletedTabChanged(true); break;
+    default: break; // no other opener names a tab the list has
+    }
+}
+
+void ChallengeList::UnreadCount() {
+    if (!_notificationsHandler) return;
+    platform::Ref<ChallengeList> self(this);
+    _notificationsHandler->OnGetTotalUnread = [self](bool success, int total, int pending) {
+        if (self) self->OnGetTotalUnread(success, total, pending);
+    };
+    _notificationsHandler->GetTotalUnread();
+}
+
+void ChallengeList::OnGetTotalUnread(bool, int, int pending) { _pendingCount = pending; }
+
+void ChallengeList::NewTabChanged(bool isActive) {
+    UnreadCount();
+    if (_currentTab == ChallengeTabs::New && isActive) return;
+    if (!isActive) return;
+    if (auto* scroller = _scroller.Get(); scroller && _currentTab != ChallengeTabs::New) scroller->ForgetPosition();
+    _currentTab = ChallengeTabs::New;
+    ClearList();
+    if (HomeState::ChibiForcedPlayed) StartCoroutine(Co_GetChibi(GuidePlace(_currentTab)));
+}
+
+void ChallengeList::PendingTabChanged(bool isActive) {
+    UnreadCount();
+    if (isActive) OpenListTab(ChallengeTabs::Pending, ChallengeStates::Pending);
+}
+
+void ChallengeList::ActiveTabChanged(bool isActive) {
+    UnreadCount();
+    if (isActive) OpenListTab(ChallengeTabs::Active, ChallengeStates::Active);
+}
+
+void ChallengeList::CompletedTabChanged(bool isActive) {
+    UnreadCount();
+    if (isActive && _currentTab != ChallengeTabs::Completed) OpenListTab(ChallengeTabs::Completed, ChallengeStates::Completed);
+}
+
+void ChallengeList::OpenListTab(ChallengeTabs tab, ChallengeStates state) {
+    ShowLoading(true);
+    if (auto* scroller = _scroller.Get(); scroller && _currentTab != tab) scroller->ForgetPosition();
+    _currentTab = tab;
+    _currentChallenges = state;
+    Reload();
+    if (HomeState::ChibiForcedPlayed) StartCoroutine(Co_GetChibi(GuidePlace(tab)));
+}
+
+void ChallengeList::ClearList() {
+    _challengeData->ChallengesList.clear();
+    if (auto* scroller = _scroller.Get()) scroller->Clear();
+    _listPosition = 0;
+}
+
+void ChallengeList::Reload() {
+    ClearList();
+    _currentPage = 0;
+    SendPage();
+}
+
+void ChallengeList::SendPage() {
+    platform::Ref<ChallengeList> self(this);
+    _challengesHandler->OnGetAllResponse = [self](bool success, const std::string& message, int count,
+                                                  const std::string& error) {
+        if (self) self->GetAllResponse(success, message, count, error);
+    };
+    _heldBeforePage = static_cast<int>(_challengeData->ChallengesList.size());
+    _challengesHandler->Get(ToCode(_currentChallenges), _currentPage, Take);
+}
+
+void ChallengeList::AddData() {
+    ShowLoading(true);
+    ++_currentPage;
+    SendPage();
+}
+
+void ChallengeList::Load(int index) {
+    _listPosition = ChallengeListRows::ClampToRows(index, static_cast<int>(_challengeData->ChallengesList.size()));
+    if (auto* scroller = _scroller.Get()) scroller->Load(_listPosition);
+}
+
+void ChallengeList::GetAllResponse(bool success, const std::string& message, int newItemsCount,
+                                   const std::string& error) {
+    HideLoading();
+    ChallengeData& data = *_challengeData;
+    if (!success) {
+        ShowError(error == "116" ? Localization::Get("Common/Error116") : message, ErrorTypes::BackendValidation, false);
+        return;
+    }
+    const int held = static_cast<int>(data.ChallengesList.size());
+    if (newItemsCount == 0 || held == 0) {
+        if (_currentPage > 0) --_currentPage;
+        data.DetailsIndex = -1;
+        Load(RememberedRow());
+        return;
+    }
+    ChallengeListRows::AddSyntheticRows(data.ChallengesList, _currentTab, data.TotalCount);
+    const int rows = static_cast<int>(data.ChallengesList.size());
+    switch (ChallengeListRows::AfterPage(data.DetailsIndex, _lastTab, _currentTab, rows)) {
+    case ChallengeListRows::Placement::RememberedRow:
+        Load(RememberedRow());
+        data.DetailsIndex = -1;
+        break;
+    case ChallengeListRows::Placement::AtDetailsRow:
+        Load(data.DetailsIndex);
+        data.DetailsIndex = -1;
+        break;
+    case ChallengeListRows::Placement::NextPage:
+        if (held > _heldBeforePage) {
+            AddData();
+        } else {
+            // The back end no longer has that row: show what is held.
+            Load(data.DetailsIndex);
+            data.DetailsIndex = -1;
+        }
+        break;
+    }
+}
+
+void ChallengeList::ShowCard(const std::string& textKey, const std::string& headerKey, bool stars,
+                             std::function<void()> onClose) {
+    auto* card = _info.Get();
+    if (!card) return;
+    card->Init(Localization::Get(textKey), Localization::Get(headerKey), stars);
+    card->CloseCallback = std::move(onClose);
+    card->gameObject()->SetActive(true);
+    card->StartAnimation();
+}
+
+void ChallengeList::RespondThenCard(int challengeId, int status, bool group, const std::string& textKey, bool stars) {
+    ShowLoading(true);
+    platform::Ref<ChallengeList> self(this);
+    const std::string headerKey =
+        stars ? "ChallengeList/ChallengeAcceptedHeader" : "ChallengeList/ChallengeRejectedHeader";
+    const bool reloadOnClose = group && stars;
+    _challengesHandler->OnRespond = [self, textKey, headerKey, stars, reloadOnClose](bool success,
+                                                                                     const std::string& message) {
+        if (!self) return;
+        self->HideLoading();
+        if (!success) {
+            self->ShowError(message, ErrorTypes::BackendValidation, false);
+            self->Reload();
+            return;
+        }
+        if (reloadOnClose) {
+            self->ShowCard(textKey, headerKey, stars, [self] {
+                if (self) self->Reload();
+            });
+            return;
+        }
+        self->ShowCard(textKey, headerKey, stars, nullptr);
+        self->Reload();
+    };
+    _challengesHandler->Respond(challengeId, status, group);
+}
+
+void ChallengeList::Accept(int challengeId) {
+    RespondThenCard(challengeId, ToCode(ChallengeStates::Accepted), false, "ChallengeList/ChallengeAccepted", true);
+}
+
+void ChallengeList::AcceptGroup(int challengeId) {
+    RespondThenCard(challengeId, ToCode(ChallengeStates::Accepted), true, "ChallengeList/ChallengeGroupAccepted", true);
+}
+
+void ChallengeList::Reject(int challengeId) {
+    RespondThenCard(challengeId, ToCode(ChallengeStates::Rejected), false, "ChallengeList/ChallengeRejected", false);
+}
+
+void ChallengeList::RejectGroup(int challengeId) {
+    RespondThenCard(challengeId, ToCode(ChallengeStates::Rejected), true, "ChallengeList/ChallengeRejected", false);
+}
+
+void ChallengeList::AcceptAll() {
+    // Accepting every invitation starts them: the back end takes state 2 here, not 1.
+    RespondAll(ToCode(ChallengeStates::Active));
+}
+
+void ChallengeList::RejectAll() { RespondAll(ToCode(ChallengeStates::Rejected)); }
+
+void ChallengeList::RespondAll(int status) {
+    ShowLoading(true);
+    platform::Ref<ChallengeList> self(this);
+    _challengesHandler->OnRespond = [self](bool, const std::string&) {
+        if (self) self->Reload();
+    };
+    _challengesHandler->Respond(std::nullopt, status, false);
+}
+
+void ChallengeList::Cancel(int challengeId) {
+    ShowLoading(true);
+    platform::Ref<ChallengeList> self(this);
+    _challengesHandler->OnDelete = [self](bool, const std::string&) {
+        if (self) self->Reload();
+    };
+    _challengesHandler->Cancel(challengeId);
+}
+
+void ChallengeList::Resend(int userId, int challengeId) {
+    ShowLoading(true);
+    platform::Ref<ChallengeList> self(this);
+    _challengesHandler->OnResendChallengeReceived = [self](bool success, const std::string&) {
+        if (!self) return;
+        self->HideLoading();
+        if (success)
+            self->ShowCard("ChallengeList/ChallengeResent", "ChallengeList/ChallengeAcceptedHeader", false, nullptr);
+    };
+    _challengesHandler->ResendNotification(userId, challengeId);
+}
+
+void ChallengeList::SendNudge(int opponentId, int challengeId) {
+    NudgeThenReload([this, opponentId, challengeId] { _notificationsHandler->Nudge(opponentId, challengeId); });
+}
+
+void ChallengeList::SendNudge() {
+    NudgeThenReload([this] { _notificationsHandler->NudgeAll(); });
+}
+
+void ChallengeList::NudgeThenReload(const std::function<void()>& send) {
+    if (!_notificationsHandler) return;
+    ShowLoading(true);
+    platform::Ref<ChallengeList> self(this);
+    _notificationsHandler->OnNudgeSent = [self](bool, const std::string&) {
+        if (!self) return;
+        self->_currentChallenges = ChallengeStates::Active;
+        self->Reload();
+    };
+    send();
+}
+
+void ChallengeList::Invite(const std::string& shareLink, const std::string&, bool single) {
+    const std::string message =
+        Localization::Get(single ? "GroupChallengePopup/InviteSingleMsg" : "GroupChallengePopup/InviteMsg") + " " +
+        shareLink;
+    ShowPopup(ScreenName::GroupChallengePopup, nullptr, nullptr, single ? "single" : "group", message);
+}
+
+void ChallengeList::Details(int challengeId, bool group, int index) {
+    _challengeData->DetailsIndex = index;
+    _lastTab = _currentTab;
+    _challengeData->RedirectionTab = _currentTab;
+    if (group)
+        ShowPopup(ScreenName::GroupChallengeDetails, nullptr, nullptr, std::to_string(index), std::to_string(challengeId));
+    else
+        ShowPopup(ScreenName::ChallengeDetails, nullptr, nullptr, std::to_string(challengeId));
+}
+
+void ChallengeList::OnChallengeFriendClicked() {
+    _challengeData->IsRematch = false;
+    _challengeData->SelectedEmailOrPhone = "unknown";
+    _challengeData->SelectedFriendName.clear();
+    _challengeData->SelectedPhoto.reset();
+    GoToScreen(ScreenName::ChallengeCreate, ScreenName::ChallengeList);
+    if (_analytics) _analytics->LogEvent("button_click_challenge_friend");
+}
+
+void ChallengeList::OnChallengeRuviClicked() {
+    if (_analytics) _analytics->LogEvent("button_click_challenge_ruvi");
+    _challengeData->SelectedEmailOrPhone = Strings::RuviEmail();
+    _challengeData->IsRematch = false;
+    // No screen of its own: creation shows the coach for this opponent.
+    GoToScreen(ScreenName::ChallengeCreate, ScreenName::ChallengeList);
+}
+
+void ChallengeList::OnGroupChallengeClicked() {
+    if (_analytics) _analytics->LogEvent("button_click_challenge_group");
+    GoToScreen(ScreenName::GroupChallengeCreate);
+}
