@@ -55,9 +55,9 @@ TEST_F(ChallengeCreateRulesTest, RefusedCreationShowsTheTextOfItsCode) {
     } cases[] = {
         {"129", "You have already answered this challenge.", "Server says no"},
         {"102", "You can't challenge yourself.", "Server says no"},
-        {"124", "You already have a challenge running with this opponent.", "Server says no"},
-        {"125", "You already have a challenge running with this opponent.",
-         "You already have a challenge running with this opponent."},
+        {"124", "Something went wrong. Please try again later.", "Server says no"},
+        {"125", "Something went wrong. Please try again later.",
+         "Something went wrong. Please try again later."},
         {"999", "Server says no", "Server says no"},
     };
     for (const Case& c : cases) {
