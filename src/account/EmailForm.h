@@ -11,7 +11,7 @@
 #include <string>
 
 class AccountHandler;
-class AccountTypeData;
+struct AccountTypeData;
 class ChibiRuviHandler;
 class IAnalyticsEvents;
 class NotificationHandler;

@@ -10,7 +10,7 @@
 #include <string>
 
 class AccountHandler;
-class AccountTypeData;
+struct AccountTypeData;
 class IAnalyticsEvents;
 class NotificationData;
 class NotificationHandler;
