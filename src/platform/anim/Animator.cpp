@@ -92,6 +92,21 @@ void Animator::WarnOnce(const std::string& what) const {
 
 void Animator::Record(const std::string& name, AnimatorWriteKind kind, float value, bool known, int layer) {
     _journal.push_back({Time::frameCount(), Time::timeAsDouble(), name, kind, value, known, layer});
+    // Drop the older half at once, so a full journal costs one move per limit/2 writes.
+    if (_journal.size() > _journalLimit) {
+        const size_t drop = _journal.size() - _journalLimit / 2;
+        _journal.erase(_journal.begin(), _journal.begin() + static_cast<std::ptrdiff_t>(drop));
+        _journalDropped += drop;
+    }
+}
+
+void Animator::SetJournalLimit(size_t limit) {
+    _journalLimit = std::max<size_t>(limit, 1);
+    if (_journal.size() > _journalLimit) {
+        const size_t drop = _journal.size() - _journalLimit;
+        _journal.erase(_journal.begin(), _journal.begin() + static_cast<std::ptrdiff_t>(drop));
+        _journalDropped += drop;
+    }
 }
 
 Animator::ParameterValue* Animator::Write(const std::string& name, AnimatorWriteKind kind, float value) {
