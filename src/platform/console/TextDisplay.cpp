@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/runtime/FrameHook.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/HierarchyRevision.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
@@ -14,8 +15,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/runtime/ViewRevision.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
@@ -28,14 +31,32 @@ struct RootCanvas {
     GameObject* object;
 };
 
-std::vector<GameObject*> ShownViewObjects() {
-    std::vector<RootCanvas> canvases;
+// The enabled top-level canvases, in the order a walk of the loaded scenes finds them. They
+// change only with the hierarchy, so the search runs again only when its revision moved.
+struct CanvasCache {
+    std::uint64_t revision = 0;
+    bool valid = false;
+    std::vector<Canvas*> canvases;
+};
+CanvasCache g_canvases;
+
+const std::vector<Canvas*>& RootCanvases() {
+    if (g_canvases.valid && g_canvases.revision == HierarchyRevision::Value()) return g_canvases.canvases;
+    g_canvases.canvases.clear();
     for (Scene* scene : SceneManager::GetLoadedScenes())
         for (GameObject* root : scene->GetRootGameObjects())
             for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->enabled() && canvas->isRootCanvas() &&
-                    (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(*canvas->gameObject())))
-                    canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
+                if (canvas->enabled() && canvas->isRootCanvas()) g_canvases.canvases.push_back(canvas);
+    g_canvases.revision = HierarchyRevision::Value();
+    g_canvases.valid = true;
+    return g_canvases.canvases;
+}
+
+std::vector<GameObject*> ShownViewObjects() {
+    std::vector<RootCanvas> canvases;
+    for (Canvas* canvas : RootCanvases())
+        if (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(*canvas->gameObject()))
+            canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const RootCanvas& a, const RootCanvas& b) { return a.sortOrder < b.sortOrder; });
     std::vector<GameObject*> views;
@@ -45,6 +66,15 @@ std::vector<GameObject*> ShownViewObjects() {
                 CanvasGroup::AllowsRaycasts(child.get()))
                 views.push_back(child.get());
     return views;
+}
+
+// What the rendering depends on, short of rendering it: nothing it shows can have changed while
+// this stays the same.
+std::vector<std::uint64_t> ShownState() {
+    std::vector<std::uint64_t> state{HierarchyRevision::Value(), ViewRevision::Value()};
+    if (TextDisplay::CanvasShown)
+        for (Canvas* canvas : RootCanvases()) state.push_back(TextDisplay::CanvasShown(*canvas->gameObject()) ? 1 : 0);
+    return state;
 }
 
 // A person can use a control only where a touch would reach it: an interactable control under
@@ -208,6 +238,9 @@ std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
 }
 
 bool TextDisplay::WriteIfChanged() {
+    auto state = ShownState();
+    if (_wroteOnce && state == _writtenState) return false;
+    _writtenState = std::move(state);
     auto views = RenderViews();
     std::string changes;
     for (const auto& view : views) {
