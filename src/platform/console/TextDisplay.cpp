@@ -22,6 +22,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -52,7 +55,16 @@ const std::vector<Canvas*>& RootCanvases() {
     return g_canvases.canvases;
 }
 
-std::vector<GameObject*> ShownViewObjects() {
+// What the rendering depends on, short of rendering it: nothing it shows can have changed while
+// this stays the same.
+std::vector<std::uint64_t> ShownState() {
+    std::vector<std::uint64_t> state{HierarchyRevision::Value(), ViewRevision::Value()};
+    if (TextDisplay::CanvasShown)
+        for (Canvas* canvas : RootCanvases()) state.push_back(TextDisplay::CanvasShown(*canvas->gameObject()) ? 1 : 0);
+    return state;
+}
+
+std::vector<GameObject*> FindShownViewObjects() {
     std::vector<RootCanvas> canvases;
     for (Canvas* canvas : RootCanvases())
         if (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(*canvas->gameObject()))
@@ -68,13 +80,18 @@ std::vector<GameObject*> ShownViewObjects() {
     return views;
 }
 
-// What the rendering depends on, short of rendering it: nothing it shows can have changed while
-// this stays the same.
-std::vector<std::uint64_t> ShownState() {
-    std::vector<std::uint64_t> state{HierarchyRevision::Value(), ViewRevision::Value()};
-    if (TextDisplay::CanvasShown)
-        for (Canvas* canvas : RootCanvases()) state.push_back(TextDisplay::CanvasShown(*canvas->gameObject()) ? 1 : 0);
-    return state;
+// The shown views change only with what ShownState reads, so they are found again only then.
+std::vector<GameObject*> ShownViewObjects() {
+    static std::vector<std::uint64_t> state;
+    static std::vector<GameObject*> views;
+    static bool found = false;
+    auto now = ShownState();
+    if (!found || now != state) {
+        views = FindShownViewObjects();
+        state = std::move(now);
+        found = true;
+    }
+    return views;
 }
 
 // A person can use a control only where a touch would reach it: an interactable control under
@@ -91,6 +108,26 @@ std::string Number(float value) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// What the display shows of a component, found once per class: one type lookup per component
+// instead of a chain of casts.
+enum class Shown { Nothing, Button, Toggle, Slider, Field, Text, Image };
+
+Shown KindOf(const Component& component) {
+    static std::unordered_map<std::type_index, Shown> kinds;
+    const std::type_index type(typeid(component));
+    if (auto known = kinds.find(type); known != kinds.end()) return known->second;
+    const Component* c = &component;
+    const Shown kind = dynamic_cast<const Button*>(c)       ? Shown::Button
+                       : dynamic_cast<const Toggle*>(c)     ? Shown::Toggle
+                       : dynamic_cast<const Slider*>(c)     ? Shown::Slider
+                       : dynamic_cast<const InputField*>(c) ? Shown::Field
+                       : dynamic_cast<const Text*>(c)       ? Shown::Text
+                       : dynamic_cast<const Image*>(c)      ? Shown::Image
+                                                            : Shown::Nothing;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
 void RenderObject(const GameObject& object, std::set<const Text*>& used, std::ostream& out) {
     auto labelOf = [&](const Selectable& control) {
         const Text* label = control.label();
@@ -101,26 +138,46 @@ void RenderObject(const GameObject& object, std::set<const Text*>& used, std::os
     for (const auto& component : object.components()) {
         if (component->IsDestroyed() || !component->enabled()) continue;
         const Component* c = component.get();
-        if (const auto* button = dynamic_cast<const Button*>(c)) {
-            out << "  [" << object.name() << "]" << labelOf(*button) << (CanUse(*button) ? "" : " (can't tap)")
-                << "\n";
-        } else if (const auto* toggle = dynamic_cast<const Toggle*>(c)) {
+        switch (KindOf(*c)) {
+        case Shown::Button: {
+            const auto* button = static_cast<const Button*>(c);
+            out << "  [" << object.name() << "]" << labelOf(*button) << (CanUse(*button) ? "" : " (can't tap)") << "\n";
+            break;
+        }
+        case Shown::Toggle: {
+            const auto* toggle = static_cast<const Toggle*>(c);
             out << "  [" << (toggle->isOn() ? "x" : " ") << "] " << object.name() << labelOf(*toggle)
                 << (CanUse(*toggle) ? "" : " (can't tap)") << "\n";
-        } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
+            break;
+        }
+        case Shown::Slider: {
+            const auto* slider = static_cast<const Slider*>(c);
             out << "  " << object.name() << ": " << Number(slider->value()) << " (" << Number(slider->minValue()) << ".."
                 << Number(slider->maxValue()) << ")\n";
-        } else if (const auto* field = dynamic_cast<const InputField*>(c)) {
+            break;
+        }
+        case Shown::Field: {
+            const auto* field = static_cast<const InputField*>(c);
             if (field->textComponent()) used.insert(field->textComponent());
             if (field->placeholder()) used.insert(field->placeholder());
             const std::string shown = field->text().empty() && field->placeholder() ? field->placeholder()->text() : field->displayText();
             out << "  " << object.name() << ": [" << shown << "]" << (CanUse(*field) ? "" : " (read only)") << "\n";
-        } else if (const auto* text = dynamic_cast<const Text*>(c)) {
+            break;
+        }
+        case Shown::Text: {
+            const auto* text = static_cast<const Text*>(c);
             if (!used.count(text) && text->IsVisible() && !text->text().empty()) out << "  " << Quoted(text->text()) << "\n";
-        } else if (const auto* image = dynamic_cast<const Image*>(c)) {
+            break;
+        }
+        case Shown::Image: {
+            const auto* image = static_cast<const Image*>(c);
             std::string picture = image->spriteName();
             if (picture.empty() && image->sprite()) picture = image->sprite()->Name;
             if (!picture.empty() && image->IsVisible()) out << "  <" << object.name() << ": " << picture << ">\n";
+            break;
+        }
+        case Shown::Nothing:
+            break;
         }
     }
     for (const auto& child : object.children())
