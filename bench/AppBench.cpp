@@ -21,6 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -67,6 +70,19 @@ public:
         if (!ok) std::fprintf(stderr, "%s: %s\n", line.c_str(), runner->LastResult().Message.c_str());
         return ok;
     }
+    // The 200-pose routine on the player, past the first routine's review prompt and into its poses.
+    bool StartLongRoutine() {
+        loopback::Answer routine;
+        routine.Body = LongDemoRoutine();
+        _app->DemoServer()->Route("POST", "/api/routines/get_new", routine);
+        if (!(Run("expect Intro 15") && Run("expect Signup 30") && Run("go Routine RoutineOverview") &&
+              Run("expect Routine/Start 60") && Run("tap Routine/Start") && Run("expect ReviewOptions/Yes 30") &&
+              Run("tap ReviewOptions/Yes")))
+            return false;
+        _out.str("");
+        platform::Engine::RunFrames(60 * 20);
+        return _out.str().find("[voice] ") != std::string::npos;
+    }
     App& app() { return *_app; }
     AppConsole& console() { return *_console; }
     void ClearOutput() { _out.str(""); }
@@ -104,32 +120,28 @@ void BM_StartupToIntro(benchmark::State& state) {
 BENCHMARK(BM_StartupToIntro)->Unit(benchmark::kMillisecond);
 
 // One engine frame of the main scene with the 200-pose routine playing: median and p99 of the
-// frames measured one by one.
+// frames measured one by one (processor time of the main thread).
 void BM_MainSceneRoutineFrame(benchmark::State& state) {
     const bool display = state.range(0) != 0;
     platform::LogCapture quiet;
     DemoApp app;
-    loopback::Answer routine;
-    routine.Body = LongDemoRoutine();
-    app.app().DemoServer()->Route("POST", "/api/routines/get_new", routine);
-    const bool playing = app.Run("expect Intro 15") && app.Run("expect Signup 30") && app.Run("go Routine RoutineOverview") &&
-                         app.Run("expect Routine/Start 60") && app.Run("tap Routine/Start");
-    if (!playing) {
-        state.SkipWithError("the routine did not start");
-        return;
-    }
-    platform::Engine::RunFrames(600); // into the first poses
-    if (app.Output().find("[voice] ") == std::string::npos) {
-        state.SkipWithError("no voice cue: the routine is not playing");
+    if (!app.StartLongRoutine()) {
+        state.SkipWithError("the routine did not start playing");
         return;
     }
     if (!display) app.console().Display().Detach();
     std::vector<double> micros;
     micros.reserve(1 << 16);
+    // Each frame's own processor time, so another process taking the core does not count as the frame's.
+    auto threadMicros = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+    };
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadMicros();
         platform::Engine::Step();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(threadMicros() - start);
         if (micros.size() % 4096 == 0) {
             state.PauseTiming();
             app.ClearOutput();
@@ -143,5 +155,43 @@ void BM_MainSceneRoutineFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainSceneRoutineFrame)->Arg(0)->Arg(1)->ArgName("display")->Iterations(6000);
+
+} // namespace
+
+namespace {
+
+long ResidentKilobytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Resident memory over 60 minutes of game time of the long routine, display attached: what the
+// app keeps growing while a routine plays (journals, logs, caches).
+void BM_ResidentGrowthOverAnHourOfRoutine(benchmark::State& state) {
+    platform::LogCapture quiet;
+    DemoApp app;
+    if (!app.StartLongRoutine()) {
+        state.SkipWithError("the routine did not start playing");
+        return;
+    }
+    platform::Engine::RunFrames(60 * 60); // the first minute settles the caches
+    app.ClearOutput();
+    for (auto _ : state) {
+        const long before = ResidentKilobytes();
+        int minutesWithVoice = 0;
+        for (int minute = 0; minute < 60; ++minute) {
+            platform::Engine::RunFrames(60 * 60);
+            if (app.Output().find("[voice] ") != std::string::npos) ++minutesWithVoice;
+            app.ClearOutput();
+        }
+        state.counters["minutes_with_voice"] = minutesWithVoice;
+        state.counters["growth_kb"] = static_cast<double>(ResidentKilobytes() - before);
+    }
+}
+BENCHMARK(BM_ResidentGrowthOverAnHourOfRoutine)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/runtime/ViewRevision.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -101,16 +102,16 @@ bool CanUse(const Selectable& control) {
 }
 
 std::string Number(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value)); // as a stream writes it
+    return text;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // What the display shows of a component, found once per class: one type lookup per component
 // instead of a chain of casts.
-enum class Shown { Nothing, Button, Toggle, Slider, Field, Text, Image };
+enum class Shown { Nothing, Button, Toggle, Slider, Field, Text, Image, Group };
 
 Shown KindOf(const Component& component) {
     static std::unordered_map<std::type_index, Shown> kinds;
@@ -123,66 +124,118 @@ Shown KindOf(const Component& component) {
                        : dynamic_cast<const InputField*>(c) ? Shown::Field
                        : dynamic_cast<const Text*>(c)       ? Shown::Text
                        : dynamic_cast<const Image*>(c)      ? Shown::Image
+                       : dynamic_cast<const CanvasGroup*>(c) ? Shown::Group
                                                             : Shown::Nothing;
     kinds.emplace(type, kind);
     return kind;
 }
 
-void RenderObject(const GameObject& object, std::set<const Text*>& used, std::ostream& out) {
-    auto labelOf = [&](const Selectable& control) {
+// What the view groups above an object allow, carried down the walk instead of looked up from
+// every control: the same rule as CanvasGroup's (each enabled group counts, up to and with the
+// first object whose group ignores its parents).
+struct GroupState {
+    bool interaction = true;
+    bool raycasts = true;
+};
+
+GroupState Below(const GameObject& object, GroupState above) {
+    GroupState own;
+    bool ignoresParents = false;
+    for (const auto& component : object.components()) {
+        if (!component->enabled() || KindOf(*component) != Shown::Group) continue;
+        const auto* group = static_cast<const CanvasGroup*>(component.get());
+        own.interaction = own.interaction && group->interactable();
+        own.raycasts = own.raycasts && group->blocksRaycasts();
+        ignoresParents = ignoresParents || group->ignoreParentGroups();
+    }
+    if (!ignoresParents) {
+        own.interaction = own.interaction && above.interaction;
+        own.raycasts = own.raycasts && above.raycasts;
+    }
+    return own;
+}
+
+class ViewRenderer {
+public:
+    explicit ViewRenderer(std::string& out) : _out(out) {}
+
+    void Render(const GameObject& view) {
+        GroupState above;
+        if (const GameObject* parent = view.parent())
+            above = {CanvasGroup::AllowsInteraction(parent), CanvasGroup::AllowsRaycasts(parent)};
+        Object(view, above);
+    }
+
+private:
+    // As CanUse: an interactable control under groups that all take touches.
+    static bool Usable(const Selectable& control, GroupState groups) {
+        return control.interactable() && control.isActiveAndEnabled() && groups.interaction && groups.raycasts;
+    }
+    std::string LabelOf(const Selectable& control) {
         const Text* label = control.label();
         if (!label || label->text().empty()) return std::string();
-        used.insert(label);
+        _used.push_back(label);
         return " " + Quoted(label->text());
-    };
-    for (const auto& component : object.components()) {
-        if (component->IsDestroyed() || !component->enabled()) continue;
-        const Component* c = component.get();
-        switch (KindOf(*c)) {
-        case Shown::Button: {
-            const auto* button = static_cast<const Button*>(c);
-            out << "  [" << object.name() << "]" << labelOf(*button) << (CanUse(*button) ? "" : " (can't tap)") << "\n";
-            break;
-        }
-        case Shown::Toggle: {
-            const auto* toggle = static_cast<const Toggle*>(c);
-            out << "  [" << (toggle->isOn() ? "x" : " ") << "] " << object.name() << labelOf(*toggle)
-                << (CanUse(*toggle) ? "" : " (can't tap)") << "\n";
-            break;
-        }
-        case Shown::Slider: {
-            const auto* slider = static_cast<const Slider*>(c);
-            out << "  " << object.name() << ": " << Number(slider->value()) << " (" << Number(slider->minValue()) << ".."
-                << Number(slider->maxValue()) << ")\n";
-            break;
-        }
-        case Shown::Field: {
-            const auto* field = static_cast<const InputField*>(c);
-            if (field->textComponent()) used.insert(field->textComponent());
-            if (field->placeholder()) used.insert(field->placeholder());
-            const std::string shown = field->text().empty() && field->placeholder() ? field->placeholder()->text() : field->displayText();
-            out << "  " << object.name() << ": [" << shown << "]" << (CanUse(*field) ? "" : " (read only)") << "\n";
-            break;
-        }
-        case Shown::Text: {
-            const auto* text = static_cast<const Text*>(c);
-            if (!used.count(text) && text->IsVisible() && !text->text().empty()) out << "  " << Quoted(text->text()) << "\n";
-            break;
-        }
-        case Shown::Image: {
-            const auto* image = static_cast<const Image*>(c);
-            std::string picture = image->spriteName();
-            if (picture.empty() && image->sprite()) picture = image->sprite()->Name;
-            if (!picture.empty() && image->IsVisible()) out << "  <" << object.name() << ": " << picture << ">\n";
-            break;
-        }
-        case Shown::Nothing:
-            break;
-        }
     }
-    for (const auto& child : object.children())
-        if (child->activeInHierarchy()) RenderObject(*child, used, out);
-}
+    bool Used(const Text* text) const { return std::find(_used.begin(), _used.end(), text) != _used.end(); }
+
+    void Object(const GameObject& object, GroupState above) {
+        const GroupState groups = Below(object, above);
+        const std::string& name = object.name();
+        for (const auto& component : object.components()) {
+            if (component->IsDestroyed() || !component->enabled()) continue;
+            const Component* c = component.get();
+            switch (KindOf(*c)) {
+            case Shown::Button: {
+                const auto* button = static_cast<const Button*>(c);
+                _out += "  [" + name + "]" + LabelOf(*button) + (Usable(*button, groups) ? "" : " (can't tap)") + "\n";
+                break;
+            }
+            case Shown::Toggle: {
+                const auto* toggle = static_cast<const Toggle*>(c);
+                _out += std::string("  [") + (toggle->isOn() ? "x" : " ") + "] " + name + LabelOf(*toggle) +
+                        (Usable(*toggle, groups) ? "" : " (can't tap)") + "\n";
+                break;
+            }
+            case Shown::Slider: {
+                const auto* slider = static_cast<const Slider*>(c);
+                _out += "  " + name + ": " + Number(slider->value()) + " (" + Number(slider->minValue()) + ".." +
+                        Number(slider->maxValue()) + ")\n";
+                break;
+            }
+            case Shown::Field: {
+                const auto* field = static_cast<const InputField*>(c);
+                if (field->textComponent()) _used.push_back(field->textComponent());
+                if (field->placeholder()) _used.push_back(field->placeholder());
+                const std::string shown =
+                    field->text().empty() && field->placeholder() ? field->placeholder()->text() : field->displayText();
+                _out += "  " + name + ": [" + shown + "]" + (Usable(*field, groups) ? "" : " (read only)") + "\n";
+                break;
+            }
+            case Shown::Text: {
+                const auto* text = static_cast<const Text*>(c);
+                if (!Used(text) && text->IsVisible() && !text->text().empty()) _out += "  " + Quoted(text->text()) + "\n";
+                break;
+            }
+            case Shown::Image: {
+                const auto* image = static_cast<const Image*>(c);
+                std::string picture = image->spriteName();
+                if (picture.empty() && image->sprite()) picture = image->sprite()->Name;
+                if (!picture.empty() && image->IsVisible()) _out += "  <" + name + ": " + picture + ">\n";
+                break;
+            }
+            case Shown::Group:
+            case Shown::Nothing:
+                break;
+            }
+        }
+        for (const auto& child : object.children())
+            if (child->activeInHierarchy()) Object(*child, groups);
+    }
+
+    std::string& _out;
+    std::vector<const Text*> _used;
+};
 
 // Controls of type T named name ("View/Name" narrows to one view) in the shown views.
 template <class T>
@@ -227,12 +280,10 @@ std::vector<std::pair<std::string, std::string>> RenderViews() {
     std::vector<std::pair<std::string, std::string>> views;
     std::map<std::string, int> seen;
     for (GameObject* view : ShownViewObjects()) {
-        std::ostringstream out;
-        out << "== " << view->name() << " ==\n";
-        std::set<const Text*> used;
-        RenderObject(*view, used, out);
+        std::string out = "== " + view->name() + " ==\n";
+        ViewRenderer(out).Render(*view);
         const int count = ++seen[view->name()];
-        views.push_back({count == 1 ? view->name() : view->name() + "#" + std::to_string(count), out.str()});
+        views.push_back({count == 1 ? view->name() : view->name() + "#" + std::to_string(count), std::move(out)});
     }
     return views;
 }
