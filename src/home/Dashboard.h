@@ -1,4 +1,5 @@
 #pragma once
+#include "home/HistoryController.h"
 #include "home/model/DashboardTabs.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/LineChart.h"

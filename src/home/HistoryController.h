@@ -3,13 +3,11 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/IListDataSource.h"
+#include "platform/ui/RecyclingListView.h"
 
 #include <memory>
 #include <vector>
 
-namespace platform {
-class RecyclingListView;
-}
 class Dashboard;
 class HistoryItemView;
 struct DashboardData;
