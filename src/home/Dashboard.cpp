@@ -104,7 +104,7 @@ void Dashboard::Awake() {
         _lifetimeHistoryFriendPointsLabel = Label(history, "LifetimeFriendPoints");
         _lifetimeHistoryMinutesLabel = Label(history, "LifetimeMinutes");
         platform::GameObject* list = ViewParts::Child(history, ListName);
-        SetSize(list, {1000.0f, 700.0f});
+        SetSize(list, {1000.0f, 600.0f});
         auto* scroller = ViewParts::On<platform::RecyclingListView>(list);
         auto* controller = ViewParts::On<HistoryController>(list);
         HistoryItemView* prefab = nullptr;
@@ -184,12 +184,13 @@ void Dashboard::ShowContainers(bool graph) {
     if (auto* container = _historyContainer.Get()) container->SetActive(!graph);
 }
 
+// The tab group turns its first tab on when the scene starts: the tabs load only while the screen is up.
 void Dashboard::OnWeekTabChanged(bool isOn) {
-    if (isOn) OpenGraphTab(DashboardTabs::Weekly);
+    if (isOn && IsActive) OpenGraphTab(DashboardTabs::Weekly);
 }
 
 void Dashboard::OnMonthTabChanged(bool isOn) {
-    if (isOn) OpenGraphTab(DashboardTabs::Monthly);
+    if (isOn && IsActive) OpenGraphTab(DashboardTabs::Monthly);
 }
 
 void Dashboard::OpenGraphTab(DashboardTabs tab) {
@@ -307,7 +308,7 @@ void Dashboard::SetRangeLabel(int dayCount) {
 }
 
 void Dashboard::OnHistoryTabChanged(bool isOn) {
-    if (!isOn) return;
+    if (!isOn || !IsActive) return;
     // A graph answer still on its way no longer has a tab to go to.
     _awaitedGraphRequest = 0;
     auto* history = _historyController.Get();
