@@ -255,23 +255,23 @@ TEST_F(NotificationRowTest, AGroupRowShowsFourPicturesAndCountsTheRest) {
 TEST_F(NotificationRowTest, APictureThatArrivesAfterTheCellWasRefilledIsDropped) {
     Server().Route("GET", "/late.png", loopback::Answer::Slow(loopback::Answer::Text(Png(5), "image/png"), 300));
     Server().Route("GET", "/late2.png", loopback::Answer::Slow(loopback::Answer::Text(Png(5), "image/png"), 300));
-    Server().Route("GET", "/now.png", loopback::Answer::Text(Png(2), "image/png"));
-    Server().Route("GET", "/now2.png", loopback::Answer::Text(Png(3), "image/png"));
     AppNotificationItem first;
     first.Id = 1;
     first.ProfileUrl = BaseUrl() + "late.png";
     first.Challenger_Pic = BaseUrl() + "late2.png";
+    // Refilled, before the pictures come, for a row that has none.
     AppNotificationItem second;
     second.Id = 2;
-    second.ProfileUrl = BaseUrl() + "now.png";
-    second.Challenger_Pic = BaseUrl() + "now2.png";
     row->Set(first);
+    Step();
     row->Set(second);
     SettleFrames();
-    ASSERT_NE(row->UserPicture()->texture(), nullptr);
-    EXPECT_EQ(row->UserPicture()->texture()->Width, 2);
-    ASSERT_NE(row->ChallengerPicture()->texture(), nullptr);
-    EXPECT_EQ(row->ChallengerPicture()->texture()->Width, 3);
+    EXPECT_EQ(Requests("GET", "/late.png"), 1);
+    EXPECT_EQ(Requests("GET", "/late2.png"), 1);
+    EXPECT_EQ(row->UserPicture()->texture(), nullptr);
+    EXPECT_FALSE(Shown(row, AppNotificationItemView::UserPictureName));
+    EXPECT_EQ(row->ChallengerPicture()->texture(), nullptr);
+    EXPECT_FALSE(Shown(row, AppNotificationItemView::ChallengerPictureName));
     EXPECT_FALSE(Shown(row, AppNotificationItemView::LoaderName));
 }
 
