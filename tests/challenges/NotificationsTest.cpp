@@ -218,6 +218,25 @@ TEST_F(NotificationsTest, TappedNoticesLeadToTheirScreens) {
     EXPECT_EQ(signals[0].Text, "3,2");
 }
 
+TEST_F(NotificationsTest, AnAnsweredChallengeFetchesTheListAgainOnlyWhenTheAnswerIsTaken) {
+    Open();
+    Server().Route("POST", "/api/challenge/respond", loopback::Answer::Json(R"({"message":"OK"})"));
+    Server().Route("POST", "/api/challenge/respond_group", loopback::Answer::Json(R"({"error":"5","message":"no"})"));
+    inbox->AcceptChallenge(7, 1, false);
+    SettleFrames();
+    auto answers = Server().RequestsTo("POST", "/api/challenge/respond");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NE(answers[0].Body.find(R"("status":1)"), std::string::npos) << answers[0].Body;
+    EXPECT_EQ(Gets(), 2);
+
+    inbox->RejectChallenge(8, 2, true);
+    SettleFrames();
+    answers = Server().RequestsTo("POST", "/api/challenge/respond_group");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NE(answers[0].Body.find(R"("status":4)"), std::string::npos) << answers[0].Body;
+    EXPECT_EQ(Gets(), 2);
+}
+
 class NotificationRowTest : public NotificationsTest {
 protected:
     void SetUp() override {

@@ -303,6 +303,20 @@ TEST_F(DashboardTest, HistoryFailureShowsTheMessageAndAsksNoFurtherPage) {
     EXPECT_EQ(Bodies("/api/dashboard/history").size(), 2u);
 }
 
+TEST_F(DashboardTest, AGraphThatNeverComesSendsTheUserHomeAfterTheWatchdog) {
+    slowDates["3/4/2026"] = 3000;
+    Navigate(ScreenName::Dashboard);
+    auto wentHome = [this] {
+        for (const auto& signal : signals)
+            if (signal.ScreenName == ScreenName::Home && signal.PreviousScreenName == ScreenName::Dashboard) return true;
+        return false;
+    };
+    RunSeconds(29.0f);
+    EXPECT_FALSE(wentHome());
+    RunSeconds(2.0f);
+    EXPECT_TRUE(wentHome());
+}
+
 TEST_F(DashboardTest, HubStreakTextsByLength) {
     struct Case {
         int streak;
