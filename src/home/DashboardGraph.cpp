@@ -45,9 +45,15 @@ DashboardGraph::Plan DashboardGraph::Prepare(std::vector<DashboardDay>& days, Da
     plan.Empty = false;
     plan.DayCount = n;
     if (n >= 2) {
-        plan.HorizontalSize = n - 1;
-        plan.HorizontalDivisions = n - 1;
-        for (const DashboardDay& day : days) plan.Points.push_back({xOf(day), static_cast<double>(day.Points)});
+        double lastX = 1.0;
+        for (const DashboardDay& day : days) {
+            plan.Points.push_back({xOf(day), static_cast<double>(day.Points)});
+            lastX = std::max(lastX, plan.Points.back().x);
+        }
+        // One step a day from 1. A day missing from the answer (a dropped name, an unreadable date)
+        // must not push the last point out of the view.
+        plan.HorizontalSize = std::max(n - 1.0, lastX - 1.0);
+        plan.HorizontalDivisions = static_cast<int>(plan.HorizontalSize);
     } else {
         plan.HorizontalSize = 1.0;
         plan.HorizontalDivisions = 2;

@@ -88,6 +88,9 @@ TEST(DashboardGraphWeek, AnUnknownDayNameIsDropped) {
     days[3].Name = "Tue"; // Monday's place, written short
     const auto plan = DashboardGraph::Prepare(days, DashboardTabs::Weekly, 2026y / March / 20, WeekLabels);
     EXPECT_EQ(Xs(plan), (std::vector<double>{1, 2, 4, 5, 6, 7}));
+    // Saturday stays in view.
+    EXPECT_EQ(plan.HorizontalSize, 6);
+    EXPECT_EQ(plan.HorizontalDivisions, 6);
 }
 
 TEST(DashboardGraphWeek, NoDayLeftGivesAnEmptyGraph) {
