@@ -13,6 +13,10 @@
 #include "app/ProjectInstaller.h"
 #include "home/Badges.h"
 #include "home/BadgesExplanation.h"
+#include "challenges/Notifications.h"
+#include "home/Dashboard.h"
+#include "home/DashboardLeaderbord.h"
+#include "home/HighestConsecutivePopup.h"
 #include "home/Mountain.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -88,4 +92,9 @@ void RegisterAppScreens() {
     MainScene::RegisterScreen(ScreenName::BadgesExplanation,
                               [](platform::GameObject& view) { return view.AddComponent<BadgesExplanation>(); });
     MainScene::RegisterScreen(ScreenName::Mountain, [](platform::GameObject& view) { return view.AddComponent<Mountain>(); });
+    // Progress dashboard, its hub and the record-streak popup; the inbox.
+    RegisterScreen<DashboardLeaderbord>(ScreenName::DashboardLeaderbord);
+    RegisterScreen<Dashboard>(ScreenName::Dashboard);
+    RegisterScreen<HighestConsecutivePopup>(ScreenName::HighestConsecutivePopup);
+    RegisterScreen<Notifications>(ScreenName::Notifications);
 }

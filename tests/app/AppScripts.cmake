@@ -50,6 +50,10 @@ add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.t
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
 
+# The progress tab's hub, the dashboard's week, month and history tabs, and a notice followed from the inbox.
+add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] DashboardLeaderbord\;Your longest streak: 14 days\;\\[screen\\] Dashboard\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\\[screen\\] Notifications\;\\[Notice205\\] \"You moved up\"\;\\[screen\\] ChallengeList")
+
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
   add_test(NAME DevPlayer.PlaysTheDemoRoutineToItsEnd

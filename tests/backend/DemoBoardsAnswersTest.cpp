@@ -40,7 +40,7 @@ TEST_F(DemoBoardsAnswers, EveryAnswerIsASuccessAndEveryRowIsRead) {
     EXPECT_NE(_tours->SelectedStopId, 1) << "1 is the gym";
     EXPECT_EQ(_tours->LastStopId, 1);
     ASSERT_EQ(_dashboard->DataPerWeek.size(), 1u);
-    EXPECT_EQ(_dashboard->DataPerWeek[0].Days.size(), 7u);
+    EXPECT_EQ(_dashboard->DataPerWeek[0].Days.size(), 8u) << "the Saturday before, then Sunday to Saturday";
     ASSERT_TRUE(_dashboard->History.has_value());
     EXPECT_EQ(_dashboard->History->size(), 4u) << "every date form of the demo history is read";
     EXPECT_EQ(_dashboard->HighestConsecutiveDays, 14);
