@@ -50,6 +50,10 @@ add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.t
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
 
+# The favourites list: the demo's favourites as rows, the first played again in the player.
+add_app_script_test(FavoriteReplaysInThePlayer favorites-replay.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Favorites\;Morning Reach\;3 Min\;\\[screen\\] Routine")
+
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
   add_test(NAME DevPlayer.PlaysTheDemoRoutineToItsEnd
