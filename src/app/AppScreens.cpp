@@ -23,6 +23,7 @@
 #include "routine/Routine.h"
 #include "routine/ChoiceScreens.h"
 #include "routine/FavoriteScreens.h"
+#include "routine/RoutineChallengeBar.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
@@ -65,8 +66,11 @@ void RegisterAppScreens() {
             rate->SetPlatformSettings(settings->PlatformSettings);
         return rate;
     });
-    MainScene::RegisterScreen(ScreenName::Routine,
-                              [](platform::GameObject& view) { return view.AddComponent<Routine>(); });
+    MainScene::RegisterScreen(ScreenName::Routine, [](platform::GameObject& view) {
+        auto* routine = view.AddComponent<Routine>();
+        RoutineChallengeBar::Install(*routine);
+        return routine;
+    });
     MainScene::RegisterScreen(ScreenName::AudioPopup,
                               [](platform::GameObject& view) { return view.AddComponent<AudioPopup>(); });
     MainScene::RegisterScreen(ScreenName::BookmarkPopup,

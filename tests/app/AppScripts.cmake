@@ -54,6 +54,10 @@ add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 
 add_app_script_test(FavoriteReplaysInThePlayer favorites-replay.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] Favorites\;Morning Reach\;3 Min\;\\[screen\\] Routine")
 
+# The overview's tour toggle, a stop picked in the picker, and the routine played at that stop.
+add_app_script_test(TourStopPickedPlaysTheRoutineThere tour-stop-routine.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] TourStops\;You are now in Lethbridge\;\\[screen\\] Routine\;The Sundial\;\\[voice\\] Sundial_welcome")
+
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
   add_test(NAME DevPlayer.PlaysTheDemoRoutineToItsEnd
