@@ -122,8 +122,10 @@ void RoutineChallengeBar::ApplyStacking() {
     }
 }
 
-void RoutineChallengeBar::OnChallengeButtonClick() {
-    _challengePanelExpanded = !_challengePanelExpanded;
+void RoutineChallengeBar::OnChallengeButtonClick() { SetExpanded(!_challengePanelExpanded, true); }
+
+void RoutineChallengeBar::SetExpanded(bool expanded, bool restartInactivity) {
+    _challengePanelExpanded = expanded;
     if (auto* content = _challengeContent.Get())
         content->SetSpacing(_challengePanelExpanded ? ExpandedSpacing : CollapsedSpacing);
     const int count = static_cast<int>(Members().size());
@@ -136,11 +138,13 @@ void RoutineChallengeBar::OnChallengeButtonClick() {
         }
     ApplyStacking();
     SetChallengeNotifications();
+    if (!restartInactivity) return;
     if (auto* routine = _routine.Get(); routine && !routine->paused()) routine->StartInactivityCounting();
 }
 
+// The player's inactivity count folds the bar on its way to hiding it: the count is not restarted.
 void RoutineChallengeBar::Collapse() {
-    if (_challengePanelExpanded) OnChallengeButtonClick();
+    if (_challengePanelExpanded) SetExpanded(false, false);
 }
 
 void RoutineChallengeBar::SetChallengeNotifications() {
@@ -153,6 +157,9 @@ void RoutineChallengeBar::Show(bool show) {
     _controlsShown = show;
     auto* bar = _challengeBar1.Get();
     if (!bar) return;
+    // The player's own count may not know of a tap that expanded the bar: it folds as it hides,
+    // without starting the count that hides it again.
+    if (!show && _challengePanelExpanded) SetExpanded(false, false);
     const bool visible = !Members().empty() && ShowsIcons() && (show || AnyStretching());
     bar->SetActive(visible);
     if (visible) ApplyStacking();

@@ -88,6 +88,9 @@ private:
     // Stacking on the next frame, and the bubbles from the fourth on only while expanded.
     void ApplyStacking();
     void Resolve();
+    // Widths, spacing, stacking and marks of the expanded or collapsed bar; a toggle by the user
+    // also restarts the player's inactivity count.
+    void SetExpanded(bool expanded, bool restartInactivity);
 
     std::optional<std::vector<platform::Ref<RoutineChallengeMember>>> _routineChallengeMembers;
     bool _challengePanelExpanded = false;

@@ -44,4 +44,24 @@ TEST_F(FriendsBarRoad, DemoRoutineShowsBothFriendsInTheBar) {
     EXPECT_GT(stretching->Halo()->fillAmount(), 0.5f);
 }
 
+// No touch for a while: the bar folds and the controls hide, but the stretching friend keeps the
+// bar on screen; a tap on it opens it again with the controls.
+TEST_F(FriendsBarRoad, StretchingFriendKeepsTheFoldedBarAfterInactivity) {
+    StartApp();
+    ASSERT_TRUE(RunAll({"expect Intro 15", "expect Signup 30", "tap Signup/Guest", "expect LanguageSelection 10",
+                        "go Routine RoutineOverview", "expect Routine/Start 20", "tap Routine/Start",
+                        "expect Routine/" + RoutineChallengeBar::BarName + " 20",
+                        // The first routine pauses for the options' question; the answer plays on.
+                        "expect ReviewOptions/Yes 10", "tap ReviewOptions/Yes", "expect Routine/Pause 5"})
+                    .Ok);
+    auto* bar = Bubble(2002)->gameObject()->parent()->parent();
+    ASSERT_TRUE(Runs("wait 13"));
+    EXPECT_TRUE(bar->activeInHierarchy());
+    EXPECT_TRUE(bar->FindChild(RoutineChallengeBar::TotalName)->activeSelf()) << "folded: the count shows";
+    EXPECT_FALSE(Run("expect Routine/Pause 0.1").Ok);
+    ASSERT_TRUE(Runs("tap Routine/" + RoutineChallengeBar::BarName));
+    EXPECT_FALSE(bar->FindChild(RoutineChallengeBar::TotalName)->activeSelf()) << "open again";
+    EXPECT_TRUE(Runs("expect Routine/Pause 1"));
+}
+
 } // namespace

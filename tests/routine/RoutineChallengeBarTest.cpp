@@ -207,6 +207,18 @@ TEST_F(ChallengeBar, AStretchingFriendKeepsTheBarWhenTheControlsHide) {
     }
 }
 
+TEST_F(ChallengeBar, BarStillExpandedWhenTheControlsHideFoldsFirst) {
+    Build({Friend(1, true, false, 600, 300), Friend(2), Friend(3), Friend(4)});
+    ASSERT_TRUE(bar->expanded());
+    bar->Show(false);
+    Step();
+    EXPECT_FALSE(bar->expanded());
+    EXPECT_TRUE(bar->Bar()->activeSelf());
+    EXPECT_THAT(ShownIds(), ::testing::ElementsAre(1, 2, 3));
+    RunSeconds(RoutineChallengeBar::WidthTime);
+    EXPECT_FLOAT_EQ(Width(), RoutineChallengeBar::CollapsedWidth);
+}
+
 TEST_F(ChallengeBar, RefreshWithNobodyStretchingHidesTheBarOnlyWithTheControlsHidden) {
     Build({Friend(1, true, false, 600, 300)});
     const std::string stopped = R"({"user_id":1,"is_stretching":false,"stretched_today":true,"total_seconds":600,"seconds_remaining":0})";
