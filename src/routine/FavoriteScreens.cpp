@@ -8,6 +8,6 @@
 
 void RegisterFavoriteScreens() {
     MainScene::RegisterScreen(ScreenName::Favorites, [](platform::GameObject& view) { return Favorites::Build(view); });
-    MainScene::RegisterScreen(ScreenName::FavoritesAdd, [](platform::GameObject& view) { return FavoritesAdd::Build(view); });
+    MainScene::RegisterScreen(ScreenName::FavoritesAdd, [](platform::GameObject& view) { return Screens::FavoritesAdd::Build(view); });
     MainScene::RegisterScreen(ScreenName::TourStops, [](platform::GameObject& view) { return TourStops::Build(view); });
 }

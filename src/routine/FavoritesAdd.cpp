@@ -20,6 +20,8 @@ int CountOn(const std::vector<bool>& flags) { return static_cast<int>(std::count
 
 } // namespace
 
+namespace Screens {
+
 FavoritesAdd* FavoritesAdd::Build(platform::GameObject& view) {
     auto* popup = view.AddComponent<FavoritesAdd>();
     auto* field = ViewBuilder::View(NameInputName, &view);
@@ -111,3 +113,5 @@ void FavoritesAdd::Close() {
     IsActive = false;
     PlayHideAnimation(true);
 }
+
+} // namespace Screens

@@ -13,8 +13,11 @@ struct CustomizeRoutineData;
 struct RoutineData;
 struct ToursData;
 
+namespace Screens {
+
 // The popup that saves the routine just played as a favourite under a name the user types, with
 // the settings it was played with (stop, sport, speed, repeat-once, the pose and body-part counts).
+// Named like the back end's request record of the save, so it lives in the screens' namespace.
 class FavoritesAdd : public ScreenBase {
 public:
     inline static const std::string NameInputName = "Name";
@@ -57,3 +60,5 @@ private:
     std::shared_ptr<ToursData> _toursData;
     std::shared_ptr<CustomizeRoutineData> _customizeRoutineData;
 };
+
+} // namespace Screens

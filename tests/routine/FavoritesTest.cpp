@@ -16,6 +16,7 @@
 
 using namespace choice;
 using ::testing::ElementsAre;
+using Screens::FavoritesAdd;
 
 namespace {
 
