@@ -50,14 +50,6 @@ add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.t
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
 
-# The favourites list: the demo's favourites as rows, the first played again in the player.
-add_app_script_test(FavoriteReplaysInThePlayer favorites-replay.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] Favorites\;Morning Reach\;3 Min\;\\[screen\\] Routine")
-
-# The overview's tour toggle, a stop picked in the picker, and the routine played at that stop.
-add_app_script_test(TourStopPickedPlaysTheRoutineThere tour-stop-routine.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] TourStops\;You are now in Lethbridge\;\\[screen\\] Routine\;The Sundial\;\\[voice\\] Sundial_welcome")
-
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
   add_test(NAME DevPlayer.PlaysTheDemoRoutineToItsEnd
@@ -67,3 +59,11 @@ if(TARGET devplayer)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunDevPlayer.cmake)
   set_tests_properties(DevPlayer.PlaysTheDemoRoutineToItsEnd PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
 endif()
+
+# The favourites list: the demo's favourites as rows, the first played again in the player.
+add_app_script_test(FavoriteReplaysInThePlayer favorites-replay.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Favorites\;Morning Reach\;3 Min\;\\[screen\\] Routine")
+
+# The overview's tour toggle, a stop picked in the picker, and the routine played at that stop.
+add_app_script_test(TourStopPickedPlaysTheRoutineThere tour-stop-routine.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] TourStops\;You are now in Lethbridge\;\\[screen\\] Routine\;The Sundial\;\\[voice\\] Sundial_welcome")
