@@ -11,11 +11,15 @@
 #include "routine/Routine.h"
 #include "shell/ProjectContext.h"
 #include "shell/ViewBuilder.h"
+#include "shell/ViewParts.h"
 
 #include <algorithm>
 
 std::shared_ptr<RoutineChallengeBar> RoutineChallengeBar::Install(Routine& routine) {
-    auto bar = std::make_shared<RoutineChallengeBar>(routine.gameObject(), &routine);
+    // Under the routine's bars, so that a new entry into the player hides the bubbles of the last
+    // routine with them until the new routine builds its own.
+    auto* bars = ViewParts::Child(routine.gameObject(), Routine::RoutineBarsName);
+    auto bar = std::make_shared<RoutineChallengeBar>(bars, &routine);
     std::weak_ptr<RoutineChallengeBar> weak = bar;
     if (auto* button = bar->BarButton()) button->onClick.AddListener([weak] {
         if (auto held = weak.lock()) held->OnPointerClick();
@@ -157,6 +161,13 @@ void RoutineChallengeBar::Show(bool show) {
     _controlsShown = show;
     auto* bar = _challengeBar1.Get();
     if (!bar) return;
+    Resolve();
+    if (_routineData && _routineData->ChallengeOpponents.empty()) {
+        // A routine without friends: no bubbles of an earlier one stay behind.
+        DeleteChallengeOpponentsObjects();
+        bar->SetActive(false);
+        return;
+    }
     // The player's own count may not know of a tap that expanded the bar: it folds as it hides,
     // without starting the count that hides it again.
     if (!show && _challengePanelExpanded) SetExpanded(false, false);

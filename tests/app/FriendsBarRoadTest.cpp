@@ -1,6 +1,7 @@
 #include "app/DemoAppFixture.h"
 
 #include "platform/runtime/GameObject.h"
+#include "routine/Routine.h"
 #include "routine/RoutineChallengeBar.h"
 #include "shell/MainScene.h"
 
@@ -14,8 +15,9 @@ class FriendsBarRoad : public DemoAppFixture {
 protected:
     static RoutineChallengeMember* Bubble(int userId) {
         auto* canvas = platform::GameObject::Find(MainScene::CanvasName);
-        auto* bubble = canvas ? canvas->FindChild("Routine/" + RoutineChallengeBar::BarName + "/" + RoutineChallengeBar::ContentName +
-                                                  "/" + RoutineChallengeBar::MemberName + std::to_string(userId))
+        auto* bubble = canvas ? canvas->FindChild("Routine/" + Routine::RoutineBarsName + "/" + RoutineChallengeBar::BarName + "/" +
+                                                  RoutineChallengeBar::ContentName + "/" + RoutineChallengeBar::MemberName +
+                                                  std::to_string(userId))
                               : nullptr;
         return bubble ? bubble->GetComponent<RoutineChallengeMember>() : nullptr;
     }

@@ -233,6 +233,16 @@ TEST_F(ChallengeBar, RefreshWithNobodyStretchingHidesTheBarOnlyWithTheControlsHi
     EXPECT_FALSE(bar->Bar()->activeSelf());
 }
 
+TEST_F(ChallengeBar, RoutineWithoutFriendsClearsTheBubblesOfTheLastOne) {
+    Build({Friend(1, true, false, 600, 300), Friend(2)});
+    routine->ChallengeOpponents.clear();
+    bar->Show(false);
+    EXPECT_FALSE(bar->Bar()->activeSelf());
+    EXPECT_TRUE(bar->Members().empty());
+    bar->Show(true);
+    EXPECT_FALSE(bar->Bar()->activeSelf());
+}
+
 TEST_F(ChallengeBar, NoBarWithoutChallengeIconsOrFriends) {
     Record<ProfileData>()->show_challenge_icons = 0;
     Build(Friends(2));
