@@ -26,6 +26,8 @@
 #include "routine/ReviewOptions.h"
 #include "routine/Routine.h"
 #include "routine/ChoiceScreens.h"
+#include "routine/FavoriteScreens.h"
+#include "routine/RoutineChallengeBar.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
@@ -68,8 +70,11 @@ void RegisterAppScreens() {
             rate->SetPlatformSettings(settings->PlatformSettings);
         return rate;
     });
-    MainScene::RegisterScreen(ScreenName::Routine,
-                              [](platform::GameObject& view) { return view.AddComponent<Routine>(); });
+    MainScene::RegisterScreen(ScreenName::Routine, [](platform::GameObject& view) {
+        auto* routine = view.AddComponent<Routine>();
+        RoutineChallengeBar::Install(*routine);
+        return routine;
+    });
     MainScene::RegisterScreen(ScreenName::AudioPopup,
                               [](platform::GameObject& view) { return view.AddComponent<AudioPopup>(); });
     MainScene::RegisterScreen(ScreenName::BookmarkPopup,
@@ -85,6 +90,7 @@ void RegisterAppScreens() {
     MainScene::RegisterScreen(ScreenName::FriendPoints,
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
     RegisterChoiceScreens();
+    RegisterFavoriteScreens();
     RegisterAccountScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });

@@ -63,3 +63,11 @@ if(TARGET devplayer)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunDevPlayer.cmake)
   set_tests_properties(DevPlayer.PlaysTheDemoRoutineToItsEnd PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
 endif()
+
+# The favourites list: the demo's favourites as rows, the first played again in the player.
+add_app_script_test(FavoriteReplaysInThePlayer favorites-replay.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Favorites\;Morning Reach\;3 Min\;\\[screen\\] Routine")
+
+# The overview's tour toggle, a stop picked in the picker, and the routine played at that stop.
+add_app_script_test(TourStopPickedPlaysTheRoutineThere tour-stop-routine.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] TourStops\;You are now in Lethbridge\;\\[screen\\] Routine\;The Sundial\;\\[voice\\] Sundial_welcome")

@@ -35,7 +35,8 @@ TEST_F(DemoBoardsAnswers, EveryAnswerIsASuccessAndEveryRowIsRead) {
     ASSERT_EQ(_tours->Tours[0].Stops.size(), 1u);
     EXPECT_EQ(_tours->Tours[0].Stops[0].Id, 1);
     EXPECT_EQ(_tours->Tours[1].Id, 3);
-    EXPECT_EQ(_tours->Tours[1].Stops.size(), 3u);
+    // Twelve stops or more: the stop picker takes fewer for an answer cut short.
+    EXPECT_GE(_tours->Tours[1].Stops.size(), 12u);
     EXPECT_EQ(_tours->SelectedSceneName, "Teepee");
     EXPECT_NE(_tours->SelectedStopId, 1) << "1 is the gym";
     EXPECT_EQ(_tours->LastStopId, 1);
