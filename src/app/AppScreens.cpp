@@ -1,8 +1,10 @@
 #include "app/AppScreens.h"
 
 #include "account/Intro.h"
+#include "account/LanguagePopup.h"
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
+#include "account/Settings.h"
 #include "account/Login.h"
 #include "account/SignInWithEmail.h"
 #include "account/Signup.h"
@@ -49,6 +51,9 @@ void RegisterAccountScreens() {
     RegisterScreen<LanguageSelection>(ScreenName::LanguageSelection);
     RegisterScreen<StretchingStyle>(ScreenName::StretchingStyle);
     RegisterScreen<LengthOfTime>(ScreenName::LengthOfTime);
+    // Settings and the account's own pages.
+    RegisterScreen<Settings>(ScreenName::Settings);
+    RegisterScreen<LanguagePopup>(ScreenName::LanguagePopup);
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#pragma once
+#include "AccountSceneFixture.h"
+
+#include "account/LanguagePopup.h"
+#include "account/Settings.h"
+#include "shell/Loading.h"
+#include "support/AnswerGate.h"
+
+#include <initializer_list>
+
+namespace accountscene {
+
+// The account's own pages (settings, language, help and the rest) on the real main scene, for a
+// user whose stored sign-in Intro has restored; the screens they lead to are probes.
+class AccountPagesFixture : public AccountSceneFixture {
+protected:
+    void SetUp() override {
+        AccountSceneFixture::SetUp();
+        for (const char* path : {"/api/logout", "/api/users/notification", "/api/users/keepmeup",
+                                 "/api/users/show_challenge_icons", "/api/feedback", "/api/delete_logout_user"})
+            Server().Route("POST", path, loopback::Answer::Json("{}"));
+        Server().Route("POST", "/api/badges/share", loopback::Answer::Json("{}"));
+    }
+
+    // Registers the pages, then opens the scene signed in and waits for Home.
+    void OpenSignedIn(std::initializer_list<ScreenName> probes = {}) {
+        Register<Settings>(ScreenName::Settings);
+        Register<LanguagePopup>(ScreenName::LanguagePopup);
+        RegisterPages();
+        for (ScreenName probe : {ScreenName::Profile, ScreenName::SetGoal, ScreenName::ChangePassword, ScreenName::Help})
+            if (!Registered(probe)) Register<ProbeScreen>(probe);
+        for (ScreenName probe : probes) Register<ProbeScreen>(probe);
+        StoreSignIn();
+        OpenMainScene();
+        for (int i = 0; i < 20 && Current() != ScreenName::Home; ++i) RunSeconds(0.5f);
+        ASSERT_EQ(Current(), ScreenName::Home);
+        Settle();
+    }
+    // The pages a test file builds beyond the settings.
+    virtual void RegisterPages() {}
+    virtual bool Registered(ScreenName) const { return false; }
+
+    void OpenSettings() {
+        Navigate(ScreenName::Settings, ScreenName::Home);
+        RunSeconds(0.1f);
+    }
+    static Settings* Page() { return ScreenOf<Settings>(ScreenName::Settings); }
+    static bool OverlayShown(const ScreenBase* screen) {
+        return screen->LoadingScreen && screen->LoadingScreen->gameObject()->activeSelf();
+    }
+    static std::string LastBody(loopback::Server& server, const std::string& method, const std::string& path) {
+        auto requests = server.RequestsTo(method, path);
+        return requests.empty() ? std::string() : requests.back().Body;
+    }
+};
+
+} // namespace accountscene
