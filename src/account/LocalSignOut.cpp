@@ -17,6 +17,18 @@ void LocalSignOut::Run(AccountHandler& accountHandler, ChibiRuviData* chibiRuviD
         chibiRuviData->messages.clear();
         chibiRuviData->gotChibies = false;
     }
+    ++_waiting;
     // Facebook, the category boxes' entrance, then the connector's reset and the logout request.
     accountHandler.SignOut();
+}
+
+void LocalSignOut::Abandon() {
+    if (_abandoned < _waiting) ++_abandoned;
+}
+
+bool LocalSignOut::TakeAnswer() {
+    if (_waiting > 0) --_waiting;
+    if (_abandoned == 0) return true;
+    --_abandoned;
+    return false;
 }

@@ -225,11 +225,8 @@ void Settings::OnLogoutClicked() {
 }
 
 void Settings::OnLogoutResponse(bool, const std::string&) {
-    if (_abandonedSignOuts > 0) {
-        // The watchdog has already signed this one out and gone to Login.
-        --_abandonedSignOuts;
-        return;
-    }
+    // A sign-out the watchdog gave up on went to Login already.
+    if (!LocalSignOut::TakeAnswer()) return;
     HideLoading();
     GoToScreen(::ScreenName::Login);
 }
@@ -239,7 +236,7 @@ void Settings::TimeoutFallback() {
         GoToScreen(::ScreenName::Home, ::ScreenName::Settings);
         return;
     }
-    ++_abandonedSignOuts;
+    LocalSignOut::Abandon();
     _showingPage = true;
     PlayerPrefs::DeleteKey(Strings::DoneLogin);
     platform::SecureStore::Delete(Strings::Token);

@@ -103,6 +103,4 @@ private:
     std::shared_ptr<AccountTypeData> _accountTypeData;
     // The share sheet has not answered yet.
     bool _sharing = false;
-    // Sign-outs given up by the watchdog whose answers have not arrived: such an answer changes nothing.
-    int _abandonedSignOuts = 0;
 };
