@@ -1,5 +1,6 @@
 #include "account/LanguagePopup.h"
 
+#include "account/PageViews.h"
 #include "backend/LanguagesHandler.h"
 #include "backend/ProfileData.h"
 #include "platform/locale/Localization.h"
@@ -67,21 +68,12 @@ void LanguagePopup::Awake() {
     _animation = ViewParts::On<PopUpInOutAnimation>(panel);
     auto* group = ViewParts::On<platform::ToggleGroup>(panel);
     for (const auto& [index, language] : Languages::LanguageDictionary) {
-        platform::Toggle* toggle = nullptr;
-        if (auto* existing = panel->FindChild(language)) toggle = existing->GetComponent<platform::Toggle>();
-        if (!toggle) {
-            toggle = ViewBuilder::View(language, panel)->AddComponent<platform::Toggle>();
-            ViewBuilder::Label("Label", toggle->gameObject())->SetText(platform::Localization::Get("Settings/" + language));
-        }
+        platform::Toggle* toggle = PageViews::Toggle(language, "Settings/" + language, panel);
         toggle->SetGroup(group);
         _toggles.push_back(toggle);
     }
-    _okButton = ViewBuilder::BouncyButton(OkName, panel);
-    ViewBuilder::LabelOf(_okButton.Get())->SetText(platform::Localization::Get("Common/Ok"));
-    if (!_backButton) {
-        _backButton = ViewBuilder::BouncyButton(BackName, panel);
-        ViewBuilder::LabelOf(_backButton.Get())->SetText(platform::Localization::Get("Common/Back"));
-    }
+    _okButton = PageViews::Button(OkName, "Common/Ok", panel);
+    if (!_backButton) _backButton = PageViews::Button(BackName, "Common/Back", panel);
     _animation->SetNextButton(_okButton.Get());
     _animation->SetBackButton(_backButton.Get());
 }

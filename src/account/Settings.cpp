@@ -2,6 +2,7 @@
 
 #include "account/LanguagePopup.h"
 #include "account/LocalSignOut.h"
+#include "account/PageViews.h"
 #include "backend/AccountHandler.h"
 #include "backend/AccountTypeData.h"
 #include "backend/BadgesData.h"
@@ -31,17 +32,6 @@
 using platform::Localization;
 using platform::PlayerPrefs;
 
-namespace {
-
-platform::Toggle* MakeToggle(const std::string& name, platform::GameObject* parent) {
-    if (auto* existing = parent->FindChild(name))
-        if (auto* toggle = existing->GetComponent<platform::Toggle>()) return toggle;
-    auto* toggle = ViewBuilder::View(name, parent)->AddComponent<platform::Toggle>();
-    ViewBuilder::Label("Label", toggle->gameObject())->SetText(Localization::Get("Settings/" + name));
-    return toggle;
-}
-
-} // namespace
 
 void Settings::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);
@@ -59,23 +49,16 @@ void Settings::Awake() {
     ScreenBase::Awake();
     if (_profileButton) return;
     platform::GameObject* view = gameObject();
-    auto button = [view](const std::string& name) {
-        platform::Button* made = nullptr;
-        if (auto* existing = view->FindChild(name)) made = existing->GetComponent<platform::Button>();
-        if (!made) {
-            made = ViewBuilder::BouncyButton(name, view);
-            ViewBuilder::LabelOf(made)->SetText(Localization::Get("Settings/" + name));
-        }
-        return made;
-    };
+    auto button = [view](const std::string& name) { return PageViews::Button(name, "Settings/" + name, view); };
+    auto toggle = [view](const std::string& name) { return PageViews::Toggle(name, "Settings/" + name, view); };
     _profileButton = button(ProfileName);
     _setGoalsButton = button(SetGoalsName);
-    _notificationsToggle = MakeToggle(NotificationsName, view);
-    _keepMeUpdatedToggle = MakeToggle(KeepMeUpdatedName, view);
+    _notificationsToggle = toggle(NotificationsName);
+    _keepMeUpdatedToggle = toggle(KeepMeUpdatedName);
     _keepMeUpdatedImageON = ViewParts::Child(_keepMeUpdatedToggle->gameObject(), KeepMeUpdatedOnName);
-    _measurementToggle = MakeToggle(MeasurementName, view);
+    _measurementToggle = toggle(MeasurementName);
     _measurementLabel = ViewParts::Part<platform::Text>(view, MeasurementLabelName);
-    _challengeToggle = MakeToggle(ChallengeName, view);
+    _challengeToggle = toggle(ChallengeName);
     _tellFriendButton = button(TellFriendName);
     _languageButton = button(LanguageName);
     _helpButton = button(HelpName);
@@ -91,15 +74,8 @@ void Settings::Awake() {
 void Settings::OnEnable() {
     ScreenBase::OnEnable();
     platform::Ref<Settings> self(this);
-    auto wire = [self](platform::Button* pressed, void (Settings::*operation)()) {
-        if (!pressed) return;
-        platform::Ref<platform::Button> target(pressed);
-        pressed->onClick.AddListener([self, target, operation] {
-            if (!self || !self->IsActive) return;
-            ViewBuilder::Bounce(target.Get(), [self, operation] {
-                if (self && self->IsActive) (self.Get()->*operation)();
-            });
-        });
+    auto wire = [this](platform::Button* pressed, void (Settings::*operation)()) {
+        PageViews::OnBouncedTap(*this, pressed, [this, operation] { (this->*operation)(); });
     };
     wire(_profileButton.Get(), &Settings::OnProfileClicked);
     wire(_setGoalsButton.Get(), &Settings::OnSetGoalClicked);

@@ -26,13 +26,13 @@ class ProfileHandler;
 // navigation points the connector's sign-out answer here, so each sign-out of the app ends on Login.
 class Settings : public ScreenBase {
 public:
-    inline static const std::string ProfileName = "Profile";
-    inline static const std::string SetGoalsName = "SetGoals";
-    inline static const std::string ChangePasswordName = "ChangePassword";
-    inline static const std::string TellFriendName = "TellFriend";
-    inline static const std::string LanguageName = "Language";
-    inline static const std::string HelpName = "Help";
-    inline static const std::string LogoutName = "Logout";
+    inline static const std::string ProfileName = "ProfileButton";
+    inline static const std::string SetGoalsName = "SetGoalsButton";
+    inline static const std::string ChangePasswordName = "ChangePasswordButton";
+    inline static const std::string TellFriendName = "TellFriendButton";
+    inline static const std::string LanguageName = "LanguageButton";
+    inline static const std::string HelpName = "HelpButton";
+    inline static const std::string LogoutName = "LogoutButton";
     inline static const std::string NotificationsName = "Notifications";
     inline static const std::string KeepMeUpdatedName = "KeepMeUpdated";
     inline static const std::string KeepMeUpdatedOnName = "KeepMeUpdatedOn";

@@ -4,6 +4,9 @@
 #include "account/LanguagePopup.h"
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
+#include "account/NotificationsInfo.h"
+#include "account/Profile.h"
+#include "account/ProfileEdit.h"
 #include "account/Settings.h"
 #include "account/Login.h"
 #include "account/SignInWithEmail.h"
@@ -54,6 +57,9 @@ void RegisterAccountScreens() {
     // Settings and the account's own pages.
     RegisterScreen<Settings>(ScreenName::Settings);
     RegisterScreen<LanguagePopup>(ScreenName::LanguagePopup);
+    RegisterScreen<Profile>(ScreenName::Profile);
+    RegisterScreen<ProfileEdit>(ScreenName::ProfileEdit);
+    RegisterScreen<NotificationsInfo>(ScreenName::NotificationsInfo);
 }
 
 } // namespace

@@ -3,12 +3,23 @@
 
 #include "account/LanguagePopup.h"
 #include "account/Settings.h"
+#include "backend/BadgesHandler.h"
 #include "shell/Loading.h"
 #include "support/AnswerGate.h"
 
 #include <initializer_list>
 
 namespace accountscene {
+
+// The account installer and the connectors only these pages use.
+class PagesInstaller : public AccountInstaller {
+public:
+    using AccountInstaller::AccountInstaller;
+    void InstallBindings(platform::DiContainer& container) override {
+        AccountInstaller::InstallBindings(container);
+        container.BindSingle<BadgesHandler>();
+    }
+};
 
 // The account's own pages (settings, language, help and the rest) on the real main scene, for a
 // user whose stored sign-in Intro has restored; the screens they lead to are probes.
@@ -31,6 +42,8 @@ protected:
             if (!Registered(probe)) Register<ProbeScreen>(probe);
         for (ScreenName probe : probes) Register<ProbeScreen>(probe);
         StoreSignIn();
+        PagesInstaller installer(_analytics);
+        ProjectContext::Build(installer);
         OpenMainScene();
         for (int i = 0; i < 20 && Current() != ScreenName::Home; ++i) RunSeconds(0.5f);
         ASSERT_EQ(Current(), ScreenName::Home);
@@ -43,6 +56,13 @@ protected:
     void OpenSettings() {
         Navigate(ScreenName::Settings, ScreenName::Home);
         RunSeconds(0.1f);
+    }
+    // The screen object itself, never a control of another screen that bears the same name.
+    template <class T>
+    static T* ScreenOf(ScreenName name) {
+        for (const auto& child : Canvas()->children())
+            if (child->name() == ScreenNames::Name(name)) return child->GetComponent<T>();
+        return nullptr;
     }
     static Settings* Page() { return ScreenOf<Settings>(ScreenName::Settings); }
     static bool OverlayShown(const ScreenBase* screen) {

@@ -20,7 +20,7 @@ namespace {
 class SettingsPage : public AccountPagesFixture {
 protected:
     static platform::Toggle* Switch(const std::string& name) {
-        return Canvas()->FindChild("Settings/" + name)->GetComponent<platform::Toggle>();
+        return ScreenOf<Settings>(ScreenName::Settings)->gameObject()->FindChild(name)->GetComponent<platform::Toggle>();
     }
     static void Tap(platform::Button* button) {
         ASSERT_TRUE(button);
@@ -127,7 +127,7 @@ TEST_F(SettingsPage, GuestsAreSentToSignupAndKeepMeUpdatedStaysOff) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.button + (guest ? " guest" : " member"));
             OpenSettings();
-            Tap(Canvas()->FindChild(std::string("Settings/") + c.button)->GetComponent<platform::Button>());
+            Tap(Page()->gameObject()->FindChild(c.button)->GetComponent<platform::Button>());
             EXPECT_EQ(Current(), guest ? c.guest : c.member);
         }
     }
@@ -313,7 +313,7 @@ TEST_F(LanguageChoice, ThePopupGrowsFromTheLanguageButton) {
     EXPECT_FLOAT_EQ(point->first, -120.0f);
     EXPECT_FLOAT_EQ(point->second, 340.5f);
     RunSeconds(0.6f);
-    auto* panel = Canvas()->FindChild("LanguagePopup/" + LanguagePopup::PanelName)->transform();
+    auto* panel = ScreenOf<LanguagePopup>(ScreenName::LanguagePopup)->gameObject()->FindChild(LanguagePopup::PanelName)->transform();
     EXPECT_NEAR(glm::length(panel->localPosition()), 0.0f, 1e-3f);
 }
 
