@@ -1,10 +1,20 @@
 #include "app/AppScreens.h"
 
+#include "account/AboutUs.h"
+#include "account/DeleteAccountConfirmation.h"
+#include "account/DeleteAccountWarning.h"
+#include "account/FavoritesExplanation.h"
+#include "account/Feedback.h"
+#include "account/FeedbackSent.h"
+#include "account/Help.h"
 #include "account/Intro.h"
+#include "account/JointsExplanation.h"
 #include "account/LanguagePopup.h"
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
+#include "account/NoSoundProblem.h"
 #include "account/NotificationsInfo.h"
+#include "account/PointsExplanation.h"
 #include "account/Profile.h"
 #include "account/ProfileEdit.h"
 #include "account/Settings.h"
@@ -14,6 +24,7 @@
 #include "account/Signup1.h"
 #include "account/SignupConfirmation.h"
 #include "account/StretchingStyle.h"
+#include "account/Videos.h"
 #include "account/VersionPopup.h"
 #include "app/ProjectInstaller.h"
 #include "home/Badges.h"
@@ -60,6 +71,17 @@ void RegisterAccountScreens() {
     RegisterScreen<Profile>(ScreenName::Profile);
     RegisterScreen<ProfileEdit>(ScreenName::ProfileEdit);
     RegisterScreen<NotificationsInfo>(ScreenName::NotificationsInfo);
+    RegisterScreen<Help>(ScreenName::Help);
+    RegisterScreen<Feedback>(ScreenName::Feedback);
+    RegisterScreen<FeedbackSent>(ScreenName::FeedbackSent);
+    RegisterScreen<AboutUs>(ScreenName::AboutUs);
+    RegisterScreen<Videos>(ScreenName::Videos);
+    RegisterScreen<NoSoundProblem>(ScreenName::NoSoundProblem);
+    RegisterScreen<JointsExplanation>(ScreenName::JointsExplanation);
+    RegisterScreen<PointsExplanation>(ScreenName::PointsExplanation);
+    RegisterScreen<FavoritesExplanation>(ScreenName::FavoritesExplanation);
+    RegisterScreen<DeleteAccountWarning>(ScreenName::DeleteAccountWarning);
+    RegisterScreen<DeleteAccountConfirmation>(ScreenName::DeleteAccountConfirmation);
 }
 
 } // namespace
