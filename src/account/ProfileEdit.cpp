@@ -201,7 +201,11 @@ void ProfileEdit::AlignElementsAndroid() {
 }
 
 platform::Coroutine ProfileEdit::DownloadImage(std::string url) {
-    if (url.empty()) co_return;
+    // Without a picture there is nothing to wait for.
+    if (url.empty()) {
+        HideLoading();
+        co_return;
+    }
     auto request = platform::WebRequest::GetPicture(url);
     co_await request;
     // A failed fetch keeps the old picture; the watchdog ends the wait.

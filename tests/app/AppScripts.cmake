@@ -50,6 +50,10 @@ add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.t
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
 
+# The account's pages: settings, the profile saved, the language popup, feedback sent, sign-out.
+add_app_script_test(SettingsProfileFeedbackThenSignOut settings-profile-feedback-signout.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Settings\;\\[screen\\] ProfileEdit\;\\[screen\\] Profile\;\\[screen\\] LanguagePopup\;\\[screen\\] FeedbackSent\;\\[screen\\] Login")
+
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
   add_test(NAME DevPlayer.PlaysTheDemoRoutineToItsEnd
