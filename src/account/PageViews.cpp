@@ -22,7 +22,7 @@ T* Existing(const std::string& name, platform::GameObject* parent) {
 platform::Button* PageViews::Button(const std::string& name, const std::string& key, platform::GameObject* parent) {
     if (auto* existing = Existing<platform::Button>(name, parent)) return existing;
     auto* button = ViewBuilder::BouncyButton(name, parent);
-    ViewBuilder::LabelOf(button)->SetText(platform::Localization::Get(key));
+    if (!key.empty()) ViewBuilder::LabelOf(button)->SetText(platform::Localization::Get(key));
     return button;
 }
 

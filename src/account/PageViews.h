@@ -13,7 +13,7 @@ class ScreenBase;
 // The named controls the account's pages build for themselves; a control the scene already
 // holds under that name is taken as it is.
 struct PageViews {
-    // A bouncing button whose label is the translation of key.
+    // A bouncing button whose label is the translation of key (no text for an empty key).
     static platform::Button* Button(const std::string& name, const std::string& key, platform::GameObject* parent);
     // A switch whose label is the translation of key.
     static platform::Toggle* Toggle(const std::string& name, const std::string& key, platform::GameObject* parent);

@@ -1,11 +1,13 @@
 #include "app/AppScreens.h"
 
 #include "account/AboutUs.h"
+#include "account/ChangePassword.h"
 #include "account/DeleteAccountConfirmation.h"
 #include "account/DeleteAccountWarning.h"
 #include "account/FavoritesExplanation.h"
 #include "account/Feedback.h"
 #include "account/FeedbackSent.h"
+#include "account/ForgotPassword.h"
 #include "account/Help.h"
 #include "account/Intro.h"
 #include "account/JointsExplanation.h"
@@ -17,6 +19,7 @@
 #include "account/PointsExplanation.h"
 #include "account/Profile.h"
 #include "account/ProfileEdit.h"
+#include "account/ResetPassword.h"
 #include "account/Settings.h"
 #include "account/Login.h"
 #include "account/SignInWithEmail.h"
@@ -24,6 +27,7 @@
 #include "account/Signup1.h"
 #include "account/SignupConfirmation.h"
 #include "account/StretchingStyle.h"
+#include "account/VerifyCode.h"
 #include "account/Videos.h"
 #include "account/VersionPopup.h"
 #include "app/ProjectInstaller.h"
@@ -71,6 +75,10 @@ void RegisterAccountScreens() {
     RegisterScreen<Profile>(ScreenName::Profile);
     RegisterScreen<ProfileEdit>(ScreenName::ProfileEdit);
     RegisterScreen<NotificationsInfo>(ScreenName::NotificationsInfo);
+    RegisterScreen<ForgotPassword>(ScreenName::ForgotPassword);
+    RegisterScreen<VerifyCode>(ScreenName::VerifyCode);
+    RegisterScreen<ResetPassword>(ScreenName::ResetPassword);
+    RegisterScreen<ChangePassword>(ScreenName::ChangePassword);
     RegisterScreen<Help>(ScreenName::Help);
     RegisterScreen<Feedback>(ScreenName::Feedback);
     RegisterScreen<FeedbackSent>(ScreenName::FeedbackSent);

@@ -4,6 +4,7 @@
 #include "account/LanguagePopup.h"
 #include "account/Settings.h"
 #include "backend/BadgesHandler.h"
+#include "backend/ForgotPasswordData.h"
 #include "shell/Loading.h"
 #include "support/AnswerGate.h"
 
@@ -18,6 +19,7 @@ public:
     void InstallBindings(platform::DiContainer& container) override {
         AccountInstaller::InstallBindings(container);
         container.BindSingle<BadgesHandler>();
+        container.BindSingle<ForgotPasswordData>();
     }
 };
 
@@ -33,14 +35,9 @@ protected:
         Server().Route("POST", "/api/badges/share", loopback::Answer::Json("{}"));
     }
 
-    // Registers the pages, then opens the scene signed in and waits for Home.
+    // Opens the scene signed in and waits for Home.
     void OpenSignedIn(std::initializer_list<ScreenName> probes = {}) {
-        Register<Settings>(ScreenName::Settings);
-        Register<LanguagePopup>(ScreenName::LanguagePopup);
-        RegisterPages();
-        for (ScreenName probe : {ScreenName::Profile, ScreenName::SetGoal, ScreenName::ChangePassword, ScreenName::Help})
-            if (!Registered(probe)) Register<ProbeScreen>(probe);
-        for (ScreenName probe : probes) Register<ProbeScreen>(probe);
+        _probes.assign(probes.begin(), probes.end());
         StoreSignIn();
         PagesInstaller installer(_analytics);
         ProjectContext::Build(installer);
@@ -49,9 +46,17 @@ protected:
         ASSERT_EQ(Current(), ScreenName::Home);
         Settle();
     }
+    void RegisterLaterScreens() override {
+        Register<Settings>(ScreenName::Settings);
+        Register<LanguagePopup>(ScreenName::LanguagePopup);
+        for (ScreenName probe : {ScreenName::Profile, ScreenName::SetGoal, ScreenName::ChangePassword, ScreenName::Help})
+            Register<ProbeScreen>(probe);
+        RegisterPages();
+        for (ScreenName probe : _probes) Register<ProbeScreen>(probe);
+    }
     // The pages a test file builds beyond the settings.
     virtual void RegisterPages() {}
-    virtual bool Registered(ScreenName) const { return false; }
+    std::vector<ScreenName> _probes;
 
     void OpenSettings() {
         Navigate(ScreenName::Settings, ScreenName::Home);

@@ -42,7 +42,6 @@ protected:
         Register<DeleteAccountConfirmation>(ScreenName::DeleteAccountConfirmation);
         for (ScreenName probe : {ScreenName::BadgesExplanation, ScreenName::Rate}) Register<ProbeScreen>(probe);
     }
-    bool Registered(ScreenName name) const override { return name == ScreenName::Help; }
 
     static Help* HelpMenu() { return ScreenOf<Help>(ScreenName::Help); }
     static Feedback* Form() { return ScreenOf<Feedback>(ScreenName::Feedback); }

@@ -144,7 +144,6 @@ protected:
         Register<NotificationsInfo>(ScreenName::NotificationsInfo);
         MainScene::RegisterScreen(ScreenName::InfoPopup, [](platform::GameObject& view) { return InfoPopup::Build(view); });
     }
-    bool Registered(ScreenName name) const override { return name == ScreenName::Profile; }
 
     static ProfileEdit* Edit() { return ScreenOf<ProfileEdit>(ScreenName::ProfileEdit); }
     void FillProfile() {
