@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/wiring/DiContainer.h"
+#include "shell/ButtonEffect.h"
 #include "shell/Calendar.h"
 #include "shell/RawImageExtensions.h"
 #include "shell/ViewBuilder.h"
@@ -183,6 +184,7 @@ void ProfileEdit::Show(const GoToScreenSignal& gotoScreenSignal) {
     for (const auto& [toggle, word] : toggles)
         if (toggle) toggle->SetIsOnWithoutNotify(!gender.empty() && gender == Lower(*word));
 
+    if (auto* shine = _save ? _save->GetComponent<ButtonEffect>() : nullptr) shine->RestartAnimation(0.0f);
     if (_analytics) _analytics->LogEvent("profileEdit_screen");
 }
 

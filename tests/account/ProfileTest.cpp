@@ -16,6 +16,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "shell/Calendar.h"
 #include "shell/InfoPopup.h"
 
 #include <gmock/gmock.h>
@@ -361,6 +362,37 @@ TEST_F(ProfileScreens, AnEmailChangeIsConfirmedThenSignsOutToLogin) {
     EXPECT_FALSE(Error()->IsUp());
 }
 
+TEST_F(ProfileScreens, TheCalendarStartsFromTheTypedDateAndWritesThePickedOne) {
+    OpenSignedIn();
+    FillProfile();
+    OpenEdit();
+    auto* edit = Edit();
+    EXPECT_FALSE(edit->_calendarObject->activeSelf());
+    edit->_calendarButton->Click();
+    ASSERT_TRUE(edit->_calendarObject->activeSelf());
+    EXPECT_FALSE(edit->_calendar->DisablePreviousDates);
+    EXPECT_EQ(edit->_calendar->SelectedDate(), (CalendarDate{1990, 3, 5, 0}));
+    edit->_calendar->SetSelectedDate({1985, 11, 23, 0});
+    edit->_calendarSetButton->Click();
+    EXPECT_FALSE(edit->_calendarObject->activeSelf());
+    EXPECT_EQ(edit->_dateOfBirthInput->text(), "11 / 23 / 1985");
+    // Back closes it without touching the field.
+    edit->_dateButton->Click();
+    edit->_calendar->SetSelectedDate({2001, 1, 1, 0});
+    edit->_calendarBackButton->Click();
+    EXPECT_FALSE(edit->_calendarObject->activeSelf());
+    EXPECT_EQ(edit->_dateOfBirthInput->text(), "11 / 23 / 1985");
+    // Cancel and back both return to the profile, saving nothing.
+    edit->_cancel->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Current(), ScreenName::Profile);
+    OpenEdit();
+    edit->OnBackClicked();
+    Step();
+    EXPECT_EQ(Current(), ScreenName::Profile);
+    EXPECT_EQ(Requests("POST", "/api/users/update"), 0);
+}
+
 TEST_F(ProfileScreens, TheHiddenCodeOpensTheReminderLog) {
     OpenSignedIn();
     FillProfile();
@@ -370,7 +402,11 @@ TEST_F(ProfileScreens, TheHiddenCodeOpensTheReminderLog) {
     Save();
     EXPECT_EQ(Current(), ScreenName::NotificationsInfo);
     EXPECT_EQ(Requests("POST", "/api/users/update"), 0);
-    EXPECT_EQ(ScreenOf<NotificationsInfo>(ScreenName::NotificationsInfo)->_notificationsLog->text(), "reminder at 9:00");
+    auto* log = ScreenOf<NotificationsInfo>(ScreenName::NotificationsInfo);
+    EXPECT_EQ(log->_notificationsLog->text(), "reminder at 9:00");
+    log->OnBackClicked();
+    Step();
+    EXPECT_EQ(Current(), ScreenName::ProfileEdit);
 }
 
 } // namespace
