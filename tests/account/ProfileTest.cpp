@@ -302,6 +302,10 @@ TEST_F(ProfileScreens, ALargeGalleryPictureIsSentAsJpegAtHalfItsLoadedSize) {
     const std::filesystem::path file = std::filesystem::path(_dataDir->Path()) / "big.png";
     ASSERT_TRUE(platform::PictureCodec::WriteFile(file, platform::PictureCodec::EncodePng(big)));
     auto* gallery = platform::Services::Headless<platform::HeadlessGalleryPicker>();
+    const auto loaded = gallery->LoadImage(file, ProfileEdit::MaxImageSize);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Width, 2048);
+    EXPECT_EQ(loaded->Height, 1536);
     gallery->SetPickedPath(file.string());
     Edit()->_selectPhotoButton->Click();
     Settle();

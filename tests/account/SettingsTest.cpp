@@ -279,7 +279,7 @@ TEST_F(LanguageChoice, ATapPreviewsBackRestoresAndOkSendsTheLanguage) {
     EXPECT_TRUE(Popup()->_toggles[0]->isOn());
     Popup()->_toggles[1]->Press();
     EXPECT_EQ(platform::Localization::CurrentLanguage(), "Spanish");
-    Popup()->OnBackClicked();
+    Popup()->gameObject()->FindChild(LanguagePopup::BackName)->GetComponent<platform::Button>()->Click();
     Settle();
     EXPECT_EQ(platform::Localization::CurrentLanguage(), "English");
     EXPECT_EQ(Requests("POST", "/api/language/set_language"), 0);
