@@ -1,14 +1,34 @@
 #include "app/AppScreens.h"
 
+#include "account/AboutUs.h"
+#include "account/ChangePassword.h"
+#include "account/DeleteAccountConfirmation.h"
+#include "account/DeleteAccountWarning.h"
+#include "account/FavoritesExplanation.h"
+#include "account/Feedback.h"
+#include "account/FeedbackSent.h"
+#include "account/ForgotPassword.h"
+#include "account/Help.h"
 #include "account/Intro.h"
+#include "account/JointsExplanation.h"
+#include "account/LanguagePopup.h"
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
+#include "account/NoSoundProblem.h"
+#include "account/NotificationsInfo.h"
+#include "account/PointsExplanation.h"
+#include "account/Profile.h"
+#include "account/ProfileEdit.h"
+#include "account/ResetPassword.h"
+#include "account/Settings.h"
 #include "account/Login.h"
 #include "account/SignInWithEmail.h"
 #include "account/Signup.h"
 #include "account/Signup1.h"
 #include "account/SignupConfirmation.h"
 #include "account/StretchingStyle.h"
+#include "account/VerifyCode.h"
+#include "account/Videos.h"
 #include "account/VersionPopup.h"
 #include "app/ProjectInstaller.h"
 #include "home/Badges.h"
@@ -55,6 +75,27 @@ void RegisterAccountScreens() {
     RegisterScreen<LanguageSelection>(ScreenName::LanguageSelection);
     RegisterScreen<StretchingStyle>(ScreenName::StretchingStyle);
     RegisterScreen<LengthOfTime>(ScreenName::LengthOfTime);
+    // Settings and the account's own pages.
+    RegisterScreen<Settings>(ScreenName::Settings);
+    RegisterScreen<LanguagePopup>(ScreenName::LanguagePopup);
+    RegisterScreen<Profile>(ScreenName::Profile);
+    RegisterScreen<ProfileEdit>(ScreenName::ProfileEdit);
+    RegisterScreen<NotificationsInfo>(ScreenName::NotificationsInfo);
+    RegisterScreen<ForgotPassword>(ScreenName::ForgotPassword);
+    RegisterScreen<VerifyCode>(ScreenName::VerifyCode);
+    RegisterScreen<ResetPassword>(ScreenName::ResetPassword);
+    RegisterScreen<ChangePassword>(ScreenName::ChangePassword);
+    RegisterScreen<Help>(ScreenName::Help);
+    RegisterScreen<Feedback>(ScreenName::Feedback);
+    RegisterScreen<FeedbackSent>(ScreenName::FeedbackSent);
+    RegisterScreen<AboutUs>(ScreenName::AboutUs);
+    RegisterScreen<Videos>(ScreenName::Videos);
+    RegisterScreen<NoSoundProblem>(ScreenName::NoSoundProblem);
+    RegisterScreen<JointsExplanation>(ScreenName::JointsExplanation);
+    RegisterScreen<PointsExplanation>(ScreenName::PointsExplanation);
+    RegisterScreen<FavoritesExplanation>(ScreenName::FavoritesExplanation);
+    RegisterScreen<DeleteAccountWarning>(ScreenName::DeleteAccountWarning);
+    RegisterScreen<DeleteAccountConfirmation>(ScreenName::DeleteAccountConfirmation);
 }
 
 } // namespace

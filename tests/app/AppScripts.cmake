@@ -42,6 +42,9 @@ add_app_script_test(SecondRunKeepsTheDataFolder shows-intro.txt 0
   -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/shows-intro.txt)
 # The routine player, entered as the overview enters it, builds the demo routine and starts it.
 add_app_script_test(PlayerStartsTheDemoRoutine routine-start.txt 0)
+# The account's pages: settings, the profile saved, the language popup, feedback sent, sign-out.
+add_app_script_test(SettingsProfileFeedbackThenSignOut settings-profile-feedback-signout.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Settings\;\\[screen\\] ProfileEdit\;\\[screen\\] Profile\;\\[screen\\] LanguagePopup\;\\[screen\\] FeedbackSent\;\\[screen\\] Login")
 # The first routine played with its controls: each pose's voice cue and caption reach the terminal.
 add_app_script_test(PlayerPlaysTheDemoRoutineWithItsControls routine-play.txt 0
   "-DEXPECT_OUTPUT=\\[voice\\] demo_side_bend\;Reach your left arm over your head\;\\[voice\\] demo_forward_fold\;Fold forward from your hips\;\\[voice\\] demo_low_lunge\;Step your left foot forward")
