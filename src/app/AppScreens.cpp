@@ -29,6 +29,7 @@
 #include "home/FriendPoints.h"
 #include "home/Home.h"
 #include "home/HomeDialRuviPopup.h"
+#include "home/ChibiRuviScreen.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ void RegisterAppScreens() {
                               [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
     MainScene::RegisterScreen(ScreenName::FriendPoints,
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
+    // The coach guide and the challenges.
+    MainScene::RegisterScreen(ScreenName::ChibiRuvi,
+                              [](platform::GameObject& view) { return ChibiRuviScreen::Build(view); });
     RegisterChoiceScreens();
     RegisterAccountScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
