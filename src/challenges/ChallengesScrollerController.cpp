@@ -1,13 +1,21 @@
 #include "challenges/ChallengesScrollerController.h"
 
 #include "backend/ChallengeData.h"
+#include "backend/ProfileData.h"
+#include "challenges/ChallengeItemView.h"
 #include "challenges/ChallengeList.h"
+#include "challenges/ChallengeNudgeView.h"
+#include "challenges/ChallengePendingView.h"
+#include "challenges/GroupChallengeItemView.h"
+#include "platform/runtime/GameObject.h"
 #include "challenges/ChallengeListRows.h"
 #include "platform/ui/RecyclingListView.h"
 
 void ChallengesScrollerController::SetUp(std::shared_ptr<ChallengeData> challengeData,
+                                         std::shared_ptr<ProfileData> profileData,
                                          platform::RecyclingListView* listView, ChallengeList* list) {
     _challengeData = std::move(challengeData);
+    _profileData = std::move(profileData);
     _listView = platform::Ref<platform::RecyclingListView>(listView);
     _list = platform::Ref<ChallengeList>(list);
 }
@@ -55,8 +63,52 @@ float ChallengesScrollerController::GetCellViewSize(platform::RecyclingListView&
     return (*_data)[dataIndex].Height();
 }
 
-platform::ListCellView* ChallengesScrollerController::GetCellView(platform::RecyclingListView& view, int, int) {
-    // Cells are made anew for every row; the row's cell kinds have no scene templates yet.
+platform::ListCellView* ChallengesScrollerController::GetCellView(platform::RecyclingListView& view, int dataIndex,
+                                                                 int cellIndex) {
+    // Each cell is made anew for its row.
     view.ClearRecycled();
-    return nullptr;
+    if (!_challengeData || dataIndex < 0 || dataIndex >= static_cast<int>(_challengeData->ChallengesList.size()))
+        return nullptr;
+    ChallengeItem& row = _challengeData->ChallengesList[static_cast<std::size_t>(dataIndex)];
+    platform::GameObject& container = *view.container();
+    platform::Ref<ChallengeList> list = _list;
+    if (row.GroupChallenge) {
+        auto* cell = GroupChallengeItemView::Build(container, row);
+        cell->Set(row, cellIndex);
+        cell->AcceptedGroup = [list](int id) { if (list) list->AcceptGroup(id); };
+        cell->RejectedGroup = [list](int id) { if (list) list->RejectGroup(id); };
+        cell->Canceled = [list](int id) { if (list) list->Cancel(id); };
+        cell->Nudge = [list](int userId, int id) { if (list) list->SendNudge(userId, id); };
+        cell->Invite = [list](const std::string& link, const std::string& name, bool single) {
+            if (list) list->Invite(link, name, single);
+        };
+        cell->ShowDetails = [list](int id, bool group, int index) { if (list) list->Details(id, group, index); };
+        return cell;
+    }
+    if (row.NudgeItem) {
+        auto* cell = ChallengeNudgeView::Build(container);
+        cell->Set();
+        cell->SendNudge = [list] { if (list) list->SendNudge(); };
+        return cell;
+    }
+    if (row.PendingItem) {
+        auto* cell = ChallengePendingView::Build(container);
+        cell->Set();
+        cell->AcceptAction = [list] { if (list) list->AcceptAll(); };
+        cell->RejectAction = [list] { if (list) list->RejectAll(); };
+        return cell;
+    }
+    auto* cell = ChallengeItemView::Build(container, row);
+    const auto profile = _profileData;
+    cell->Set(row, profile ? profile->firstname : std::string(), profile ? profile->lastname : std::string(), cellIndex);
+    cell->Accepted = [list](int id) { if (list) list->Accept(id); };
+    cell->Rejected = [list](int id) { if (list) list->Reject(id); };
+    cell->Canceled = [list](int id) { if (list) list->Cancel(id); };
+    cell->Resent = [list](int userId, int id) { if (list) list->Resend(userId, id); };
+    cell->Nudge = [list](int userId, int id) { if (list) list->SendNudge(userId, id); };
+    cell->Invite = [list](const std::string& link, const std::string& name, bool single) {
+        if (list) list->Invite(link, name, single);
+    };
+    cell->ShowDetails = [list](int id, bool group, int index) { if (list) list->Details(id, group, index); };
+    return cell;
 }

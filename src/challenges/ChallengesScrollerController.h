@@ -12,12 +12,14 @@ class RecyclingListView;
 }
 class ChallengeList;
 struct ChallengeData;
+struct ProfileData;
 
 // The challenge list view's data source: one row per held challenge, each as high as its data says,
 // and a next page when a drag ends at the end of the list.
 class ChallengesScrollerController : public platform::Component, public platform::IListDataSource {
 public:
-    void SetUp(std::shared_ptr<ChallengeData> challengeData, platform::RecyclingListView* listView, ChallengeList* list);
+    void SetUp(std::shared_ptr<ChallengeData> challengeData, std::shared_ptr<ProfileData> profileData,
+               platform::RecyclingListView* listView, ChallengeList* list);
 
     // Shows the held rows and jumps to the remembered row (or index), its lower edge at the view's.
     void Load();
@@ -38,6 +40,7 @@ public:
 
 private:
     std::shared_ptr<ChallengeData> _challengeData;
+    std::shared_ptr<ProfileData> _profileData;
     platform::Ref<platform::RecyclingListView> _listView;
     platform::Ref<ChallengeList> _list;
     const std::vector<ChallengeItem>* _data = nullptr;

@@ -50,6 +50,11 @@ add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.t
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
 
+# The challenges tab: Pending with its rows, an accept and its card, a coach challenge opening the
+# Active tab, a group challenge and its invitation, back on Pending.
+add_app_script_test(ChallengesAcceptCoachAndGroupInvitation challenges-road.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] PendingTab\;\\[Accept101\\] \"ACCEPT\"\;\\[AcceptAll\\] \"ACCEPT ALL\"\;\"You accepted the challenge. Let's get stretching!\"\;\\[screen\\] ChallengeCreate\n\;\"Coach Ruvi\"\;\\[x\\] ActiveTab\;\\[NudgeAll\\]\;\\[screen\\] GroupChallengeCreate\;\"Invite your group\"\;\"Join my group stretching challenge! https://challenges.example.org/join\\?code=DEMO108&user_from=1\"\;\"Invitation ready\"")
+
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
   add_test(NAME DevPlayer.PlaysTheDemoRoutineToItsEnd
