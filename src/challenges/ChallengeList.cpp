@@ -85,6 +85,8 @@ void ChallengeList::BuildViews() {
         _pendingTab = tab(PendingTabName, "PENDING");
         _activeTab = tab(ActiveTabName, "ACTIVE");
         _completedTab = tab(CompletedTabName, "COMPLETED");
+        // The group keeps one tab on; set quietly, the group has nothing to correct when it starts.
+        _newTab->SetIsOnWithoutNotify(true);
         platform::GameObject* marker = ViewParts::Child(_pendingTab->gameObject(), PendingMarkerName);
         _pendingContainer = marker;
         _pendingLabel = ViewParts::Part<platform::Text>(marker, "Count");
