@@ -5,6 +5,7 @@
 #include "platform/ui/IListDataSource.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -28,6 +29,25 @@ public:
     void Clear();
     // At the end of a drag: the next page when the end is reached and the back end holds more rows.
     void ReloadData();
+    // Shows only the held rows in that state (or in either state); nothing held shows an empty list,
+    // and the one-state form then also forgets the row whose details were open.
+    void Filter(int status);
+    void Filter(int status1, int status2);
+
+    // The cells' buttons reach the list's row actions through these.
+    void ChallengeAccepted(int challengeId);
+    void ChallengeAcceptedGroup(int challengeId);
+    void ChallengeRejected(int challengeId);
+    void ChallengeRejectedGroup(int challengeId);
+    void ChallengeCanceled(int challengeId);
+    void ChallengeNotificationResent(int userId, int challengeId);
+    void ShowDetails(int challengeId, bool group, int index);
+    void Invite(const std::string& shareLink, const std::string& challengeName, bool single);
+    void SendNudge(int opponentId, int challengeId);
+    void SendNudge();
+    void AcceptAll();
+    void RejectAll();
+
     // A tab change: the remembered row starts again at the top.
     void ForgetPosition() { _previousLastIndex = 0; }
 
@@ -43,6 +63,9 @@ private:
     std::shared_ptr<ProfileData> _profileData;
     platform::Ref<platform::RecyclingListView> _listView;
     platform::Ref<ChallengeList> _list;
-    const std::vector<ChallengeItem>* _data = nullptr;
+    void Show(std::vector<ChallengeItem>* rows);
+
+    std::vector<ChallengeItem>* _data = nullptr;
+    std::vector<ChallengeItem> _filtered;
     int _previousLastIndex = 0;
 };

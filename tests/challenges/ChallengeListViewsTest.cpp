@@ -1,6 +1,8 @@
 #include "ChallengesFixture.h"
 
 #include "challenges/ChallengeInfoPopup.h"
+#include "challenges/ChallengesScrollerController.h"
+#include "platform/ui/RecyclingListView.h"
 #include "challenges/ChallengeItemView.h"
 #include "challenges/ChallengeList.h"
 #include "challenges/ChallengeNudgeView.h"
@@ -144,6 +146,34 @@ TEST_F(ChallengeListViews, CardCloseRunsItsCallbackOncePerClosing) {
     Tap(ChallengeInfoPopup::CloseName);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Shown(_list->_info->gameObject()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChallengeListViews, FilterShowsOnlyTheRowsInItsStates) {
+    auto* scroller = _list->_scroller.Get();
+    auto* view = scroller->GetComponent<platform::RecyclingListView>();
+    _data->ChallengesList.clear();
+    for (int state : {0, 2, 3, 2}) {
+        ChallengeItem row;
+        row.ChallengeState = state;
+        _data->ChallengesList.push_back(row);
+    }
+    scroller->Filter(2);
+    EXPECT_EQ(scroller->GetNumberOfCells(*view), 2);
+    scroller->Filter(2, 3);
+    EXPECT_EQ(scroller->GetNumberOfCells(*view), 3);
+    EXPECT_EQ(_data->ChallengesList.size(), 4u) << "the held rows stay";
+
+    _data->ChallengesList.clear();
+    _data->DetailsIndex = 5;
+    scroller->Filter(2, 3);
+    EXPECT_EQ(_data->DetailsIndex, 5);
+    scroller->Filter(2);
+    EXPECT_EQ(scroller->GetNumberOfCells(*view), 0);
+    EXPECT_EQ(_data->DetailsIndex, -1);
 }
 
 } // namespace

@@ -10,7 +10,12 @@
 #include "shell/ScreenHooks.h"
 #include "shell/ViewBuilder.h"
 
+#include "shell/model/CloudFolders.h"
+
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
 
 using namespace homescreen;
 using ::testing::ElementsAre;
@@ -341,6 +346,39 @@ TEST_F(Guide, ScreenQueryOpensTheOverlayOnTheFlowItWasAnswered) {
     EXPECT_THAT(Opened(), ElementsAre("7"));
     EXPECT_EQ(Balloon(), "settings help");
     EXPECT_EQ(overlay->PlayingFlow(), 7);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the voice ----
+
+TEST_F(Guide, PhraseVoicePlaysWhenItArrivesAndAMissingOneStillLetsThePhraseAdvance) {
+    CloudFolders::Configure(Server().BaseUrl() + "media/", "1");
+    const std::string folder = CloudFolders::ChibiRuvi().substr(Server().BaseUrl().size() - 1);
+    std::ifstream mp3(APP_TEST_MP3, std::ios::binary);
+    const std::string clip((std::istreambuf_iterator<char>(mp3)), std::istreambuf_iterator<char>());
+    Server().Route("GET", folder + "hello.mp3", loopback::Answer::Text(clip, "audio/mpeg"));
+    Server().Route("GET", folder + "gone.mp3", loopback::Answer::Text("", "text/plain", 404));
+    ChibiRuviPhr hello = Phrase("hello");
+    hello.audio = "hello";
+    ChibiRuviPhr gone = Phrase("gone", 4);
+    gone.audio = "gone";
+    Open({Flow(1, "Home_Group", true, {hello, gone, Phrase("last")})});
+    Enter();
+    SettleFrames();
+    ASSERT_EQ(overlay->_audioSource->PlayedClips().size(), 1u);
+    EXPECT_GT(overlay->_audioSource->clip->Length, 0.0f);
+    EXPECT_FALSE(overlay->_soundsDownloadingLoader->activeSelf());
+    EXPECT_TRUE(overlay->_chibiRuvi->activeSelf());
+
+    Next();
+    ASSERT_EQ(Balloon(), "gone");
+    SettleFrames();
+    EXPECT_FALSE(overlay->_soundsDownloadingLoader->activeSelf());
+    RunSeconds(ChibiRuviScreen::PhraseSettle + 4.2f);
+    EXPECT_EQ(Balloon(), "last") << "the phrase advances without its voice";
 }
 
 } // namespace
