@@ -149,8 +149,9 @@ void ChallengeList::OnDisable() {
 }
 
 NavigationBar* ChallengeList::TabBar() {
-    auto* bar = platform::GameObject::Find(NavigationBar::Name);
-    return bar ? bar->GetComponent<NavigationBar>() : nullptr;
+    if (!_navigationBar)
+        if (auto* bar = platform::GameObject::Find(NavigationBar::Name)) _navigationBar = bar->GetComponent<NavigationBar>();
+    return _navigationBar.Get();
 }
 
 void ChallengeList::Update() {

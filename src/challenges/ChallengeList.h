@@ -90,6 +90,7 @@ public:
     platform::Ref<platform::GameObject> _emptyPendingObject, _emptyActiveObject, _emptyCompletedObject;
     platform::Ref<platform::GameObject> _pendingContainer, _pendingBorder;
     platform::Ref<platform::Text> _pendingLabel;
+    platform::Ref<NavigationBar> _navigationBar;
     platform::Ref<ChallengesScrollerController> _scroller;
 
 private:
