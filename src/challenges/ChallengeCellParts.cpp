@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/ButtonEffect.h"
 #include "shell/ViewBuilder.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ platform::Button* ChallengeCellParts::RowButton(const std::string& name, const s
                                                 platform::GameObject* parent, const std::string& label) {
     auto* button = ViewBuilder::BouncyButton(name + rowId, parent);
     if (auto* text = ViewBuilder::LabelOf(button)) text->SetText(label);
+    auto* shine = ViewBuilder::Picture("Shine", button->gameObject());
+    button->gameObject()->AddComponent<ButtonEffect>()->SetImage(shine->transform());
     return button;
 }
 
@@ -44,6 +47,15 @@ platform::Image* ChallengeCellParts::Bar(const std::string& name, platform::Game
 
 void ChallengeCellParts::Show(platform::Component* part, bool shown) {
     if (part) part->gameObject()->SetActive(shown);
+}
+
+void ChallengeCellParts::ShowShining(platform::Button* button, bool shown) {
+    Show(button, shown);
+    if (shown) Shine(button);
+}
+
+void ChallengeCellParts::Shine(platform::Button* button) {
+    if (auto* effect = button ? button->GetComponent<ButtonEffect>() : nullptr) effect->RestartAnimation(0.0f);
 }
 
 void ChallengeCellParts::Show(platform::GameObject* part, bool shown) {

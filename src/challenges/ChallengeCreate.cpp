@@ -3,6 +3,7 @@
 #include "backend/ChallengeData.h"
 #include "backend/ChallengesHandler.h"
 #include "backend/IAnalyticsEvents.h"
+#include "challenges/ChallengeCellParts.h"
 #include "challenges/ChallengeCreateRules.h"
 #include "challenges/ChallengeFormParts.h"
 #include "challenges/ScrollPickerScrollerController.h"
@@ -36,8 +37,7 @@ ChallengeCreate* ChallengeCreate::Build(platform::GameObject& view) {
     screen->_noteInput = ChallengeFormParts::Field(NoteFieldName, &view);
     screen->_weekToggles = ChallengeFormParts::WeekToggles(&view);
     screen->_minutesScrollPicker = ScrollPickerScrollerController::Build(*ViewBuilder::View(MinutesName, &view));
-    screen->_save = ViewBuilder::BouncyButton(SaveName, &view);
-    ViewBuilder::LabelOf(screen->_save.Get())->SetText("SAVE");
+    screen->_save = ChallengeCellParts::RowButton(SaveName, "", &view, "SAVE");
     screen->_cancel = ViewBuilder::BouncyButton(CancelName, &view);
     ViewBuilder::LabelOf(screen->_cancel.Get())->SetText("CANCEL");
     screen->_defaultImage = NamedPicture("DefaultAvatar");
@@ -85,6 +85,7 @@ void ChallengeCreate::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (auto* note = _noteInput.Get()) note->SetText(rematch ? data.Notes : std::string());
     if (auto* name = _challengeNameInput.Get()) name->SetText(rematch ? data.Name : Localization::Get("ChallengeCreate/LetMoving"));
 
+    ChallengeCellParts::Shine(_save.Get());
     if (data.SelectedEmailOrPhone == Strings::RuviEmail()) {
         data.SelectedFriendName = Strings::RuviName;
         data.SelectedPhoto = _ruviImage;

@@ -82,11 +82,11 @@ void ChallengeItemView::Set(ChallengeItem& item, const std::string& profileFirst
     Parts::SetText(_challengeName.Get(), shown.ChallengeName);
     Parts::SetBoxBottom(_box.Get(), shown.BoxBottom);
 
-    Parts::Show(AcceptButton.Get(), shown.AcceptButton);
+    Parts::ShowShining(AcceptButton.Get(), shown.AcceptButton);
     Parts::Show(RejectButton.Get(), shown.RejectButton);
     Parts::Show(CancelButton.Get(), shown.CancelButton);
-    Parts::Show(InviteButton.Get(), shown.InviteButton);
-    Parts::Show(ResendButton.Get(), shown.ResendButton);
+    Parts::ShowShining(InviteButton.Get(), shown.InviteButton);
+    Parts::ShowShining(ResendButton.Get(), shown.ResendButton);
     Parts::Show(DetailsButton.Get(), shown.DetailsButton);
     Parts::Show(WaitingLabelObject.Get(), shown.WaitingLabelObject);
     Parts::Show(_badgeSent.Get(), shown.BadgeSent);
@@ -97,7 +97,7 @@ void ChallengeItemView::Set(ChallengeItem& item, const std::string& profileFirst
     Parts::Show(_winnerImage.Get(), shown.WinnerImage);
     Parts::Show(_winnerName.Get(), shown.WinnerName);
     Parts::SetText(_winnerName.Get(), "");
-    Parts::Show(NudgeButton.Get(), shown.NudgeButton);
+    Parts::ShowShining(NudgeButton.Get(), shown.NudgeButton);
 
     Parts::SetText(_badgeNewLabel.Get(), shown.BadgeNewLabel);
     Parts::SetText(_waitingLabel.Get(), shown.WaitingText);

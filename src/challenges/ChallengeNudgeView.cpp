@@ -19,6 +19,7 @@ ChallengeNudgeView* ChallengeNudgeView::Build(platform::GameObject& container) {
 
 void ChallengeNudgeView::Set() {
     if (auto* button = ButtonNudge.Get()) button->SetInteractable(true);
+    ChallengeCellParts::Shine(ButtonNudge.Get());
 }
 
 void ChallengeNudgeView::Send() {

@@ -24,6 +24,7 @@ ChallengePendingView* ChallengePendingView::Build(platform::GameObject& containe
 void ChallengePendingView::Set() {
     if (auto* accept = ButtonAccept.Get()) accept->SetInteractable(true);
     if (auto* reject = ButtonResend.Get()) reject->SetInteractable(true);
+    ChallengeCellParts::Shine(ButtonAccept.Get());
 }
 
 void ChallengePendingView::Accept() {

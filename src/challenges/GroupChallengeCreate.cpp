@@ -3,6 +3,7 @@
 #include "backend/ChallengeData.h"
 #include "backend/ChallengesHandler.h"
 #include "backend/IAnalyticsEvents.h"
+#include "challenges/ChallengeCellParts.h"
 #include "challenges/ChallengeCreateRules.h"
 #include "challenges/ChallengeFormParts.h"
 #include "challenges/ScrollPickerScrollerController.h"
@@ -35,8 +36,7 @@ GroupChallengeCreate* GroupChallengeCreate::Build(platform::GameObject& view) {
     screen->_dateValidationLabel = ViewBuilder::Label(DateErrorName, &view);
     screen->_weekToggles = ChallengeFormParts::WeekToggles(&view);
     screen->_minutesScrollPicker = ScrollPickerScrollerController::Build(*ViewBuilder::View(MinutesName, &view));
-    screen->_save = ViewBuilder::BouncyButton(SaveName, &view);
-    ViewBuilder::LabelOf(screen->_save.Get())->SetText("SAVE");
+    screen->_save = ChallengeCellParts::RowButton(SaveName, "", &view, "SAVE");
     screen->_cancel = ViewBuilder::BouncyButton(CancelName, &view);
     ViewBuilder::LabelOf(screen->_cancel.Get())->SetText("CANCEL");
     auto* calendar = Calendar::Create(&view);
@@ -114,6 +114,7 @@ void GroupChallengeCreate::Show(const GoToScreenSignal& gotoScreenSignal) {
         data.RematchChallengeId = 0;
     }
     ChallengeFormParts::LoadMinutes(_minutesScrollPicker.Get(), minutes);
+    ChallengeCellParts::Shine(_save.Get());
 }
 
 void GroupChallengeCreate::OnCalendarClicked() {

@@ -87,17 +87,17 @@ void GroupChallengeItemView::Set(ChallengeItem& item, int index) {
     Parts::Show(_winner.Get(), shown.Winner);
 
     Parts::SetText(_challengeName.Get(), shown.ChallengeName);
-    Parts::Show(_acceptButton.Get(), shown.AcceptButton);
+    Parts::ShowShining(_acceptButton.Get(), shown.AcceptButton);
     Parts::Show(_rejectButton.Get(), shown.RejectButton);
     Parts::Show(_cancelButton.Get(), shown.CancelButton);
-    Parts::Show(_resendButton.Get(), shown.ResendButton);
+    Parts::ShowShining(_resendButton.Get(), shown.ResendButton);
     Parts::Show(_badgeSent.Get(), shown.BadgeSent);
     Parts::Show(_badgeNew.Get(), shown.BadgeNew);
     Parts::Show(_badgeOk.Get(), shown.BadgeOk);
     Parts::Show(_upcomingButton.Get(), shown.UpcomingButton);
     Parts::Show(_user.Get(), shown.User);
     Parts::Show(_opponent.Get(), shown.Opponent);
-    if (_membersCopy.size() > 1) Parts::Show(_nudgeButton.Get(), shown.NudgeButton);
+    if (_membersCopy.size() > 1) Parts::ShowShining(_nudgeButton.Get(), shown.NudgeButton);
     Parts::Show(_challengeName.Get(), !shown.NameHelperShown);
     Parts::Show(_nameHelper.Get(), shown.NameHelperShown);
     if (shown.NameHelperShown) Parts::SetText(_nameHelper.Get(), shown.ChallengeName);
