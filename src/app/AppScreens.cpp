@@ -55,6 +55,12 @@
 #include "home/FriendPoints.h"
 #include "home/Home.h"
 #include "home/HomeDialRuviPopup.h"
+#include "home/ChibiRuviScreen.h"
+#include "challenges/ChallengeCreate.h"
+#include "challenges/ChallengeList.h"
+#include "challenges/GroupChallengeCreate.h"
+#include "challenges/GroupChallengePopup.h"
+#include "challenges/SharePopup.h"
 
 namespace {
 
@@ -130,6 +136,21 @@ void RegisterAppScreens() {
                               [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
     MainScene::RegisterScreen(ScreenName::FriendPoints,
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
+    // The coach guide and the challenges.
+    MainScene::RegisterScreen(ScreenName::ChibiRuvi,
+                              [](platform::GameObject& view) { return ChibiRuviScreen::Build(view); });
+    MainScene::RegisterScreen(ScreenName::ChallengeList,
+                              [](platform::GameObject& view) { return view.AddComponent<ChallengeList>(); });
+    // One screen class serves both names: the coach's has no screen of its own.
+    MainScene::RegisterScreen(ScreenName::ChallengeCreate,
+                              [](platform::GameObject& view) { return ChallengeCreate::Build(view); });
+    MainScene::RegisterScreen(ScreenName::ChallengeCreateRuvi,
+                              [](platform::GameObject& view) { return ChallengeCreate::Build(view); });
+    MainScene::RegisterScreen(ScreenName::GroupChallengeCreate,
+                              [](platform::GameObject& view) { return GroupChallengeCreate::Build(view); });
+    MainScene::RegisterScreen(ScreenName::GroupChallengePopup,
+                              [](platform::GameObject& view) { return GroupChallengePopup::Build(view); });
+    MainScene::RegisterScreen(ScreenName::SharePopup, [](platform::GameObject& view) { return SharePopup::Build(view); });
     RegisterChoiceScreens();
     RegisterFavoriteScreens();
     RegisterAccountScreens();

@@ -56,6 +56,10 @@ add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 
 # The progress tab's hub, the dashboard's week, month and history tabs, and a notice followed from the inbox.
 add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] DashboardLeaderbord\;Your longest streak: 14 days\;\\[screen\\] Dashboard\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\\[screen\\] Notifications\;\\[Notice205\\] \"You moved up\"\;\\[screen\\] ChallengeList")
+# The challenges tab: Pending with its rows, an accept and its card, a coach challenge opening the
+# Active tab, a group challenge and its invitation, back on Pending.
+add_app_script_test(ChallengesAcceptCoachAndGroupInvitation challenges-road.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] PendingTab\;\\[Accept101\\] \"ACCEPT\"\;\\[AcceptAll\\] \"ACCEPT ALL\"\;\"You accepted the challenge. Let's get stretching!\"\;\\[screen\\] ChallengeCreate\n\;\"Coach Ruvi\"\;\\[x\\] ActiveTab\;\\[NudgeAll\\]\;\\[screen\\] GroupChallengeCreate\;\"Invite your group\"\;\"Join my group stretching challenge! https://challenges.example.org/join\\?code=DEMO108&user_from=1\"\;\"Invitation ready\"")
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
