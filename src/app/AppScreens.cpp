@@ -1,5 +1,6 @@
 #include "app/AppScreens.h"
 
+#include "account/BeforeSignUp.h"
 #include "account/Intro.h"
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
@@ -49,6 +50,8 @@ void RegisterAccountScreens() {
     RegisterScreen<LanguageSelection>(ScreenName::LanguageSelection);
     RegisterScreen<StretchingStyle>(ScreenName::StretchingStyle);
     RegisterScreen<LengthOfTime>(ScreenName::LengthOfTime);
+    // The questionnaire, the intro videos and carousels, the story pages, lobby, landing and sound check.
+    RegisterScreen<BeforeSignUp>(ScreenName::BeforeSignUp);
 }
 
 } // namespace

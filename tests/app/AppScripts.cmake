@@ -59,3 +59,7 @@ if(TARGET devplayer)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunDevPlayer.cmake)
   set_tests_properties(DevPlayer.PlaysTheDemoRoutineToItsEnd PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
 endif()
+
+# The onboarding periphery: the questionnaire, the lobby and its video, the story pages.
+add_app_script_test(QuestionnaireLeadsToSignup before-signup.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] Why0\;\\[x\\] Often1\;\\[screen\\] BeforeSignUp.*\\[screen\\] Signup")

@@ -1,0 +1,46 @@
+#pragma once
+#include "AccountSceneFixture.h"
+
+#include "account/BeforeSignUp.h"
+#include "home/model/HomeState.h"
+
+namespace accountscene {
+
+// The main scene of the account fixture with the pre-sign-up and intro screens added; it opens
+// signed out and waits until the entry has settled on Signup.
+class IntroScreensFixture : public AccountSceneFixture {
+protected:
+    void SetUp() override {
+        AccountSceneFixture::SetUp();
+        RegisterIntroScreens();
+        OpenMainScene();
+        HomeState::RemoteConfigSettled = true;
+        RunSeconds(1.0f);
+        ASSERT_EQ(Current(), ScreenName::Signup);
+    }
+    static void RegisterIntroScreens() { Register<BeforeSignUp>(ScreenName::BeforeSignUp); }
+    static constexpr float OpenSeconds = ScreenBase::TransitionDuration + 0.1f;
+    // Opens a screen and lets its show animation end (OpenSeconds), so it takes input.
+    static void Open(ScreenName name, ScreenName previous = ScreenName::Intro) {
+        Navigate(name, previous);
+        RunSeconds(OpenSeconds);
+    }
+    // A finger on a toggle: flips it when it takes input.
+    static bool Tap(platform::Toggle* toggle) {
+        const bool done = toggle->Press();
+        Step();
+        return done;
+    }
+    // The back button every screen names "Back".
+    static platform::Button* BackOf(ScreenBase* screen) {
+        auto* back = screen->gameObject()->FindChild("Back");
+        return back ? back->GetComponent<platform::Button>() : nullptr;
+    }
+    static bool Tap(platform::Button* button) {
+        const bool done = button->Click();
+        Step();
+        return done;
+    }
+};
+
+} // namespace accountscene
