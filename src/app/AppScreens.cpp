@@ -2,6 +2,8 @@
 
 #include "account/BeforeSignUp.h"
 #include "account/Intro.h"
+#include "account/Landing.h"
+#include "account/Lobby.h"
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
 #include "account/Login.h"
@@ -9,6 +11,7 @@
 #include "account/Signup.h"
 #include "account/Signup1.h"
 #include "account/SignupConfirmation.h"
+#include "account/SoundCheck.h"
 #include "account/StretchingStyle.h"
 #include "account/VersionPopup.h"
 #include "app/ProjectInstaller.h"
@@ -52,6 +55,9 @@ void RegisterAccountScreens() {
     RegisterScreen<LengthOfTime>(ScreenName::LengthOfTime);
     // The questionnaire, the intro videos and carousels, the story pages, lobby, landing and sound check.
     RegisterScreen<BeforeSignUp>(ScreenName::BeforeSignUp);
+    RegisterScreen<SoundCheck>(ScreenName::SoundCheck);
+    RegisterScreen<Landing>(ScreenName::Landing);
+    RegisterScreen<Lobby>(ScreenName::Lobby);
 }
 
 } // namespace

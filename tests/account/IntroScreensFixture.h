@@ -2,6 +2,10 @@
 #include "AccountSceneFixture.h"
 
 #include "account/BeforeSignUp.h"
+#include "account/Landing.h"
+#include "account/Lobby.h"
+#include "account/SoundCheck.h"
+#include "shell/AudioHandler.h"
 #include "home/model/HomeState.h"
 
 namespace accountscene {
@@ -12,13 +16,30 @@ class IntroScreensFixture : public AccountSceneFixture {
 protected:
     void SetUp() override {
         AccountSceneFixture::SetUp();
+        IntroInstaller installer(_analytics);
+        ProjectContext::Build(installer);
         RegisterIntroScreens();
         OpenMainScene();
         HomeState::RemoteConfigSettled = true;
         RunSeconds(1.0f);
         ASSERT_EQ(Current(), ScreenName::Signup);
     }
-    static void RegisterIntroScreens() { Register<BeforeSignUp>(ScreenName::BeforeSignUp); }
+    // The account bindings and the app's sound switch.
+    class IntroInstaller : public AccountInstaller {
+    public:
+        using AccountInstaller::AccountInstaller;
+        void InstallBindings(platform::DiContainer& container) override {
+            AccountInstaller::InstallBindings(container);
+            container.BindSingle<AudioHandler>();
+        }
+    };
+    static void RegisterIntroScreens() {
+        Register<BeforeSignUp>(ScreenName::BeforeSignUp);
+        Register<SoundCheck>(ScreenName::SoundCheck);
+        Register<Landing>(ScreenName::Landing);
+        Register<Lobby>(ScreenName::Lobby);
+        Register<ProbeScreen>(ScreenName::OnBoardingVideo1);
+    }
     static constexpr float OpenSeconds = ScreenBase::TransitionDuration + 0.1f;
     // Opens a screen and lets its show animation end (OpenSeconds), so it takes input.
     static void Open(ScreenName name, ScreenName previous = ScreenName::Intro) {
