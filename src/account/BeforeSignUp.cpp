@@ -1,5 +1,8 @@
 #include "account/BeforeSignUp.h"
 
+#include "account/PageDots.h"
+#include "account/TapHint.h"
+
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Screen.h"
@@ -227,38 +230,18 @@ platform::Coroutine BeforeSignUp::Co_ScaleToggles(std::vector<platform::Ref<plat
         co_await platform::WaitForSeconds(0.2f);
     }
     if (_handCoroutine.IsRunning()) StopCoroutine(_handCoroutine);
-    _handCoroutine = StartCoroutine(Co_Hand());
-}
-
-platform::Coroutine BeforeSignUp::Co_Hand() {
     platform::Ref<BeforeSignUp> self(this);
-    while (true) {
-        co_await platform::WaitForSeconds(HintWait);
-        if (_clickDetected) co_return;
-        for (auto& toggle : _yourWhyToggles) toggle->SetInteractable(false);
-        _nextButton->SetInteractable(false);
-        _hand->MoveHandToOriginalPosition({});
-        co_await platform::WaitForSeconds(HandPause);
-        _hand->ClickAnimation([self] {
-            if (!self) return;
-            self->_yourWhyToggles[1]->SetIsOn(true);
-            self->StartCoroutine(self->Co_UncheckAfterPause());
-        });
-        co_await platform::WaitForSeconds(HandPause);
-    }
-}
-
-platform::Coroutine BeforeSignUp::Co_UncheckAfterPause() {
-    co_await platform::WaitForSeconds(HandPause);
-    platform::Ref<BeforeSignUp> self(this);
-    _hand->ClickAnimation([self] {
+    TapHint hint;
+    hint.hand = _hand;
+    hint.answers = _yourWhyToggles;
+    hint.shown = 1;
+    hint.answered = [self] { return !self || self->_clickDetected; };
+    hint.lock = [self](bool locked) {
         if (!self) return;
-        self->_yourWhyToggles[1]->SetIsOn(false);
-        self->_hand->DisableHand(HandPause);
-        for (auto& toggle : self->_yourWhyToggles) toggle->SetInteractable(true);
-        self->_nextButton->SetInteractable(true);
-        self->_firstSession = true;
-    });
+        self->_nextButton->SetInteractable(!locked);
+        if (!locked) self->_firstSession = true;
+    };
+    _handCoroutine = StartCoroutine(TapHint::Run(platform::Ref<platform::Component>(this), std::move(hint)));
 }
 
 void BeforeSignUp::NextButtonUpdate() {
@@ -426,14 +409,8 @@ void BeforeSignUp::OnBackClicked() {
 
 void BeforeSignUp::BottomTogglesClick(bool isOn) {
     if (!isOn || !IsActive || _jumping) return;
-    int index = -1;
-    for (int i = 0; i < static_cast<int>(_toggles.size()); ++i)
-        if (_toggles[i]->isOn()) index = i;
+    const int index = PageDots::TakeTapped(_toggles, _bottomToggleGroup.Get());
     if (index < 0) return;
-    platform::Toggle* dot = _toggles[index].Get();
-    dot->SetGroup(nullptr);
-    dot->SetIsOnWithoutNotify(false);
-    dot->SetGroup(_bottomToggleGroup.Get());
     StartCoroutine(Co_DotJump(index == 3 ? BeforeSignUpState::ExploreBeforeSignUp : static_cast<BeforeSignUpState>(index)));
 }
 

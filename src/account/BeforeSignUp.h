@@ -38,7 +38,6 @@ public:
     static constexpr int FrequencyCount = 4;
     static constexpr float StepSeconds = 0.3f;
     static constexpr float HandPause = 0.45f;
-    static constexpr float HintWait = 5.0f;
 
     void Construct(platform::DiContainer& container) override;
     void Awake() override;
@@ -88,8 +87,6 @@ private:
     void StoreReasons() const;
     void StoreFrequency() const;
     platform::Coroutine Co_ScaleToggles(std::vector<platform::Ref<platform::Toggle>> toggles);
-    platform::Coroutine Co_Hand();
-    platform::Coroutine Co_UncheckAfterPause();
     platform::Coroutine Co_Interactable(platform::Ref<platform::Button> button);
     platform::Coroutine Co_UpdateAfter();
     platform::Coroutine Co_FullControl();

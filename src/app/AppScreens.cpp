@@ -7,6 +7,9 @@
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
 #include "account/Login.h"
+#include "account/OnBoardingPart1.h"
+#include "account/OnBoardingPart1VersionB.h"
+#include "account/OnBoardingPart1VersionC.h"
 #include "account/SignInWithEmail.h"
 #include "account/Signup.h"
 #include "account/Signup1.h"
@@ -58,6 +61,9 @@ void RegisterAccountScreens() {
     RegisterScreen<SoundCheck>(ScreenName::SoundCheck);
     RegisterScreen<Landing>(ScreenName::Landing);
     RegisterScreen<Lobby>(ScreenName::Lobby);
+    RegisterScreen<OnBoardingPart1>(ScreenName::OnBoardingPart1);
+    RegisterScreen<OnBoardingPart1VersionB>(ScreenName::OnBoardingPart1VersionB);
+    RegisterScreen<OnBoardingPart1VersionC>(ScreenName::OnBoardingPart1VersionC);
 }
 
 } // namespace

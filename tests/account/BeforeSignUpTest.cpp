@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Screen.h"
 #include "platform/store/PlayerPrefs.h"
-#include "shell/HandAnimations.h"
+#include "account/TapHint.h"
 
 using namespace accountscene;
 using platform::PlayerPrefs;
@@ -152,7 +152,7 @@ TEST_F(Questionnaire, FarDotWalksEveryPageOneStepApartAndStoresBothAnswers) {
 TEST_F(Questionnaire, HandHintRepeatsUntilTheUserTicksAndNeverCountsItsOwnTaps) {
     auto* reason = screen->_yourWhyToggles[1].Get();
     // The reasons bounce in 0.2 s apart, then the hint waits 5 s and moves the hand for 0.45 s.
-    const float firstTap = BeforeSignUp::ReasonCount * 0.2f + BeforeSignUp::HintWait + BeforeSignUp::HandPause;
+    const float firstTap = BeforeSignUp::ReasonCount * 0.2f + TapHint::Wait + TapHint::Pause;
     RunSeconds(firstTap - 0.1f - OpenSeconds);
     EXPECT_FALSE(reason->isOn());
     EXPECT_FALSE(reason->interactable()) << "the answers are locked while the hand shows them";

@@ -4,6 +4,9 @@
 #include "account/BeforeSignUp.h"
 #include "account/Landing.h"
 #include "account/Lobby.h"
+#include "account/OnBoardingPart1.h"
+#include "account/OnBoardingPart1VersionB.h"
+#include "account/OnBoardingPart1VersionC.h"
 #include "account/SoundCheck.h"
 #include "shell/AudioHandler.h"
 #include "home/model/HomeState.h"
@@ -39,6 +42,9 @@ protected:
         Register<Landing>(ScreenName::Landing);
         Register<Lobby>(ScreenName::Lobby);
         Register<ProbeScreen>(ScreenName::OnBoardingVideo1);
+        Register<OnBoardingPart1>(ScreenName::OnBoardingPart1);
+        Register<OnBoardingPart1VersionB>(ScreenName::OnBoardingPart1VersionB);
+        Register<OnBoardingPart1VersionC>(ScreenName::OnBoardingPart1VersionC);
     }
     static constexpr float OpenSeconds = ScreenBase::TransitionDuration + 0.1f;
     // Opens a screen and lets its show animation end (OpenSeconds), so it takes input.
