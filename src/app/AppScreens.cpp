@@ -7,9 +7,14 @@
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
 #include "account/Login.h"
+#include "account/OnBoarding.h"
+#include "account/OnBoardingNew.h"
+#include "account/OnBoardingNew1.h"
+#include "account/OnBoardingNew2.h"
 #include "account/OnBoardingPart1.h"
 #include "account/OnBoardingPart1VersionB.h"
 #include "account/OnBoardingPart1VersionC.h"
+#include "account/OnBoardingVideo1.h"
 #include "account/SignInWithEmail.h"
 #include "account/Signup.h"
 #include "account/Signup1.h"
@@ -64,6 +69,11 @@ void RegisterAccountScreens() {
     RegisterScreen<OnBoardingPart1>(ScreenName::OnBoardingPart1);
     RegisterScreen<OnBoardingPart1VersionB>(ScreenName::OnBoardingPart1VersionB);
     RegisterScreen<OnBoardingPart1VersionC>(ScreenName::OnBoardingPart1VersionC);
+    RegisterScreen<OnBoardingVideo1>(ScreenName::OnBoardingVideo1);
+    RegisterScreen<OnBoarding>(ScreenName::OnBoarding);
+    RegisterScreen<OnBoardingNew>(ScreenName::OnBoardingNew);
+    RegisterScreen<OnBoardingNew1>(ScreenName::OnBoardingNew1);
+    RegisterScreen<OnBoardingNew2>(ScreenName::OnBoardingNew2);
 }
 
 } // namespace

@@ -219,9 +219,8 @@ TEST_F(StoryPages, VariantCBackOnTheFirstPageReturnsToTheVideoUnlessItDidNotLoad
     ASSERT_TRUE(Tap(BackOf(screen)));
     RunSeconds(0.5f);
     EXPECT_EQ(Current(), ScreenName::OnBoardingVideo1);
-    auto* video = ScreenOf<ProbeScreen>(ScreenName::OnBoardingVideo1);
-    ASSERT_FALSE(video->Named.empty());
-    EXPECT_EQ(video->Named.back().PreviousScreenName, ScreenName::OnBoardingPart1VersionC);
+    ASSERT_FALSE(_signals.empty());
+    EXPECT_EQ(_signals.back().PreviousScreenName, ScreenName::OnBoardingPart1VersionC);
 
     Get<OnBoardingData>()->VideoNotLoaded = true;
     screen = OpenPages(ScreenName::OnBoardingPart1VersionC);

@@ -63,3 +63,7 @@ endif()
 # The onboarding periphery: the questionnaire, the lobby and its video, the story pages.
 add_app_script_test(QuestionnaireLeadsToSignup before-signup.txt 0
   "-DEXPECT_OUTPUT=\\[x\\] Why0\;\\[x\\] Often1\;\\[screen\\] BeforeSignUp.*\\[screen\\] Signup")
+add_app_script_test(LobbySoundThenVideoSkippedToSignup lobby-video-skip.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Lobby.*\\[screen\\] OnBoardingVideo1.*\\[screen\\] Signup")
+add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] OnBoarding\n.*\\[screen\\] OnBoardingPart1\n.*\"An affordable solution\".*\\[screen\\] Signup")
