@@ -2,7 +2,10 @@
 
 #include "platform/runtime/Screen.h"
 #include "platform/store/PlayerPrefs.h"
+#include "account/SignInChoices.h"
 #include "account/TapHint.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace accountscene;
 using platform::PlayerPrefs;
@@ -185,6 +188,45 @@ TEST_F(Questionnaire, HandHintRepeatsUntilTheUserTicksAndNeverCountsItsOwnTaps) 
     for (int i = 0; i < 200; ++i) {
         RunSeconds(0.05f);
         ASSERT_FALSE(reason->isOn()) << "no hint after the user ticked, at step " << i;
+    }
+}
+
+// The frequency reaches the back end as the goal's stretch status at the next sign-in, and a
+// questionnaire left without one sends none.
+TEST_F(Questionnaire, FrequencyBecomesTheGoalAtTheNextSignInOnlyWhenChosen) {
+    Server().Route("POST", "/api/goals/update", loopback::Answer::Json(R"({"message":"ok"})"));
+    const struct {
+        int frequency; // -1: none chosen
+        bool sent;
+    } cases[] = {{-1, false}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Tap(screen->_yourWhyToggles[0].Get()));
+        Next();
+        if (c.frequency >= 0) {
+            ASSERT_TRUE(Tap(screen->_howOftenToggles[c.frequency].Get()));
+            Next();
+        } else {
+            Dot(2);
+            RunSeconds(0.5f);
+        }
+        ASSERT_EQ(Page(), BeforeSignUpState::HaveFullControl);
+        EXPECT_EQ(PlayerPrefs::GetInt("HowOften", 9), c.frequency);
+        Navigate(ScreenName::Signup, ScreenName::BeforeSignUp);
+        auto* guest = Canvas()->FindChild(ScreenNames::Name(ScreenName::Signup) + "/" + SignInChoices::GuestName);
+        ASSERT_NE(guest, nullptr);
+        guest->GetComponent<platform::Button>()->onClick.Invoke();
+        RunSeconds(0.5f);
+        Settle();
+        EXPECT_EQ(Get<HttpData>()->Token, "guest-token");
+        EXPECT_FALSE(PlayerPrefs::HasKey("HowOften"));
+        const auto updates = Server().RequestsTo("POST", "/api/goals/update");
+        ASSERT_EQ(updates.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(nlohmann::json::parse(updates[0].Body)["stretch_status"], c.frequency);
+        }
     }
 }
 

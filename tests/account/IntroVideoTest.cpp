@@ -1,6 +1,8 @@
 #include "IntroScreensFixture.h"
 
 #include "platform/runtime/Screen.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "shell/BounceButton.h"
 #include "shell/ColorHelper.h"
 
@@ -158,6 +160,28 @@ TEST_F(IntroVideo, SkipEndAndLoginLeaveTheVideo) {
             EXPECT_EQ(video->_videoPlayer->time(), 0.0) << "a watched video starts over next time";
         }
     }
+}
+
+TEST_F(IntroVideo, TabletShowsOnlyItsLoginButtonAndTheReducedLayout) {
+    platform::Screen::SetResolution(1536, 2048);
+    platform::Screen::SetDpi(264.0f);
+    auto* video = Video();
+    Open(ScreenName::OnBoardingVideo1);
+    EXPECT_TRUE(video->_loginButtonTablet->gameObject()->activeSelf());
+    EXPECT_FALSE(video->_loginButton->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(video->_videoControls->transform()->localScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(video->_videoControls->transform()->localPosition().y, -375.0f);
+    EXPECT_FLOAT_EQ(video->_videoControls->GetComponent<platform::HorizontalLayoutGroup>()->spacing(), 75.0f);
+    EXPECT_FLOAT_EQ(video->_subtitleController->transform()->localScale().x, 0.83f);
+    EXPECT_FLOAT_EQ(video->_subtitleBacground->transform()->localPosition().y, 430.0f);
+    // After the controls hid, a tap brings back the tablet's button only.
+    RunSeconds(OnBoardingVideo1::ControlsSeconds + 0.1f);
+    ASSERT_TRUE(Tap(video->_inactiveButton.Get()));
+    EXPECT_TRUE(video->_loginButtonTablet->gameObject()->activeSelf());
+    EXPECT_FALSE(video->_loginButton->gameObject()->activeSelf());
+    ASSERT_TRUE(Tap(video->_loginButtonTablet.Get()));
+    RunSeconds(Bounce + 0.1f);
+    EXPECT_EQ(Current(), ScreenName::Login);
 }
 
 class OlderVideo : public IntroScreensFixture {
