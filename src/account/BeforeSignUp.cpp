@@ -183,6 +183,15 @@ void BeforeSignUp::Show(const GoToScreenSignal& gotoScreenSignal) {
     _transparentImage->SetActive(false);
     UpdateScreen();
     for (int panel = 1; panel < PanelCount; ++panel) MovePanel(panel, static_cast<float>(_screenWidth));
+    // Each opening starts from the first page: the elements a last visit slid away come home.
+    for (auto& panel : _content) {
+        auto* slide = panel->gameObject()->GetComponent<FishingAnimation>();
+        slide->StopAllCoroutines();
+        for (auto& element : slide->_elements) {
+            platform::Tween::Kill(element->gameObject(), false);
+            SetLocalX(element.Get(), 0.0f);
+        }
+    }
     AnimatinScaleToggles(_yourWhyToggles);
     if (_notifications) _notifications->LogEvent("before_signup_screens");
     platform::Services::SessionRecording().SendEvent("onboarding screen");

@@ -200,7 +200,9 @@ void OnBoardingStoryPages::PlacePages() {
     for (int i = 0; i < PageCount(); ++i) {
         const bool home = OnScreenX(i) == 0.0f;
         SetLocalX(_content[i].Get(), home ? 0.0f : w);
-        for (auto& element : _content[i]->gameObject()->GetComponent<FishingAnimation>()->_elements) {
+        auto* slide = _content[i]->gameObject()->GetComponent<FishingAnimation>();
+        slide->StopAllCoroutines();
+        for (auto& element : slide->_elements) {
             platform::Tween::Kill(element->gameObject(), false);
             SetLocalX(element.Get(), home ? 0.0f : OnScreenX(i) + w);
         }

@@ -118,6 +118,15 @@ TEST_F(Questionnaire, PagesRunForwardsToSignupAndBackToTheFirst) {
     RunSeconds(1.0f);
     EXPECT_EQ(Current(), ScreenName::Signup);
     EXPECT_EQ(Page(), BeforeSignUpState::EndState);
+
+    // Opened again, it starts on the first page, in view, with the answers kept.
+    Open(ScreenName::BeforeSignUp);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Page(), BeforeSignUpState::WhatsYourWhy);
+    auto* holder = screen->_yourWhyToggles[1]->transform()->parent();
+    EXPECT_FLOAT_EQ(screen->_content[0]->localPosition().x + holder->localPosition().x, 0.0f);
+    EXPECT_TRUE(screen->_yourWhyToggles[1]->isOn());
+    EXPECT_TRUE(NextShown());
 }
 
 TEST_F(Questionnaire, FarDotWalksEveryPageOneStepApartAndStoresBothAnswers) {
