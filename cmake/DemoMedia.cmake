@@ -52,7 +52,7 @@ if(Python3_FOUND)
   add_custom_command(OUTPUT "${demo_music}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${DEMO_MEDIA_DIR}/Videos" "${CMAKE_BINARY_DIR}/demo-media-work"
     COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/make-tone.py" "${demo_music_wav}" 64
-    COMMAND ${LAME} --quiet -m m -b 32 "${demo_music_wav}" "${demo_music}"
+    COMMAND ${LAME} --quiet -m m -b 8 "${demo_music_wav}" "${demo_music}"
     COMMAND ${CMAKE_COMMAND} -E remove "${demo_music_wav}"
     DEPENDS "${CMAKE_SOURCE_DIR}/cmake/make-tone.py"
     COMMENT "Demo intro music"

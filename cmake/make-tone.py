@@ -5,7 +5,7 @@ import sys
 import wave
 
 path, seconds = sys.argv[1], float(sys.argv[2])
-rate = 16000
+rate = 8000
 notes = [262.0, 330.0, 392.0, 330.0]
 with wave.open(path, "wb") as out:
     out.setnchannels(1)

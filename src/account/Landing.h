@@ -25,8 +25,8 @@ class NotificationHandler;
 // swipe or by the page buttons, mutes the clip, or goes on to log in or sign up.
 class Landing : public ScreenBase {
 public:
-    inline static const std::string LoginName = "Login";
-    inline static const std::string SignupName = "Signup";
+    inline static const std::string LoginName = "LoginButton";
+    inline static const std::string SignupName = "SignupButton";
     inline static const std::string MuteName = "Mute";
     inline static const std::string VideoName = "Video";
     inline static const std::string PageButtonName = "Page"; // "Page0" to "Page2"

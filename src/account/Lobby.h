@@ -16,7 +16,7 @@ class Lobby : public ScreenBase {
 public:
     inline static const std::string SoundName = "Sound";
     inline static const std::string MuteName = "Mute";
-    inline static const std::string LoginName = "Login";
+    inline static const std::string LoginName = "LoginButton";
     static constexpr float LeaveSeconds = 0.6f;
 
     void Construct(platform::DiContainer& container) override;

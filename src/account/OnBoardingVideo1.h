@@ -32,8 +32,8 @@ public:
     inline static const std::string ReplayName = "Replay";
     inline static const std::string SkipName = "Skip";
     inline static const std::string MuteName = "Sound";
-    inline static const std::string LoginName = "Login";
-    inline static const std::string LoginTabletName = "LoginTablet";
+    inline static const std::string LoginName = "LoginButton";
+    inline static const std::string LoginTabletName = "LoginButtonTablet";
     inline static const std::string ControlsName = "Controls";
     inline static const std::string InactiveName = "Tap";
     static constexpr float LoadSeconds = 7.0f;
