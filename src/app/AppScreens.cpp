@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 
 #include "account/AboutUs.h"
+#include "account/BeforeSignUp.h"
 #include "account/ChangePassword.h"
 #include "account/DeleteAccountConfirmation.h"
 #include "account/DeleteAccountWarning.h"
@@ -11,56 +12,67 @@
 #include "account/Help.h"
 #include "account/Intro.h"
 #include "account/JointsExplanation.h"
+#include "account/Landing.h"
 #include "account/LanguagePopup.h"
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
+#include "account/Lobby.h"
+#include "account/Login.h"
 #include "account/NoSoundProblem.h"
 #include "account/NotificationsInfo.h"
+#include "account/OnBoarding.h"
+#include "account/OnBoardingNew.h"
+#include "account/OnBoardingNew1.h"
+#include "account/OnBoardingNew2.h"
+#include "account/OnBoardingPart1.h"
+#include "account/OnBoardingPart1VersionB.h"
+#include "account/OnBoardingPart1VersionC.h"
+#include "account/OnBoardingVideo1.h"
 #include "account/PointsExplanation.h"
 #include "account/Profile.h"
 #include "account/ProfileEdit.h"
 #include "account/ResetPassword.h"
 #include "account/Settings.h"
-#include "account/Login.h"
 #include "account/SignInWithEmail.h"
 #include "account/Signup.h"
 #include "account/Signup1.h"
 #include "account/SignupConfirmation.h"
+#include "account/SoundCheck.h"
 #include "account/StretchingStyle.h"
 #include "account/VerifyCode.h"
-#include "account/Videos.h"
 #include "account/VersionPopup.h"
+#include "account/Videos.h"
 #include "app/ProjectInstaller.h"
+#include "challenges/ChallengeCreate.h"
+#include "challenges/ChallengeList.h"
+#include "challenges/GroupChallengeCreate.h"
+#include "challenges/GroupChallengePopup.h"
+#include "challenges/Notifications.h"
+#include "challenges/SharePopup.h"
 #include "home/Badges.h"
 #include "home/BadgesExplanation.h"
-#include "challenges/Notifications.h"
+#include "home/ChibiRuviScreen.h"
 #include "home/Dashboard.h"
 #include "home/DashboardLeaderbord.h"
+#include "home/FriendPoints.h"
 #include "home/HighestConsecutivePopup.h"
+#include "home/Home.h"
+#include "home/HomeDialRuviPopup.h"
 #include "home/Mountain.h"
-#include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/wiring/DiContainer.h"
 #include "routine/AudioPopup.h"
 #include "routine/BookmarkPopup.h"
+#include "routine/ChoiceScreens.h"
 #include "routine/ConfirmPopup.h"
+#include "routine/FavoriteScreens.h"
 #include "routine/ReviewOptions.h"
 #include "routine/Routine.h"
-#include "routine/ChoiceScreens.h"
-#include "routine/FavoriteScreens.h"
 #include "routine/RoutineChallengeBar.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "shell/Rate.h"
-#include "home/FriendPoints.h"
-#include "home/Home.h"
-#include "home/HomeDialRuviPopup.h"
-#include "home/ChibiRuviScreen.h"
-#include "challenges/ChallengeCreate.h"
-#include "challenges/ChallengeList.h"
-#include "challenges/GroupChallengeCreate.h"
-#include "challenges/GroupChallengePopup.h"
-#include "challenges/SharePopup.h"
 
 namespace {
 
@@ -102,6 +114,19 @@ void RegisterAccountScreens() {
     RegisterScreen<FavoritesExplanation>(ScreenName::FavoritesExplanation);
     RegisterScreen<DeleteAccountWarning>(ScreenName::DeleteAccountWarning);
     RegisterScreen<DeleteAccountConfirmation>(ScreenName::DeleteAccountConfirmation);
+    // The questionnaire, the intro videos and carousels, the story pages, lobby, landing and sound check.
+    RegisterScreen<BeforeSignUp>(ScreenName::BeforeSignUp);
+    RegisterScreen<SoundCheck>(ScreenName::SoundCheck);
+    RegisterScreen<Landing>(ScreenName::Landing);
+    RegisterScreen<Lobby>(ScreenName::Lobby);
+    RegisterScreen<OnBoardingPart1>(ScreenName::OnBoardingPart1);
+    RegisterScreen<OnBoardingPart1VersionB>(ScreenName::OnBoardingPart1VersionB);
+    RegisterScreen<OnBoardingPart1VersionC>(ScreenName::OnBoardingPart1VersionC);
+    RegisterScreen<OnBoardingVideo1>(ScreenName::OnBoardingVideo1);
+    RegisterScreen<OnBoarding>(ScreenName::OnBoarding);
+    RegisterScreen<OnBoardingNew>(ScreenName::OnBoardingNew);
+    RegisterScreen<OnBoardingNew1>(ScreenName::OnBoardingNew1);
+    RegisterScreen<OnBoardingNew2>(ScreenName::OnBoardingNew2);
 }
 
 } // namespace

@@ -78,3 +78,10 @@ add_app_script_test(FavoriteReplaysInThePlayer favorites-replay.txt 0
 # The overview's tour toggle, a stop picked in the picker, and the routine played at that stop.
 add_app_script_test(TourStopPickedPlaysTheRoutineThere tour-stop-routine.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] TourStops\;You are now in Lethbridge\;\\[screen\\] Routine\;The Sundial\;\\[voice\\] Sundial_welcome")
+# The onboarding periphery: the questionnaire, the lobby and its video, the story pages.
+add_app_script_test(QuestionnaireLeadsToSignup before-signup.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] Why0\;\\[x\\] Often1\;\\[screen\\] BeforeSignUp.*\\[screen\\] Signup")
+add_app_script_test(LobbySoundThenVideoSkippedToSignup lobby-video-skip.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Lobby.*\\[screen\\] OnBoardingVideo1.*\\[screen\\] Signup")
+add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] OnBoarding\n.*\\[screen\\] OnBoardingPart1\n.*\"An affordable solution\".*\\[screen\\] Signup")
