@@ -127,6 +127,7 @@ void Notifications::Redirect(int notificationType, const std::string& email, con
         if (_challengeData) {
             _challengeData->SelectedEmailOrPhone = email.empty() ? phone : email;
             _challengeData->SelectedFriendName = username;
+            _challengeData->IsRematch = false; // a new challenge, never the last one's rematch
         }
         GoToScreen(ScreenName::ChallengeCreate, ScreenName::ChallengeList);
     }

@@ -200,7 +200,9 @@ TEST_F(NotificationsTest, TappedNoticesLeadToTheirScreens) {
 
     // An expired challenge whose member has no e-mail fills in the phone number.
     signals.clear();
+    challenges->IsRematch = true; // left over from an earlier rematch
     inbox->Redirect(11, "", "+1 555", "Bo", false, 0, 0);
+    EXPECT_FALSE(challenges->IsRematch);
     EXPECT_EQ(challenges->SelectedEmailOrPhone, "+1 555");
     EXPECT_EQ(challenges->SelectedFriendName, "Bo");
     ASSERT_EQ(signals.size(), 1u);
