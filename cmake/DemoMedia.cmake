@@ -42,3 +42,20 @@ foreach(voice_entry IN LISTS DEMO_MEDIA_VOICES)
   endforeach()
 endforeach()
 add_custom_target(demo_media ALL DEPENDS ${demo_clip_outputs})
+
+# The intro video's music: a generated tune as long as the demo's intro video, under the media
+# folder's "Videos/".
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  set(demo_music "${DEMO_MEDIA_DIR}/Videos/OB_prt01_v02e_Music.mp3")
+  set(demo_music_wav "${CMAKE_BINARY_DIR}/demo-media-work/intro_music.wav")
+  add_custom_command(OUTPUT "${demo_music}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${DEMO_MEDIA_DIR}/Videos" "${CMAKE_BINARY_DIR}/demo-media-work"
+    COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/make-tone.py" "${demo_music_wav}" 64
+    COMMAND ${LAME} --quiet -m m -b 8 "${demo_music_wav}" "${demo_music}"
+    COMMAND ${CMAKE_COMMAND} -E remove "${demo_music_wav}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/cmake/make-tone.py"
+    COMMENT "Demo intro music"
+    VERBATIM)
+  add_custom_target(demo_music ALL DEPENDS "${demo_music}")
+endif()

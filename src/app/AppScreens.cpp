@@ -1,34 +1,78 @@
 #include "app/AppScreens.h"
 
+#include "account/AboutUs.h"
+#include "account/BeforeSignUp.h"
+#include "account/ChangePassword.h"
+#include "account/DeleteAccountConfirmation.h"
+#include "account/DeleteAccountWarning.h"
+#include "account/FavoritesExplanation.h"
+#include "account/Feedback.h"
+#include "account/FeedbackSent.h"
+#include "account/ForgotPassword.h"
+#include "account/Help.h"
 #include "account/Intro.h"
+#include "account/JointsExplanation.h"
+#include "account/Landing.h"
+#include "account/LanguagePopup.h"
 #include "account/LanguageSelection.h"
 #include "account/LengthOfTime.h"
+#include "account/Lobby.h"
 #include "account/Login.h"
+#include "account/NoSoundProblem.h"
+#include "account/NotificationsInfo.h"
+#include "account/OnBoarding.h"
+#include "account/OnBoardingNew.h"
+#include "account/OnBoardingNew1.h"
+#include "account/OnBoardingNew2.h"
+#include "account/OnBoardingPart1.h"
+#include "account/OnBoardingPart1VersionB.h"
+#include "account/OnBoardingPart1VersionC.h"
+#include "account/OnBoardingVideo1.h"
+#include "account/PointsExplanation.h"
+#include "account/Profile.h"
+#include "account/ProfileEdit.h"
+#include "account/ResetPassword.h"
+#include "account/Settings.h"
 #include "account/SignInWithEmail.h"
 #include "account/Signup.h"
 #include "account/Signup1.h"
 #include "account/SignupConfirmation.h"
+#include "account/SoundCheck.h"
 #include "account/StretchingStyle.h"
+#include "account/VerifyCode.h"
 #include "account/VersionPopup.h"
+#include "account/Videos.h"
 #include "app/ProjectInstaller.h"
+#include "challenges/ChallengeCreate.h"
+#include "challenges/ChallengeList.h"
+#include "challenges/GroupChallengeCreate.h"
+#include "challenges/GroupChallengePopup.h"
+#include "challenges/Notifications.h"
+#include "challenges/SharePopup.h"
 #include "home/Badges.h"
 #include "home/BadgesExplanation.h"
+#include "home/ChibiRuviScreen.h"
+#include "home/Dashboard.h"
+#include "home/DashboardLeaderbord.h"
+#include "home/FriendPoints.h"
+#include "home/HighestConsecutivePopup.h"
+#include "home/Home.h"
+#include "home/HomeDialRuviPopup.h"
 #include "home/Mountain.h"
-#include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/wiring/DiContainer.h"
 #include "routine/AudioPopup.h"
 #include "routine/BookmarkPopup.h"
+#include "routine/ChoiceScreens.h"
 #include "routine/ConfirmPopup.h"
+#include "routine/FavoriteScreens.h"
 #include "routine/ReviewOptions.h"
 #include "routine/Routine.h"
-#include "routine/ChoiceScreens.h"
+#include "routine/RoutineChallengeBar.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 #include "shell/Rate.h"
-#include "home/FriendPoints.h"
-#include "home/Home.h"
-#include "home/HomeDialRuviPopup.h"
 
 namespace {
 
@@ -49,6 +93,40 @@ void RegisterAccountScreens() {
     RegisterScreen<LanguageSelection>(ScreenName::LanguageSelection);
     RegisterScreen<StretchingStyle>(ScreenName::StretchingStyle);
     RegisterScreen<LengthOfTime>(ScreenName::LengthOfTime);
+    // Settings and the account's own pages.
+    RegisterScreen<Settings>(ScreenName::Settings);
+    RegisterScreen<LanguagePopup>(ScreenName::LanguagePopup);
+    RegisterScreen<Profile>(ScreenName::Profile);
+    RegisterScreen<ProfileEdit>(ScreenName::ProfileEdit);
+    RegisterScreen<NotificationsInfo>(ScreenName::NotificationsInfo);
+    RegisterScreen<ForgotPassword>(ScreenName::ForgotPassword);
+    RegisterScreen<VerifyCode>(ScreenName::VerifyCode);
+    RegisterScreen<ResetPassword>(ScreenName::ResetPassword);
+    RegisterScreen<ChangePassword>(ScreenName::ChangePassword);
+    RegisterScreen<Help>(ScreenName::Help);
+    RegisterScreen<Feedback>(ScreenName::Feedback);
+    RegisterScreen<FeedbackSent>(ScreenName::FeedbackSent);
+    RegisterScreen<AboutUs>(ScreenName::AboutUs);
+    RegisterScreen<Videos>(ScreenName::Videos);
+    RegisterScreen<NoSoundProblem>(ScreenName::NoSoundProblem);
+    RegisterScreen<JointsExplanation>(ScreenName::JointsExplanation);
+    RegisterScreen<PointsExplanation>(ScreenName::PointsExplanation);
+    RegisterScreen<FavoritesExplanation>(ScreenName::FavoritesExplanation);
+    RegisterScreen<DeleteAccountWarning>(ScreenName::DeleteAccountWarning);
+    RegisterScreen<DeleteAccountConfirmation>(ScreenName::DeleteAccountConfirmation);
+    // The questionnaire, the intro videos and carousels, the story pages, lobby, landing and sound check.
+    RegisterScreen<BeforeSignUp>(ScreenName::BeforeSignUp);
+    RegisterScreen<SoundCheck>(ScreenName::SoundCheck);
+    RegisterScreen<Landing>(ScreenName::Landing);
+    RegisterScreen<Lobby>(ScreenName::Lobby);
+    RegisterScreen<OnBoardingPart1>(ScreenName::OnBoardingPart1);
+    RegisterScreen<OnBoardingPart1VersionB>(ScreenName::OnBoardingPart1VersionB);
+    RegisterScreen<OnBoardingPart1VersionC>(ScreenName::OnBoardingPart1VersionC);
+    RegisterScreen<OnBoardingVideo1>(ScreenName::OnBoardingVideo1);
+    RegisterScreen<OnBoarding>(ScreenName::OnBoarding);
+    RegisterScreen<OnBoardingNew>(ScreenName::OnBoardingNew);
+    RegisterScreen<OnBoardingNew1>(ScreenName::OnBoardingNew1);
+    RegisterScreen<OnBoardingNew2>(ScreenName::OnBoardingNew2);
 }
 
 } // namespace
@@ -64,8 +142,11 @@ void RegisterAppScreens() {
             rate->SetPlatformSettings(settings->PlatformSettings);
         return rate;
     });
-    MainScene::RegisterScreen(ScreenName::Routine,
-                              [](platform::GameObject& view) { return view.AddComponent<Routine>(); });
+    MainScene::RegisterScreen(ScreenName::Routine, [](platform::GameObject& view) {
+        auto* routine = view.AddComponent<Routine>();
+        RoutineChallengeBar::Install(*routine);
+        return routine;
+    });
     MainScene::RegisterScreen(ScreenName::AudioPopup,
                               [](platform::GameObject& view) { return view.AddComponent<AudioPopup>(); });
     MainScene::RegisterScreen(ScreenName::BookmarkPopup,
@@ -80,7 +161,23 @@ void RegisterAppScreens() {
                               [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
     MainScene::RegisterScreen(ScreenName::FriendPoints,
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
+    // The coach guide and the challenges.
+    MainScene::RegisterScreen(ScreenName::ChibiRuvi,
+                              [](platform::GameObject& view) { return ChibiRuviScreen::Build(view); });
+    MainScene::RegisterScreen(ScreenName::ChallengeList,
+                              [](platform::GameObject& view) { return view.AddComponent<ChallengeList>(); });
+    // One screen class serves both names: the coach's has no screen of its own.
+    MainScene::RegisterScreen(ScreenName::ChallengeCreate,
+                              [](platform::GameObject& view) { return ChallengeCreate::Build(view); });
+    MainScene::RegisterScreen(ScreenName::ChallengeCreateRuvi,
+                              [](platform::GameObject& view) { return ChallengeCreate::Build(view); });
+    MainScene::RegisterScreen(ScreenName::GroupChallengeCreate,
+                              [](platform::GameObject& view) { return GroupChallengeCreate::Build(view); });
+    MainScene::RegisterScreen(ScreenName::GroupChallengePopup,
+                              [](platform::GameObject& view) { return GroupChallengePopup::Build(view); });
+    MainScene::RegisterScreen(ScreenName::SharePopup, [](platform::GameObject& view) { return SharePopup::Build(view); });
     RegisterChoiceScreens();
+    RegisterFavoriteScreens();
     RegisterAccountScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
@@ -88,4 +185,9 @@ void RegisterAppScreens() {
     MainScene::RegisterScreen(ScreenName::BadgesExplanation,
                               [](platform::GameObject& view) { return view.AddComponent<BadgesExplanation>(); });
     MainScene::RegisterScreen(ScreenName::Mountain, [](platform::GameObject& view) { return view.AddComponent<Mountain>(); });
+    // Progress dashboard, its hub and the record-streak popup; the inbox.
+    RegisterScreen<DashboardLeaderbord>(ScreenName::DashboardLeaderbord);
+    RegisterScreen<Dashboard>(ScreenName::Dashboard);
+    RegisterScreen<HighestConsecutivePopup>(ScreenName::HighestConsecutivePopup);
+    RegisterScreen<Notifications>(ScreenName::Notifications);
 }

@@ -3,7 +3,9 @@
 
 #include <string>
 
-// Bodies of the challenge requests. The creation screens bear the first two names in their own folder.
+// Bodies of the challenge requests. The creation screens bear the first two names, so these two
+// records sit in the back end's Data namespace.
+namespace Data {
 
 struct ChallengeCreate {
     std::string name;
@@ -26,6 +28,8 @@ struct GroupChallengeCreate {
     int challenge_id = 0; // the group challenge repeated, 0 for a new one
 };
 JSON_RECORD(GroupChallengeCreate, challengeName, start_date, minutes, weeks, challenge_id)
+
+} // namespace Data
 
 struct ChallengeGet {
     int status = 0;

@@ -83,7 +83,7 @@ void ChallengesHandler::Construct(platform::DiContainer& container) {
 void ChallengesHandler::Create(const std::string& challengeName, const std::string& note, const std::string& date,
                                int minutes, int frequency, int days, int weeks, const std::string& opponent,
                                int immediate) {
-    ChallengeCreate record;
+    Data::ChallengeCreate record;
     record.name = challengeName;
     record.start_date = date;
     record.minutes = minutes;
@@ -108,7 +108,7 @@ void ChallengesHandler::OnCreateAnswer(const Answer& answer) {
 
 void ChallengesHandler::CreateGroup(const std::string& challengeName, const std::string& date, int minutes, int weeks,
                                     int challengeId) {
-    GroupChallengeCreate record;
+    Data::GroupChallengeCreate record;
     record.challengeName = challengeName;
     record.start_date = date;
     record.minutes = minutes;

@@ -329,9 +329,14 @@ void ConnectorBase::FillAccountData(const platform::JsonNode& answer) {
     platform::PlayerPrefs::SetInt(Strings::UserId, profile.user_id);
 
     if (platform::PlayerPrefs::HasKey(Strings::HowOften)) {
-        _goalData->stretch_status = platform::PlayerPrefs::GetInt(Strings::HowOften);
+        // The questionnaire stores -1 when no frequency was chosen; only a real choice (0 to 3)
+        // becomes the goal's stretch status, anything else is dropped.
+        const int howOften = platform::PlayerPrefs::GetInt(Strings::HowOften, -1);
         platform::PlayerPrefs::DeleteKey(Strings::HowOften);
-        if (auto goals = GoalConnector()) goals->UpdateGoal();
+        if (howOften >= 0 && howOften <= 3) {
+            _goalData->stretch_status = howOften;
+            if (auto goals = GoalConnector()) goals->UpdateGoal();
+        }
     }
 }
 

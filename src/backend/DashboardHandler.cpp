@@ -35,11 +35,13 @@ void DashboardHandler::Weekly(const std::string& date) { SendGraph("api/dashboar
 void DashboardHandler::Monthly(const std::string& date) { SendGraph("api/dashboard/monthly", date); }
 
 void DashboardHandler::SendGraph(const std::string& path, const std::string& date) {
+    const int request = ++_lastGraphRequest;
     SendPost(path, platform::ToJson(DashboardWeeklySend{date}), AuthorizedHeaders(),
-             [this](const Answer& answer) { OnGraphAnswer(answer); });
+             [this, request](const Answer& answer) { OnGraphAnswer(answer, request); });
 }
 
-void DashboardHandler::OnGraphAnswer(const Answer& answer) {
+void DashboardHandler::OnGraphAnswer(const Answer& answer, int request) {
+    _answeredGraphRequest = request;
     if (!PayloadReady(answer, FailureOf(OnGetDashboardReceived))) return;
     const JsonNode data = answer.Root["data"];
     DashboardWeek week;

@@ -26,6 +26,11 @@ public:
     void GetHighestConsecutiveDays();
     void GetLifeTimeData();
 
+    // Graph requests are numbered from 1 as they are sent; while the graph slot runs, AnsweredGraphRequest
+    // names the request being answered, so a caller can drop an answer it no longer waits for.
+    int LastGraphRequest() const { return _lastGraphRequest; }
+    int AnsweredGraphRequest() const { return _answeredGraphRequest; }
+
     DashboardCallback OnGetDashboardReceived;
     HistoryCallback OnGetHistoryReceived;
     DashboardCallback OnHighestConsecutiveDaysReceived;
@@ -33,11 +38,13 @@ public:
 
 private:
     void SendGraph(const std::string& path, const std::string& date);
-    void OnGraphAnswer(const Answer& answer);
+    void OnGraphAnswer(const Answer& answer, int request);
     void OnHistoryAnswer(const Answer& answer);
     void OnHighestConsecutiveDaysAnswer(const Answer& answer);
     void OnLifeTimeAnswer(const Answer& answer);
 
     std::shared_ptr<DashboardData> _dashboardData;
     std::shared_ptr<DashbordLeaderboardData> _dashbordLeaderboardData;
+    int _lastGraphRequest = 0;
+    int _answeredGraphRequest = 0;
 };

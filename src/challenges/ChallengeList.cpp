@@ -12,7 +12,15 @@
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/RecyclingListView.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/wiring/DiContainer.h"
+#include "shell/NavigationBar.h"
+#include "shell/ViewBuilder.h"
 #include "shell/ErrorTypes.h"
 #include "shell/ViewParts.h"
 #include "shell/model/Strings.h"
@@ -46,13 +54,15 @@ void ChallengeList::Construct(platform::DiContainer& container) {
 
 void ChallengeList::Awake() {
     ScreenBase::Awake();
+    BuildViews();
     if (!_info) {
         platform::GameObject* card = ViewParts::Child(gameObject(), InfoPopupName);
-        _info = ViewParts::On<ChallengeInfoPopup>(card);
+        _info = ChallengeInfoPopup::Build(*card);
         card->SetActive(false);
     }
     if (!_scroller) {
         platform::GameObject* list = ViewParts::Child(gameObject(), ListName);
+        if (auto* rect = dynamic_cast<platform::RectTransform*>(list->transform())) rect->SetSizeDelta({640.0f, 480.0f});
         ViewParts::On<platform::RecyclingListView>(list);
         _scroller = ViewParts::On<ChallengesScrollerController>(list);
         ViewParts::On<ReloadController>(list);
@@ -60,11 +70,130 @@ void ChallengeList::Awake() {
     SetUpScroller();
 }
 
+void ChallengeList::BuildViews() {
+    platform::GameObject* screen = gameObject();
+    if (!_newTab) {
+        platform::GameObject* tabs = ViewParts::Child(screen, TabsName);
+        auto* group = ViewParts::On<platform::ToggleGroup>(tabs);
+        const auto tab = [tabs, group](const std::string& name, const std::string& label) {
+            auto* toggle = ViewParts::Part<platform::Toggle>(tabs, name);
+            toggle->SetGroup(group);
+            ViewParts::Part<platform::Text>(toggle->gameObject(), "Label")->SetText(label);
+            return platform::Ref<platform::Toggle>(toggle);
+        };
+        _newTab = tab(NewTabName, "NEW");
+        _pendingTab = tab(PendingTabName, "PENDING");
+        _activeTab = tab(ActiveTabName, "ACTIVE");
+        _completedTab = tab(CompletedTabName, "COMPLETED");
+        // The group keeps one tab on; set quietly, the group has nothing to correct when it starts.
+        _newTab->SetIsOnWithoutNotify(true);
+        platform::GameObject* marker = ViewParts::Child(_pendingTab->gameObject(), PendingMarkerName);
+        _pendingContainer = marker;
+        _pendingLabel = ViewParts::Part<platform::Text>(marker, "Count");
+        _pendingBorder = ViewParts::Child(marker, "Border");
+        marker->SetActive(false);
+    }
+    if (!_newContainer) {
+        _newContainer = ViewParts::Child(screen, NewContainerName);
+        const auto button = [this](const std::string& name, const std::string& label) {
+            auto* made = ViewBuilder::BouncyButton(name, _newContainer.Get());
+            ViewBuilder::LabelOf(made)->SetText(label);
+            return platform::Ref<platform::Button>(made);
+        };
+        _challengeFriendButton = button(FriendButtonName, "Challenge a friend");
+        _challengeRuviButton = button(RuviButtonName, "Challenge the coach");
+        _challengeGroupButton = button(GroupButtonName, "Group challenge");
+        _newContainer->SetActive(false);
+    }
+    if (!_emptyPendingObject) {
+        const auto empty = [screen](const std::string& name, const std::string& text) {
+            platform::GameObject* made = ViewParts::Child(screen, name);
+            ViewParts::Part<platform::Text>(made, "Label")->SetText(text);
+            made->SetActive(false);
+            return platform::Ref<platform::GameObject>(made);
+        };
+        _emptyPendingObject = empty(EmptyPendingName, "No pending challenges");
+        _emptyActiveObject = empty(EmptyActiveName, "No active challenges");
+        _emptyCompletedObject = empty(EmptyCompletedName, "No completed challenges");
+    }
+    platform::Ref<ChallengeList> self(this);
+    const auto listen = [self](platform::Toggle* toggle, void (ChallengeList::*handler)(bool)) {
+        toggle->onValueChanged.RemoveAllListeners();
+        toggle->onValueChanged.AddListener([self, handler](bool on) {
+            if (self) (self.Get()->*handler)(on);
+        });
+    };
+    listen(_newTab.Get(), &ChallengeList::NewTabChanged);
+    listen(_pendingTab.Get(), &ChallengeList::PendingTabChanged);
+    listen(_activeTab.Get(), &ChallengeList::ActiveTabChanged);
+    listen(_completedTab.Get(), &ChallengeList::CompletedTabChanged);
+}
+
+void ChallengeList::OnEnable() {
+    ScreenBase::OnEnable();
+    platform::Ref<ChallengeList> self(this);
+    const auto connect = [self](platform::Button* button, void (ChallengeList::*handler)()) {
+        if (button) button->onClick.AddListener([self, handler] {
+            if (self) (self.Get()->*handler)();
+        });
+    };
+    connect(_challengeFriendButton.Get(), &ChallengeList::OnChallengeFriendClicked);
+    connect(_challengeRuviButton.Get(), &ChallengeList::OnChallengeRuviClicked);
+    connect(_challengeGroupButton.Get(), &ChallengeList::OnGroupChallengeClicked);
+}
+
+void ChallengeList::OnDisable() {
+    ScreenBase::OnDisable();
+    for (auto* button : {_challengeFriendButton.Get(), _challengeRuviButton.Get(), _challengeGroupButton.Get()})
+        if (button) button->onClick.RemoveAllListeners();
+}
+
+NavigationBar* ChallengeList::TabBar() {
+    if (!_navigationBar)
+        if (auto* bar = platform::GameObject::Find(NavigationBar::Name)) _navigationBar = bar->GetComponent<NavigationBar>();
+    return _navigationBar.Get();
+}
+
+void ChallengeList::Update() {
+    ScreenBase::Update();
+    auto* marker = _pendingContainer.Get();
+    auto* bar = marker ? TabBar() : nullptr;
+    if (!bar) return;
+    const bool pending = bar->PendingCount > 0;
+    marker->SetActive(pending);
+    if (!pending) return;
+    if (auto* border = _pendingBorder.Get()) border->SetActive(_currentTab == ChallengeTabs::Pending);
+    if (auto* label = _pendingLabel.Get()) label->SetText(std::to_string(bar->PendingCount));
+}
+
+void ChallengeList::HideEmptyStates() {
+    for (auto* empty : {_emptyPendingObject.Get(), _emptyActiveObject.Get(), _emptyCompletedObject.Get()})
+        if (empty) empty->SetActive(false);
+}
+
+void ChallengeList::ShowEmptyState() {
+    HideEmptyStates();
+    if (!_challengeData->ChallengesList.empty()) return;
+    platform::GameObject* empty = nullptr;
+    switch (_currentTab) {
+    case ChallengeTabs::Pending: empty = _emptyPendingObject.Get(); break;
+    case ChallengeTabs::Active: empty = _emptyActiveObject.Get(); break;
+    case ChallengeTabs::Completed: empty = _emptyCompletedObject.Get(); break;
+    default: break;
+    }
+    if (empty) empty->SetActive(true);
+}
+
+void ChallengeList::OpenTabToggle(platform::Toggle* toggle) {
+    // The toggle shows its tab; its handler runs even when it was on already.
+    if (toggle) toggle->SetIsOnWithoutNotify(true);
+}
+
 void ChallengeList::SetUpScroller() {
     auto* scroller = _scroller.Get();
     if (!scroller || !_challengeData) return;
     auto* view = scroller->GetComponent<platform::RecyclingListView>();
-    scroller->SetUp(_challengeData, view, this);
+    scroller->SetUp(_challengeData, _profileData, view, this);
     if (auto* reload = scroller->GetComponent<ReloadController>(); reload && view) reload->SetUp(*view, *scroller);
 }
 
@@ -77,18 +206,33 @@ void ChallengeList::Show(const GoToScreenSignal& gotoScreenSignal) {
     ScreenBase::Show(gotoScreenSignal);
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
     if (_analytics) _analytics->LogEvent("challenges_list_screen");
+    if (auto* container = _newContainer.Get()) container->SetActive(false);
     _currentTab = ChallengeTabs::None;
     switch (_challengeData->RedirectionTab) {
     case ChallengeTabs::None:
     case ChallengeTabs::New:
+        OpenTabToggle(_newTab.Get());
         NewTabChanged(false);
         NewTabChanged(true);
         break;
-    case ChallengeTabs::Pending: PendingTabChanged(true); break;
-    case ChallengeTabs::Active: ActiveTabChanged(true); break;
-    case ChallengeTabs::Completed: CompletedTabChanged(true); break;
+    case ChallengeTabs::Pending:
+        OpenTabToggle(_pendingTab.Get());
+        PendingTabChanged(false);
+        PendingTabChanged(true);
+        break;
+    case ChallengeTabs::Active:
+        OpenTabToggle(_activeTab.Get());
+        ActiveTabChanged(false);
+        ActiveTabChanged(true);
+        break;
+    case ChallengeTabs::Completed:
+        OpenTabToggle(_completedTab.Get());
+        CompletedTabChanged(false);
+        CompletedTabChanged(true);
+        break;
     default: break; // no other opener names a tab the list has
     }
+    if (auto* bar = TabBar()) bar->UpdateNotificationsBadge();
 }
 
 void ChallengeList::UnreadCount() {
@@ -100,12 +244,19 @@ void ChallengeList::UnreadCount() {
     _notificationsHandler->GetTotalUnread();
 }
 
-void ChallengeList::OnGetTotalUnread(bool, int, int pending) { _pendingCount = pending; }
+void ChallengeList::OnGetTotalUnread(bool, int, int pending) {
+    _pendingCount = pending;
+    if (auto* bar = TabBar()) bar->UpdateNotificationsBadge();
+    if (auto* marker = _pendingContainer.Get(); marker && pending > 0) marker->SetActive(true);
+    if (auto* label = _pendingLabel.Get()) label->SetText(std::to_string(pending));
+}
 
 void ChallengeList::NewTabChanged(bool isActive) {
     UnreadCount();
     if (_currentTab == ChallengeTabs::New && isActive) return;
+    if (auto* container = _newContainer.Get()) container->SetActive(isActive);
     if (!isActive) return;
+    HideEmptyStates();
     if (auto* scroller = _scroller.Get(); scroller && _currentTab != ChallengeTabs::New) scroller->ForgetPosition();
     _currentTab = ChallengeTabs::New;
     ClearList();
@@ -128,6 +279,7 @@ void ChallengeList::CompletedTabChanged(bool isActive) {
 }
 
 void ChallengeList::OpenListTab(ChallengeTabs tab, ChallengeStates state) {
+    HideEmptyStates();
     ShowLoading(true);
     if (auto* scroller = _scroller.Get(); scroller && _currentTab != tab) scroller->ForgetPosition();
     _currentTab = tab;
@@ -182,6 +334,7 @@ void ChallengeList::GetAllResponse(bool success, const std::string& message, int
         if (_currentPage > 0) --_currentPage;
         data.DetailsIndex = -1;
         Load(RememberedRow());
+        ShowEmptyState();
         return;
     }
     ChallengeListRows::AddSyntheticRows(data.ChallengesList, _currentTab, data.TotalCount);
@@ -205,6 +358,7 @@ void ChallengeList::GetAllResponse(bool success, const std::string& message, int
         }
         break;
     }
+    ShowEmptyState();
 }
 
 void ChallengeList::ShowCard(const std::string& textKey, const std::string& headerKey, bool stars,

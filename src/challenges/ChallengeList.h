@@ -8,7 +8,14 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Button;
+class GameObject;
+class Text;
+class Toggle;
+} // namespace platform
 class AppNotificationsHandler;
+class NavigationBar;
 class ChallengeInfoPopup;
 class ChallengesScrollerController;
 class ChallengesHandler;
@@ -22,10 +29,26 @@ class ChallengeList : public ScreenBase {
 public:
     inline static const std::string InfoPopupName = "ChallengeInfoPopup";
     inline static const std::string ListName = "List";
+    inline static const std::string TabsName = "Tabs";
+    inline static const std::string NewTabName = "NewTab";
+    inline static const std::string PendingTabName = "PendingTab";
+    inline static const std::string ActiveTabName = "ActiveTab";
+    inline static const std::string CompletedTabName = "CompletedTab";
+    inline static const std::string NewContainerName = "NewContainer";
+    inline static const std::string FriendButtonName = "ChallengeFriend";
+    inline static const std::string RuviButtonName = "ChallengeRuvi";
+    inline static const std::string GroupButtonName = "ChallengeGroup";
+    inline static const std::string EmptyPendingName = "EmptyPending";
+    inline static const std::string EmptyActiveName = "EmptyActive";
+    inline static const std::string EmptyCompletedName = "EmptyCompleted";
+    inline static const std::string PendingMarkerName = "PendingMarker";
     static constexpr int Take = 10;
 
     void Construct(platform::DiContainer& container) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
     void Show(const GoToScreenSignal& gotoScreenSignal) override;
 
     void NewTabChanged(bool isActive);
@@ -61,6 +84,13 @@ public:
     int PendingCount() const { return _pendingCount; }
 
     platform::Ref<ChallengeInfoPopup> _info;
+    platform::Ref<platform::Toggle> _newTab, _pendingTab, _activeTab, _completedTab;
+    platform::Ref<platform::GameObject> _newContainer;
+    platform::Ref<platform::Button> _challengeFriendButton, _challengeRuviButton, _challengeGroupButton;
+    platform::Ref<platform::GameObject> _emptyPendingObject, _emptyActiveObject, _emptyCompletedObject;
+    platform::Ref<platform::GameObject> _pendingContainer, _pendingBorder;
+    platform::Ref<platform::Text> _pendingLabel;
+    platform::Ref<NavigationBar> _navigationBar;
     platform::Ref<ChallengesScrollerController> _scroller;
 
 private:
@@ -74,6 +104,12 @@ private:
     void RespondThenCard(int challengeId, int status, bool group, const std::string& textKey, bool stars);
     void UnreadCount();
     void SetUpScroller();
+    void BuildViews();
+    void HideEmptyStates();
+    // The current tab's empty-state view when no row is held.
+    void ShowEmptyState();
+    void OpenTabToggle(platform::Toggle* toggle);
+    NavigationBar* TabBar();
     int RememberedRow() const;
     void RespondAll(int status);
     // A nudge's answer reloads the Active tab, whatever it says.

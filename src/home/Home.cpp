@@ -14,6 +14,7 @@
 #include "backend/ProfileData.h"
 #include "backend/RoutineData.h"
 #include "backend/RoutineHandler.h"
+#include "home/ChibiRuviScreen.h"
 #include "home/Wheel.h"
 #include "home/WheelMath.h"
 #include "platform/runtime/Application.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Tween.h"
+#include "platform/runtime/WaitForEndOfFrame.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "shell/AdjustHelper.h"
 #include "shell/model/DeviceIdHelper.h"
@@ -45,6 +47,15 @@
 #include <algorithm>
 
 namespace {
+
+// The list tab a forced flow of a challenge tab opens on.
+std::optional<ChallengeTabs> ChallengeTabOf(const std::string& screen) {
+    if (screen == "Challenge_New") return ChallengeTabs::New;
+    if (screen == "Challenge_Pending") return ChallengeTabs::Pending;
+    if (screen == "Challenge_Active") return ChallengeTabs::Active;
+    if (screen == "Challenge_Completed") return ChallengeTabs::Completed;
+    return std::nullopt;
+}
 
 platform::RectTransform* RectOf(platform::GameObject* object) {
     return static_cast<platform::RectTransform*>(object->transform());
@@ -122,6 +133,7 @@ void Home::Construct(platform::DiContainer& container) {
     _challengesHandler = container.TryResolve<ChallengesHandler>();
     _languagesHandler = container.TryResolve<LanguagesHandler>();
     _chibiRuviHandler = container.TryResolve<ChibiRuviHandler>();
+    _chibiRuviData = container.TryResolve<ChibiRuviData>();
     _goalData = container.TryResolve<GoalData>();
     _routineData = container.TryResolve<RoutineData>();
     _challengeData = container.TryResolve<ChallengeData>();
@@ -530,9 +542,117 @@ void Home::GoalReachedCheck() {
 }
 
 void Home::PlayChibi() {
+    _goalReachedSheetShown = false;
     // A forced run in progress keeps the tab bar until it ends.
     if (ChibiForcedPlaying) return;
-    EnableTabBar();
+    if (!_chibiRuviData || !_chibiRuviData->gotChibies || !_chibiRuviHandler || ChibiForcedPlayed) {
+        EnableTabBar();
+        return;
+    }
+    ChibiForcedPlaying = true;
+    _chibiForcedQueue.clear();
+    const int accountType = _chibiRuviHandler->FlowAccountType();
+    const std::string email = _profileData ? _profileData->email : std::string();
+    for (const ChibiRuviMsg& flow : _chibiRuviData->messages) {
+        if (!flow.forced || flow.phrases.empty()) continue;
+        if (ChibiRuviScreen::FlowList::Load(email).Contains(flow.chibi_flow_id)) continue;
+        if (flow.phrases.front().account_type == accountType) _chibiForcedQueue.push_back(flow);
+    }
+    if (_chibiForcedQueue.empty()) {
+        EndForcedRun();
+        return;
+    }
+    StartCoroutine(Co_PlayForced());
+}
+
+std::optional<::ScreenName> Home::ForcedFlowScreen(const std::string& screen) {
+    if (screen == "Home_Group") return ::ScreenName::Home;
+    if (screen.rfind("Challenge_", 0) == 0 && ChallengeTabOf(screen)) return ::ScreenName::ChallengeList;
+    if (screen == "EarnedPoints") return ::ScreenName::RoutineEnd;
+    const auto named = ScreenNames::Parse(screen);
+    // A flow may only lead to a screen the scene has.
+    if (named && !platform::GameObject::Find(ScreenNames::Name(*named))) return std::nullopt;
+    return named;
+}
+
+platform::Coroutine Home::Co_PlayForced() {
+    co_await platform::WaitForEndOfFrame();
+    while (!_chibiForcedQueue.empty()) {
+        const ChibiRuviMsg flow = _chibiForcedQueue.front();
+        _chibiForcedQueue.pop_front();
+        const auto target = ForcedFlowScreen(flow.screen);
+        if (!target) {
+            platform::Log::Warning("Coach guide: forced flow " + std::to_string(flow.chibi_flow_id) +
+                                   " names no screen \"" + flow.screen + "\"; skipped");
+            continue;
+        }
+        if (*target == ::ScreenName::Home) {
+            GoToScreen(::ScreenName::Home, ::ScreenName::Home);
+        } else if (*target == ::ScreenName::ChallengeList) {
+            if (_challengeData) _challengeData->RedirectionTab = *ChallengeTabOf(flow.screen);
+            GoToScreen(::ScreenName::ChallengeList);
+        } else if (*target == ::ScreenName::RoutineEnd && flow.screen == "EarnedPoints") {
+            if (_routineData) {
+                _routineData->UpdateHistorySuccess = true;
+                _routineData->Success = true;
+            }
+            GoToScreen(::ScreenName::RoutineEnd);
+        } else {
+            GoToScreen(*target);
+        }
+        platform::Ref<Home> self(this);
+        if (!PlayGuideFlow(flow.screen, true, [self] {
+                if (self) self->PlayNextForced();
+            }))
+            EndForcedRun(false);
+        co_return;
+    }
+    EndForcedRun();
+}
+
+void Home::PlayNextForced() {
+    if (!_chibiForcedQueue.empty()) {
+        StartCoroutine(Co_PlayForced());
+        return;
+    }
+    EndForcedRun();
+}
+
+void Home::EndForcedRun(bool homeMessages) {
+    ChibiForcedPlayed = true;
+    ChibiForcedPlaying = false;
+    if (homeMessages)
+        HomeMessages();
+    else
+        EnableTabBar();
+}
+
+void Home::HomeMessages() {
+    if (!_chibiRuviHandler) {
+        EnableTabBar();
+        return;
+    }
+    platform::Ref<Home> self(this);
+    if (!PlayGuideFlow(ScreenNames::Name(::ScreenName::Home), false, [self] {
+            if (self) self->HomeMessages();
+        }))
+        EnableTabBar();
+}
+
+bool Home::PlayGuideFlow(const std::string& screen, bool forced, Action then) {
+    bool found = false;
+    int flowId = -1;
+    // The service answers before it returns.
+    _chibiRuviHandler->OnChibiRuviResponse = [&found, &flowId](bool status, const std::string&, int id) {
+        found = status;
+        flowId = id;
+    };
+    _chibiRuviHandler->GetChibiRuvi(screen, forced);
+    _chibiRuviHandler->OnChibiRuviResponse = nullptr;
+    if (!found) return false;
+    ShowPopup(::ScreenName::ChibiRuvi, std::move(then), nullptr, std::to_string(flowId), std::string());
+    _chibiRuviHandler->SendVisitedRuvi({flowId});
+    return true;
 }
 
 void Home::TryAgain() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "backend/ChibiRuviData.h"
 #include "home/model/HomeState.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/CoroutineHandle.h"
@@ -6,6 +7,8 @@
 #include "shell/model/PlatformSettings.h"
 #include "shell/ScreenBase.h"
 
+#include <deque>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,8 +83,11 @@ public:
     bool HomeScreenActive() const { return IsActive; }
     // Chain step 6: after the intro animation.
     void AfterHomeScreenAnimation();
-    // The coach guide's forced run; for now the chain ends here.
+    // The coach guide's forced run: every forced flow not yet recorded as shown, each on its
+    // screen, then the home screen's own messages; the tab bar unlocks when they are over.
     void PlayChibi();
+    // The screen a forced flow plays on, or none for a name the app has no screen for.
+    static std::optional<::ScreenName> ForcedFlowScreen(const std::string& screen);
     void TryAgain();
 
     void OnStartClicked();
@@ -136,6 +142,15 @@ private:
     std::function<void()> Bounded(float seconds, void (Home::*then)());
     platform::Coroutine Co_Bound(std::shared_ptr<bool> done, float seconds, void (Home::*then)());
 
+    // The coach guide.
+    platform::Coroutine Co_PlayForced();
+    void PlayNextForced();
+    // The run is over; the home screen's messages follow unless a flow could not be matched.
+    void EndForcedRun(bool homeMessages = true);
+    void HomeMessages();
+    // Asks the guide service for the screen's flow and opens the overlay on it; false when none.
+    bool PlayGuideFlow(const std::string& screen, bool forced, Action then);
+
     // The intro animation and the dial spin.
     platform::Coroutine Co_IntroAnimation();
     platform::Coroutine Co_Spin();
@@ -172,5 +187,6 @@ private:
     platform::CoroutineHandle _spinCoorutine;
     platform::CoroutineHandle _introCoorutine;
     bool _goalReachedSheetShown = false;
+    std::deque<ChibiRuviMsg> _chibiForcedQueue;
     bool _remoteConfigStarted = false;
 };

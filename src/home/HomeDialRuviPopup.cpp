@@ -1,5 +1,7 @@
 #include "home/HomeDialRuviPopup.h"
 
+#include "home/BallonAnimation.h"
+#include "platform/runtime/WaitForSeconds.h"
 #include "platform/ui/Button.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Text.h"
@@ -10,7 +12,8 @@ HomeDialRuviPopup* HomeDialRuviPopup::Build(platform::GameObject& view) {
     auto* popup = view.AddComponent<HomeDialRuviPopup>();
     popup->_leftContainer = ViewBuilder::Container(ContainerName, &view);
     auto* panel = popup->_leftContainer->gameObject();
-    ViewBuilder::Label("Text", panel)->SetText("Turn the dial or tap a number to choose your minutes. Need a hand?");
+    popup->_chibiRuviBalloon = ViewBuilder::View(BalloonName, panel)->AddComponent<BallonAnimation>();
+    ViewBuilder::Label("Text", popup->_chibiRuviBalloon->gameObject())->SetText("Turn the dial or tap a number to choose your minutes. Need a hand?");
     popup->_yesButton = ViewBuilder::BouncyButton(YesName, panel);
     ViewBuilder::LabelOf(popup->_yesButton.Get())->SetText("YES");
     popup->_noButton = ViewBuilder::BouncyButton(NoName, panel);
@@ -44,6 +47,13 @@ void HomeDialRuviPopup::Show(const GoToScreenSignal& gotoScreenSignal) {
         container->InstantHide();
         container->Show();
     }
+    StopCoroutine(_balloonWait);
+    _balloonWait = StartCoroutine(Co_StartBalloon());
+}
+
+platform::Coroutine HomeDialRuviPopup::Co_StartBalloon() {
+    co_await platform::WaitForSeconds(BalloonWait);
+    if (auto* balloon = _chibiRuviBalloon.Get()) balloon->StartAnimation(true);
 }
 
 void HomeDialRuviPopup::OnYesClicked() { Answer(_yesAction); }
@@ -55,4 +65,6 @@ void HomeDialRuviPopup::Answer(const Action& action) {
     IsActive = false;
     if (Action run = action) run();
     PlayHideAnimation(true);
+    if (auto* balloon = _chibiRuviBalloon.Get()) balloon->StopAnimation();
+    StopCoroutine(_balloonWait);
 }

@@ -55,6 +55,7 @@ int DemoServer::LoadRoutes(Server& server, const std::filesystem::path& demoFold
         platform::Log::Error("demo back end: routes.json is not a JSON object");
         return 0;
     }
+    const std::string media = server.BaseUrl() + "media/";
     int added = 0;
     for (const auto& item : table.items()) {
         // Named references, not a structured binding: the answer loader below captures the route.
@@ -75,6 +76,10 @@ int DemoServer::LoadRoutes(Server& server, const std::filesystem::path& demoFold
                 platform::Log::Warning("demo back end: missing answer file " + path.string());
                 return false;
             }
+            // Answers that carry whole media addresses name the server's own media folder.
+            for (auto at = into.Body.find(MediaPlaceholder); at != std::string::npos;
+                 at = into.Body.find(MediaPlaceholder, at + media.size()))
+                into.Body.replace(at, MediaPlaceholder.size(), media);
             into.ContentType = ContentTypeFor(path);
             into.ContentType = route.value("contentType", into.ContentType);
             return true;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace loopback {
 
@@ -13,9 +14,11 @@ namespace loopback {
 //                 {"key": "status", "files": {"0": "a.json"}} picks the file by a body value.
 //   answers/      the answer bodies
 //   media/        served as static files under "/media/" (voice clips, pictures)
+// In an answer body, "{{media}}" stands for the server's media base address.
 // So the app's back-end base address is BaseUrl() and its media base address BaseUrl() + "media/".
 class DemoServer {
 public:
+    inline static const std::string MediaPlaceholder = "{{media}}";
     static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder);
     // Adds the routes of demoFolder/routes.json to server; returns how many. A broken table or
     // a missing answer file is logged and skipped.

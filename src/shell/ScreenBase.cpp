@@ -379,5 +379,6 @@ void ScreenBase::OnChibiRuviResponse(bool status, const std::string& screen, int
         if (self && HomeState::ChibiForcedPlayed) self->StartCoroutine(self->Co_GetChibi(self->_lastChibiScreen));
     };
     if (_hooks && _hooks->FlowPicked) _hooks->FlowPicked(id);
-    ShowPopup(::ScreenName::ChibiRuvi, std::move(nextCallback), nullptr, std::string());
+    // The overlay plays the flow of this id.
+    ShowPopup(::ScreenName::ChibiRuvi, std::move(nextCallback), nullptr, std::to_string(id), std::string());
 }

@@ -210,12 +210,15 @@ protected:
         for (ScreenName probe : {ScreenName::Home, ScreenName::Routine, ScreenName::FriendPoints,
                                  ScreenName::ForgotPassword})
             Register<ProbeScreen>(probe);
+        RegisterLaterScreens();
         BuildProject();
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);
         Bus().Subscribe<GoToScreenSignal>([this](const GoToScreenSignal& signal) { _signals.push_back(signal); });
         Step();
     }
+    // Screens a derived fixture builds in place of the probes above.
+    virtual void RegisterLaterScreens() {}
     // The project container alone, for tests that set something up before the scene opens.
     void BuildProject() {
         if (ProjectContext::IsBuilt()) return;

@@ -45,6 +45,8 @@ TEST_F(AppConsoleRoad, GoShowsAScreenAsItsOwnNavigationDoes) {
     StartApp();
     EXPECT_FALSE(Run("go Rate").Ok) << "the loading scene runs; there is no main scene to navigate in yet";
     ASSERT_TRUE(Runs("expect Intro 15"));
+    // Intro routes a signed-out user by itself; that navigation is not the one under test.
+    ASSERT_TRUE(Runs("expect Signup 30"));
     auto bus = MainBus();
     ASSERT_NE(bus, nullptr);
     std::vector<GoToScreenSignal> fired;

@@ -42,6 +42,9 @@ add_app_script_test(SecondRunKeepsTheDataFolder shows-intro.txt 0
   -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/shows-intro.txt)
 # The routine player, entered as the overview enters it, builds the demo routine and starts it.
 add_app_script_test(PlayerStartsTheDemoRoutine routine-start.txt 0)
+# The account's pages: settings, the profile saved, the language popup, feedback sent, sign-out.
+add_app_script_test(SettingsProfileFeedbackThenSignOut settings-profile-feedback-signout.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Settings\;\\[screen\\] ProfileEdit\;\\[screen\\] Profile\;\\[screen\\] LanguagePopup\;\\[screen\\] FeedbackSent\;\\[screen\\] Login")
 # The first routine played with its controls: each pose's voice cue and caption reach the terminal.
 add_app_script_test(PlayerPlaysTheDemoRoutineWithItsControls routine-play.txt 0
   "-DEXPECT_OUTPUT=\\[voice\\] demo_side_bend\;Reach your left arm over your head\;\\[voice\\] demo_forward_fold\;Fold forward from your hips\;\\[voice\\] demo_low_lunge\;Step your left foot forward")
@@ -49,6 +52,14 @@ add_app_script_test(PlayerPlaysTheDemoRoutineWithItsControls routine-play.txt 0
 add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.txt 0)
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
+
+# The progress tab's hub, the dashboard's week, month and history tabs, and a notice followed from the inbox.
+add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] DashboardLeaderbord\;Your longest streak: 14 days\;\\[screen\\] Dashboard\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\\[screen\\] Notifications\;\\[Notice205\\] \"You moved up\"\;\\[screen\\] ChallengeList")
+# The challenges tab: Pending with its rows, an accept and its card, a coach challenge opening the
+# Active tab, a group challenge and its invitation, back on Pending.
+add_app_script_test(ChallengesAcceptCoachAndGroupInvitation challenges-road.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] PendingTab\;\\[Accept101\\] \"ACCEPT\"\;\\[AcceptAll\\] \"ACCEPT ALL\"\;\"You accepted the challenge. Let's get stretching!\"\;\\[screen\\] ChallengeCreate\n\;\"Coach Ruvi\"\;\\[x\\] ActiveTab\;\\[NudgeAll\\]\;\\[screen\\] GroupChallengeCreate\;\"Invite your group\"\;\"Join my group stretching challenge! https://challenges.example.org/join\\?code=DEMO108&user_from=1\"\;\"Invitation ready\"")
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
@@ -59,3 +70,18 @@ if(TARGET devplayer)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunDevPlayer.cmake)
   set_tests_properties(DevPlayer.PlaysTheDemoRoutineToItsEnd PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
 endif()
+
+# The favourites list: the demo's favourites as rows, the first played again in the player.
+add_app_script_test(FavoriteReplaysInThePlayer favorites-replay.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Favorites\;Morning Reach\;3 Min\;\\[screen\\] Routine")
+
+# The overview's tour toggle, a stop picked in the picker, and the routine played at that stop.
+add_app_script_test(TourStopPickedPlaysTheRoutineThere tour-stop-routine.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] TourStops\;You are now in Lethbridge\;\\[screen\\] Routine\;The Sundial\;\\[voice\\] Sundial_welcome")
+# The onboarding periphery: the questionnaire, the lobby and its video, the story pages.
+add_app_script_test(QuestionnaireLeadsToSignup before-signup.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] Why0\;\\[x\\] Often1\;\\[screen\\] BeforeSignUp.*\\[screen\\] Signup")
+add_app_script_test(LobbySoundThenVideoSkippedToSignup lobby-video-skip.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Lobby.*\\[screen\\] OnBoardingVideo1.*\\[screen\\] Signup")
+add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] OnBoarding\n.*\\[screen\\] OnBoardingPart1\n.*\"An affordable solution\".*\\[screen\\] Signup")

@@ -35,12 +35,13 @@ TEST_F(DemoBoardsAnswers, EveryAnswerIsASuccessAndEveryRowIsRead) {
     ASSERT_EQ(_tours->Tours[0].Stops.size(), 1u);
     EXPECT_EQ(_tours->Tours[0].Stops[0].Id, 1);
     EXPECT_EQ(_tours->Tours[1].Id, 3);
-    EXPECT_EQ(_tours->Tours[1].Stops.size(), 3u);
+    // Twelve stops or more: the stop picker takes fewer for an answer cut short.
+    EXPECT_GE(_tours->Tours[1].Stops.size(), 12u);
     EXPECT_EQ(_tours->SelectedSceneName, "Teepee");
     EXPECT_NE(_tours->SelectedStopId, 1) << "1 is the gym";
     EXPECT_EQ(_tours->LastStopId, 1);
     ASSERT_EQ(_dashboard->DataPerWeek.size(), 1u);
-    EXPECT_EQ(_dashboard->DataPerWeek[0].Days.size(), 7u);
+    EXPECT_EQ(_dashboard->DataPerWeek[0].Days.size(), 8u) << "the Saturday before, then Sunday to Saturday";
     ASSERT_TRUE(_dashboard->History.has_value());
     EXPECT_EQ(_dashboard->History->size(), 4u) << "every date form of the demo history is read";
     EXPECT_EQ(_dashboard->HighestConsecutiveDays, 14);

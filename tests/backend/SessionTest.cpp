@@ -93,6 +93,29 @@ TEST_F(Session, OnboardingFrequencyBecomesAGoalUpdateAfterSignIn) {
     EXPECT_EQ(Received("POST", "/api/goals/update").size(), 1u) << "only once per questionnaire";
 }
 
+TEST_F(Session, OnboardingFrequencyOutsideTheChoicesIsDroppedNotSent) {
+    RouteJson("POST", "/api/goals/update", R"({"message":"ok"})");
+    for (int stored : {-1, 4, 99}) {
+        SCOPED_TRACE(stored);
+        _goal->stretch_status = 2;
+        PlayerPrefs::SetInt("HowOften", stored);
+        _goals->FillAccountData(JsonNode::Parse(R"({"user":{"user_id":5,"email":"a@b.c"}})"));
+        Settle();
+        EXPECT_FALSE(PlayerPrefs::HasKey("HowOften"));
+        EXPECT_EQ(_goal->stretch_status, 2);
+    }
+    EXPECT_TRUE(Received("POST", "/api/goals/update").empty());
+    // The edges of the choices are sent.
+    for (int stored : {0, 3}) {
+        PlayerPrefs::SetInt("HowOften", stored);
+        _goals->FillAccountData(JsonNode::Parse(R"({"user":{"user_id":5,"email":"a@b.c"}})"));
+        Settle();
+        auto updates = Received("POST", "/api/goals/update");
+        ASSERT_FALSE(updates.empty());
+        EXPECT_EQ(nlohmann::json::parse(updates.back().Body)["stretch_status"], stored);
+    }
+}
+
 TEST_F(Session, BirthdayOnTwentyNinthFebruaryIsOnlyThatDay) {
     struct Case {
         const char* birthdate;

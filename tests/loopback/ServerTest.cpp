@@ -183,3 +183,15 @@ TEST(DemoServer, ShippedRouteTableIsReadable) {
 }
 
 } // namespace
+
+TEST(DemoServer, MediaPlaceholderBecomesTheServersMediaAddress) {
+    TempFolder folder;
+    folder.Write("routes.json", R"({"GET /api/clip": {"file": "clip.json"}})");
+    folder.Write("answers/clip.json", R"({"a":"{{media}}x.mp3","b":"{{media}}y/z.png"})");
+    auto server = loopback::DemoServer::Start(folder.Path());
+    httplib::Client client("127.0.0.1", server->Port());
+    auto answer = client.Get("/api/clip");
+    ASSERT_TRUE(answer);
+    const std::string media = server->BaseUrl() + "media/";
+    EXPECT_EQ(answer->body, R"({"a":")" + media + R"(x.mp3","b":")" + media + R"(y/z.png"})");
+}

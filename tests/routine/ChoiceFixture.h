@@ -4,6 +4,7 @@
 #include "backend/ChibiRuviData.h"
 #include "backend/ChibiRuviHandler.h"
 #include "backend/CustomizeRoutineData.h"
+#include "backend/FavoritesHandler.h"
 #include "backend/GoalData.h"
 #include "backend/GoalHandler.h"
 #include "backend/HttpData.h"
@@ -67,6 +68,7 @@ public:
         container.BindSingle<ToursHandler>();
         container.BindSingle<LanguagesHandler>();
         container.BindSingle<ChibiRuviHandler>();
+        container.BindSingle<FavoritesHandler>();
         container.BindInstance(_settings);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "account/AccountSettings.h"
+#include "account/LocalSignOut.h"
 #include "backend/ConnectorBase.h"
 #include "backend/HttpData.h"
 #include "home/model/HomeState.h"
@@ -26,6 +27,7 @@ inline void ResetProcessState() {
     DeviceIdHelper::Reset();
     Strings::Reset();
     AccountSettings::Reset();
+    LocalSignOut::Reset();
     // Back-end client: no base address, no logout or after-refresh action, nothing waiting for a refresh.
     ConnectorBase::ResetStatics();
     HttpData::URL.clear();

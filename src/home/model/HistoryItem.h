@@ -10,4 +10,7 @@ struct HistoryItem {
     int FriendPoints = 0;
     // The minutes stretched that day.
     int Offset = 0;
+
+    // The row's height in the history list.
+    float Height() const { return 50.0f; }
 };

@@ -1,0 +1,47 @@
+#include "account/SoundCheck.h"
+
+#include "platform/locale/Localization.h"
+#include "platform/ui/Text.h"
+#include "platform/wiring/DiContainer.h"
+#include "shell/AudioHandler.h"
+#include "shell/ViewBuilder.h"
+
+void SoundCheck::Construct(platform::DiContainer& container) {
+    ScreenBase::Construct(container);
+    _audioHandler = container.TryResolve<AudioHandler>();
+}
+
+void SoundCheck::Awake() {
+    if (_yesButton) return;
+    ViewBuilder::Label("Question", gameObject())->SetText(platform::Localization::Get("SoundCheck/Question"));
+    _yesButton = ViewBuilder::BouncyButton(YesName, gameObject());
+    ViewBuilder::LabelOf(_yesButton.Get())->SetText(platform::Localization::Get("SoundCheck/Yes"));
+    _noButton = ViewBuilder::BouncyButton(NoName, gameObject());
+    ViewBuilder::LabelOf(_noButton.Get())->SetText(platform::Localization::Get("SoundCheck/No"));
+}
+
+void SoundCheck::OnEnable() {
+    ScreenBase::OnEnable();
+    platform::Ref<SoundCheck> self(this);
+    _yesButton->onClick.AddListener([self] {
+        if (self && self->IsActive) self->OnYesClicked();
+    });
+    _noButton->onClick.AddListener([self] {
+        if (self && self->IsActive) self->OnNoClicked();
+    });
+}
+
+void SoundCheck::OnDisable() {
+    ScreenBase::OnDisable();
+    if (_yesButton) _yesButton->onClick.RemoveAllListeners();
+    if (_noButton) _noButton->onClick.RemoveAllListeners();
+}
+
+void SoundCheck::OnYesClicked() { Answer(true); }
+
+void SoundCheck::OnNoClicked() { Answer(false); }
+
+void SoundCheck::Answer(bool soundOn) {
+    if (_audioHandler) _audioHandler->IsOn = soundOn;
+    GoToScreen(ScreenName::Landing);
+}
