@@ -11,6 +11,10 @@
 #include "account/StretchingStyle.h"
 #include "account/VersionPopup.h"
 #include "app/ProjectInstaller.h"
+#include "challenges/ChallengeDetails.h"
+#include "challenges/GroupChallengeDetails.h"
+#include "challenges/Leaderboard.h"
+#include "challenges/LeaderboardFilters.h"
 #include "home/Badges.h"
 #include "home/BadgesExplanation.h"
 #include "home/Mountain.h"
@@ -88,4 +92,9 @@ void RegisterAppScreens() {
     MainScene::RegisterScreen(ScreenName::BadgesExplanation,
                               [](platform::GameObject& view) { return view.AddComponent<BadgesExplanation>(); });
     MainScene::RegisterScreen(ScreenName::Mountain, [](platform::GameObject& view) { return view.AddComponent<Mountain>(); });
+    // Leaderboards and challenge details.
+    RegisterScreen<Leaderboard>(ScreenName::Leaderboard);
+    RegisterScreen<LeaderboardFilters>(ScreenName::LeaderboardFilters);
+    RegisterScreen<ChallengeDetails>(ScreenName::ChallengeDetails);
+    RegisterScreen<GroupChallengeDetails>(ScreenName::GroupChallengeDetails);
 }
