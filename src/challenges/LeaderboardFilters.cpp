@@ -220,12 +220,10 @@ void LeaderboardFilters::LoadData(bool dateNow) {
     _leaderboardsData->Members.clear();
     ShowLoading(true);
     const std::string date = GetDate(dateNow);
-    const int generation = ++_requestGeneration;
     platform::Ref<LeaderboardFilters> self(this);
-    _leaderboardsHandler->OnGetTopTenLeaderbordByFilterResponse = [self, generation](bool success,
-                                                                                   const std::string& message) {
-        if (!self || generation != self->_requestGeneration) return;
-        self->OnGetTopTenLeaderbordByFilterResponse(success, message);
+    // The connector reads only the answer to its latest request, so this slot never sees an earlier load's.
+    _leaderboardsHandler->OnGetTopTenLeaderbordByFilterResponse = [self](bool success, const std::string& message) {
+        if (self) self->OnGetTopTenLeaderbordByFilterResponse(success, message);
     };
     _leaderboardsHandler->GetTopTenLeaderbordByFilter(static_cast<int>(_currentLeaderbordTab), CurrentPeriod(), date);
     if (auto* scroll = _leaderbordsScrolls[static_cast<std::size_t>(_currentLeaderbordTab)].Get())

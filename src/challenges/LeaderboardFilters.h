@@ -97,8 +97,6 @@ private:
     LeaderbordFiltersTabs _currentLeaderbordTab = LeaderbordFiltersTabs::Minutes;
     DashboardTabs _currentDashboardTab = DashboardTabs::Weekly;
     bool _callInProgress = false;
-    // Counts the loads; an answer to an earlier load that comes after a later one was asked for is dropped.
-    int _requestGeneration = 0;
     // The opening switches toggles on without loading or logging.
     bool _quiet = false;
     std::vector<platform::Ref<LeaderboardMember>> leaderboardMembers;
