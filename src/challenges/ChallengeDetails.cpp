@@ -31,13 +31,32 @@ platform::RawImage* Avatar(const std::string& name, platform::GameObject* parent
     return ViewBuilder::View(name, mask->gameObject())->AddComponent<platform::RawImage>();
 }
 
-platform::RectTransform* Bar(const std::string& name, platform::GameObject* parent, platform::Image*& fill) {
-    auto* bar = ViewBuilder::View(name, parent);
-    auto* rect = bar->GetComponent<platform::RectTransform>();
-    rect->SetSizeDelta({ChallengeDetails::BarWidth, 20.0f});
-    fill = ViewBuilder::Picture("Fill", bar);
-    fill->SetType(platform::Image::Type::Filled);
-    return rect;
+// The parts of one member's side, each named after the side.
+struct Side {
+    platform::Text *Status, *Points, *Days;
+    platform::RawImage *Picture, *SmallPicture;
+    platform::Image *Winner, *Fill;
+    platform::RectTransform* Bar;
+    platform::GameObject *Marker, *Today, *TodayMarker;
+};
+
+Side BuildSide(const std::string& prefix, platform::GameObject* parent) {
+    Side side{};
+    side.Status = ViewBuilder::Label(prefix + "Status", parent);
+    side.Points = ViewBuilder::Label(prefix + "Points", parent);
+    side.Days = ViewBuilder::Label(prefix + "Days", parent);
+    side.Picture = Avatar(prefix + "Picture", parent);
+    side.SmallPicture = Avatar(prefix + "SmallPicture", parent);
+    side.Winner = ViewBuilder::Picture(prefix + "Winner", parent);
+    auto* bar = ViewBuilder::View(prefix + "Bar", parent);
+    side.Bar = bar->GetComponent<platform::RectTransform>();
+    side.Bar->SetSizeDelta({ChallengeDetails::BarWidth, 20.0f});
+    side.Fill = ViewBuilder::Picture("Fill", bar);
+    side.Fill->SetType(platform::Image::Type::Filled);
+    side.Marker = ViewBuilder::View(prefix + "Marker", bar);
+    side.Today = ViewBuilder::Label(prefix + "Today", bar)->gameObject();
+    side.TodayMarker = ViewBuilder::View(prefix + "TodayMarker", bar);
+    return side;
 }
 
 platform::Button* ShiningButton(const std::string& name, platform::GameObject* parent) {
@@ -90,34 +109,36 @@ void ChallengeDetails::Awake() {
     auto* user = ViewBuilder::View("Challenger", panel);
     _challengerParent = user;
     _challenger = ViewBuilder::Label("ChallengerName", user);
-    _challengerStatusLabel = ViewBuilder::Label("ChallengerStatus", user);
-    _challengerPointsLabel = ViewBuilder::Label("ChallengerPoints", user);
-    _challengerDaysLabel = ViewBuilder::Label("ChallengerDays", user);
-    _challengerImage = Avatar("ChallengerPicture", user);
-    _challengerSmallImage = Avatar("ChallengerSmallPicture", user);
-    _challengerWinnerImage = ViewBuilder::Picture("ChallengerWinner", user);
-    platform::Image* fill = nullptr;
-    _challengerMarkerParent = Bar("ChallengerBar", user, fill);
-    _challengerProgressImage = fill;
-    _challengerImageMarker = ViewBuilder::View("ChallengerMarker", _challengerMarkerParent->gameObject());
-    _challengerTodayLabel = ViewBuilder::Label("ChallengerToday", _challengerMarkerParent->gameObject())->gameObject();
-    _challengerMarker = ViewBuilder::View("ChallengerTodayMarker", _challengerMarkerParent->gameObject());
+    const Side mine = BuildSide("Challenger", user);
+    _challengerStatusLabel = mine.Status;
+    _challengerPointsLabel = mine.Points;
+    _challengerDaysLabel = mine.Days;
+    _challengerImage = mine.Picture;
+    _challengerSmallImage = mine.SmallPicture;
+    _challengerWinnerImage = mine.Winner;
+    _challengerMarkerParent = mine.Bar;
+    _challengerProgressImage = mine.Fill;
+    _challengerImageMarker = mine.Marker;
+    _challengerTodayLabel = mine.Today;
+    _challengerMarker = mine.TodayMarker;
 
     _opponentContainer = ViewBuilder::View("Opponent", panel);
     auto* opponent = _opponentContainer.Get();
     _opponentParent = opponent;
+    // Outside the opponent's part: it says who is awaited while that part is hidden.
     _opponentName = ViewBuilder::Label("OpponentName", panel);
-    _opponentStatusLabel = ViewBuilder::Label("OpponentStatus", opponent);
-    _opponentPointsLabel = ViewBuilder::Label("OpponentPoints", opponent);
-    _opponentDaysLabel = ViewBuilder::Label("OpponentDays", opponent);
-    _opponentImage = Avatar("OpponentPicture", opponent);
-    _opponentSmallImage = Avatar("OpponentSmallPicture", opponent);
-    _opponentWinnerImage = ViewBuilder::Picture("OpponentWinner", opponent);
-    _opponentMarkerParent = Bar("OpponentBar", opponent, fill);
-    _opponentProgressImage = fill;
-    _opponentImageMarker = ViewBuilder::View("OpponentMarker", _opponentMarkerParent->gameObject());
-    _opponentTodayLabel = ViewBuilder::Label("OpponentToday", _opponentMarkerParent->gameObject())->gameObject();
-    _opponentMarker = ViewBuilder::View("OpponentTodayMarker", _opponentMarkerParent->gameObject());
+    const Side theirs = BuildSide("Opponent", opponent);
+    _opponentStatusLabel = theirs.Status;
+    _opponentPointsLabel = theirs.Points;
+    _opponentDaysLabel = theirs.Days;
+    _opponentImage = theirs.Picture;
+    _opponentSmallImage = theirs.SmallPicture;
+    _opponentWinnerImage = theirs.Winner;
+    _opponentMarkerParent = theirs.Bar;
+    _opponentProgressImage = theirs.Fill;
+    _opponentImageMarker = theirs.Marker;
+    _opponentTodayLabel = theirs.Today;
+    _opponentMarker = theirs.TodayMarker;
     _opponentNudgeButton = ShiningButton("Nudge", panel);
     ViewBuilder::LabelOf(_opponentNudgeButton.Get())->SetText("Nudge");
     _opponentNudgeLabel = ViewBuilder::Label("NudgeLabel", panel);

@@ -1,5 +1,7 @@
 #include "challenges/ChallengeDetailsRules.h"
 
+#include "DetailsRows.h"
+
 #include "platform/locale/Localization.h"
 #include "support/ProcessState.h"
 
@@ -9,27 +11,11 @@ namespace {
 
 using platform::Localization;
 
-ChallengeMember Member(int id, bool current, float progress, int canNudge = 0, std::string name = "Ann Lee") {
-    ChallengeMember member;
-    member.Id = id;
-    member.IsCurrentMember = current;
-    member.Progress = progress;
-    member.CanNudge = canNudge;
-    member.Name = std::move(name);
-    member.WorkedOutDays = static_cast<int>(progress);
-    member.ChallengeState = 2;
-    return member;
-}
-
 ChallengeItem Row(int state, float userProgress, float opponentProgress, int canNudge, std::vector<int> winners) {
-    ChallengeItem row;
-    row.ChallengeId = 9;
-    row.ChallengeName = "Spring";
-    row.ChallengeState = state;
-    row.Members = {Member(1, true, userProgress, 0, "Demo User"), Member(2, false, opponentProgress, canNudge)};
+    ChallengeItem row = detailsrows::Row(9, state,
+                                         {detailsrows::Member(1, true, userProgress, 2, 0, "Demo User"),
+                                          detailsrows::Member(2, false, opponentProgress, 2, canNudge, "Ann Lee")});
     row.AllWinners = std::move(winners);
-    row.MaxPoints = 12;
-    row.TotalDays = 28;
     row.StartDate = "2026-05-03";
     row.EndDate = "2026-05-24";
     row.Minutes = 10;

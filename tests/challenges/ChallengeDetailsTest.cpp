@@ -1,3 +1,4 @@
+#include "DetailsRows.h"
 #include "LeaderboardSceneFixture.h"
 
 #include "challenges/ChallengeDetails.h"
@@ -16,32 +17,8 @@ using platform::Localization;
 
 namespace {
 
-ChallengeMember Member(int id, bool current, float progress, int state, int canNudge, std::string name) {
-    ChallengeMember member;
-    member.Id = id;
-    member.IsCurrentMember = current;
-    member.Progress = progress;
-    member.ChallengeState = state;
-    member.CanNudge = canNudge;
-    member.Name = std::move(name);
-    member.WorkedOutDays = static_cast<int>(progress);
-    return member;
-}
-
-ChallengeItem Row(int id, int state, std::vector<ChallengeMember> members, bool group = false) {
-    ChallengeItem row;
-    row.ChallengeId = id;
-    row.ChallengeName = "Spring";
-    row.ChallengeState = state;
-    row.Members = std::move(members);
-    row.MaxPoints = 12;
-    row.TotalDays = 28;
-    row.PositionMarker = 6;
-    row.StartDate = "2026-03-28";
-    row.EndDate = "2026-04-10";
-    row.GroupChallenge = group;
-    return row;
-}
+using detailsrows::Member;
+using detailsrows::Row;
 
 class ChallengeDetailsTest : public LeaderboardSceneFixture {
 protected:
