@@ -160,7 +160,10 @@ void ChallengeDetails::Show(const GoToScreenSignal& gotoScreenSignal) {
     ScreenBase::Show(gotoScreenSignal);
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
     if (_analytics) _analytics->LogEvent("challenge_details_screen");
-    if (_container) _firstPanelHeight = _container->sizeDelta().y;
+    if (_container && !_firstPanelHeightRead) {
+        _firstPanelHeight = _container->sizeDelta().y;
+        _firstPanelHeightRead = true;
+    }
     _challengeId = WholeNumber(gotoScreenSignal.Text);
     ChallengeItem* row = HeldRow();
     if (!row) {

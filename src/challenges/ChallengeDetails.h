@@ -70,6 +70,8 @@ private:
     int _challengeId = 0;
     int _opponentId = 0;
     float _firstPanelHeight = PanelHeight;
+    // Read at the first showing, before a nudge can have grown the panel.
+    bool _firstPanelHeightRead = false;
     glm::vec2 _challengerImageSize{100.0f, 100.0f};
     glm::vec2 _opponentImageSize{100.0f, 100.0f};
 };

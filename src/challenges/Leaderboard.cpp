@@ -46,18 +46,14 @@ void Leaderboard::Awake() {
     }
 }
 
-void Leaderboard::AddPagingTaps() {
+void Leaderboard::OnEnable() {
+    ScreenBase::OnEnable();
     platform::Ref<Leaderboard> self(this);
+    // The taps stay on the buttons while the paging list is emptied and refilled.
     for (std::size_t i = 0; i < _pagingButtons.size(); ++i)
         if (auto* button = _pagingButtons[i].Get()) button->onClick.AddListener([self, i] {
             if (self) self->OnSwipeButtonClicked(static_cast<int>(i));
         });
-}
-
-void Leaderboard::OnEnable() {
-    ScreenBase::OnEnable();
-    AddPagingTaps();
-    platform::Ref<Leaderboard> self(this);
     _swipeListener = platform::GestureRecognizer::onSwipe().AddListener([self](const platform::SwipeGesture& swipe) {
         if (!self) return;
         if (swipe.direction == platform::SwipeDirection::Right) self->OnSwipe(true);
@@ -131,10 +127,7 @@ void Leaderboard::OnLeaderboardCategoriesResponse(bool success, const std::strin
 
 void Leaderboard::ShowPaggingsButtons(bool show) {
     if (show) {
-        if (_pagingButtons.empty()) {
-            _pagingButtons = {_paggingButton1, _paggingButton2};
-            AddPagingTaps();
-        }
+        if (_pagingButtons.empty()) _pagingButtons = {_paggingButton1, _paggingButton2};
         for (auto& button : _pagingButtons)
             if (button) button->gameObject()->SetActive(true);
         return;
@@ -145,11 +138,7 @@ void Leaderboard::ShowPaggingsButtons(bool show) {
     }
     for (auto& button : _pagingButtons)
         if (button) button->gameObject()->SetActive(false);
-    if (_pagingButtons.size() == 2) {
-        for (auto& button : _pagingButtons)
-            if (button) button->onClick.RemoveAllListeners();
-        _pagingButtons.clear();
-    }
+    if (_pagingButtons.size() == 2) _pagingButtons.clear();
 }
 
 void Leaderboard::SetActiveLeaderboardandHideOthers() {

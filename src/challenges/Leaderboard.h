@@ -51,8 +51,6 @@ public:
     platform::Ref<platform::Text> _userCategory;
 
 private:
-    void AddPagingTaps();
-
     std::shared_ptr<LeaderboardsHandler> _leaderboardsHandler;
     std::shared_ptr<LeaderboardsData> _leaderboardsData;
     std::shared_ptr<IAnalyticsEvents> _analytics;

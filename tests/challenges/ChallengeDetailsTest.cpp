@@ -74,6 +74,16 @@ TEST_F(ChallengeDetailsTest, NudgeableOpponentGrowsThePanelAndASentNudgeIsConfir
     EXPECT_THAT(nudges[0].Body, ::testing::HasSubstr("5"));
 }
 
+TEST_F(ChallengeDetailsTest, PanelGoesBackToItsFirstHeightWhenNoNudgeShows) {
+    data->ChallengesList = {Row(5, 2, {Member(1, true, 6, 2, 0, "Demo User"), Member(2, false, 2, 2, 1, "Ann Lee")}),
+                            Row(6, 2, {Member(1, true, 6, 2, 0, "Demo User"), Member(3, false, 2, 2, 0, "Bo")})};
+    Show(ScreenName::ChallengeDetails, 5);
+    ASSERT_FLOAT_EQ(single->_container->sizeDelta().y, 421.6f);
+    Show(ScreenName::ChallengeDetails, 6);
+    EXPECT_FLOAT_EQ(single->_container->sizeDelta().y, ChallengeDetails::PanelHeight);
+    EXPECT_FALSE(Shown(single->_opponentNudgeButton.Get()));
+}
+
 TEST_F(ChallengeDetailsTest, FailedNudgeHidesTheButtonAndLeavesTheLabelEmpty) {
     Server().Route("POST", "/api/notifications/nudge", loopback::Answer::Json(R"({"error":"121","message":"no"})"));
     data->ChallengesList = {Row(5, 2, {Member(1, true, 6, 2, 0, "Demo User"), Member(2, false, 2, 2, 1, "Ann Lee")})};
