@@ -9,6 +9,9 @@
 #include "platform/runtime/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/runtime/Transform.h"
+#include "shell/ColorHelper.h"
 #include "shell/ErrorPopup.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +158,27 @@ TEST_F(ChallengeDetailsTest, GroupRowsListTheUserFirstAndOnlyMembersWhoAnswered)
     names.clear();
     for (const auto& row : group->Rows()) names.push_back(row->_userName->text());
     EXPECT_THAT(names, ::testing::ElementsAre("Ida", "Bo"));
+}
+
+TEST_F(ChallengeDetailsTest, GroupRowsPlaceTodayAndTheMemberOnTheBar) {
+    data->ChallengesList = {Row(8, 2, {Member(1, true, 3, 2, 0, "Demo User"), Member(4, false, 9, 2, 0, "Ida")}, true)};
+    data->ChallengesList[0].PositionMarker = 40; // beyond the scale: today stands at its end
+    Show(ScreenName::GroupChallengeDetails, 8);
+    Step();
+    const auto& rows = group->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[0]->_marker->transform()->localPosition().x, GroupChallengeUser::BarWidth);
+    EXPECT_FLOAT_EQ(rows[0]->_userImageMarker->transform()->localPosition().x, GroupChallengeUser::BarWidth * 3 / 12);
+    EXPECT_FLOAT_EQ(rows[1]->_userImageMarker->transform()->localPosition().x, GroupChallengeUser::BarWidth * 9 / 12);
+    EXPECT_EQ(rows[0]->_progressImage->color(), ColorHelper::RedColor);
+    EXPECT_EQ(rows[1]->_progressImage->color(), ColorHelper::GrayColor);
+    EXPECT_TRUE(rows[0]->_marker->activeSelf());
+
+    data->ChallengesList[0].ChallengeState = 3;
+    Show(ScreenName::GroupChallengeDetails, 8);
+    Step();
+    EXPECT_FALSE(group->Rows()[0]->_marker->activeSelf()) << "a finished challenge has no today";
+    EXPECT_FALSE(group->Rows()[0]->_markerParent->gameObject()->activeSelf());
 }
 
 TEST_F(ChallengeDetailsTest, GroupRematchRemembersTheChallenge) {

@@ -3,6 +3,7 @@
 #include "challenges/LeaderboardFilters.h"
 #include "challenges/LeaderboardMember.h"
 #include "challenges/LeaderbordAnimation.h"
+#include "platform/base/Clock.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -122,6 +123,46 @@ TEST_F(LeaderboardFiltersTest, PagingBackShowsTheLaterArrowAndAPeriodChangeRetur
     EXPECT_EQ(screen->CurrentPage(), 0);
     EXPECT_EQ(screen->CurrentPeriod(), 2);
     EXPECT_THAT(_analytics->Events, ElementsAre("leaderbord_filters_screen", "button_click_monthly"));
+}
+
+TEST_F(LeaderboardFiltersTest, WeekPagesSendTheMovedDateAndNameTheirRange) {
+    using namespace std::chrono;
+    // Wednesday 6 March 2024, 14:07:09 local time.
+    platform::Clock::SetUtcOffset(minutes{60});
+    platform::Clock::SetFixed(sys_days{year{2024} / 3 / 6} + hours{13} + minutes{7} + seconds{9});
+    Answer(BoardAnswer(3, 1, 0, 0));
+    OpenFromDashboard();
+    EXPECT_EQ(screen->_currentRangeLabel->text(), "Mar 3 - 6");
+    EXPECT_FALSE(screen->_rangeRightButton->gameObject()->activeSelf());
+    screen->OnRangeLeftClicked();
+    Settle();
+    EXPECT_EQ(screen->_currentRangeLabel->text(), "Feb 25 - Mar 2");
+    EXPECT_TRUE(screen->_rangeRightButton->gameObject()->activeSelf());
+    const auto queries = Queries();
+    ASSERT_EQ(queries.size(), 2u);
+    EXPECT_THAT(queries[0], HasSubstr("date=2024-03-06%2014%3A07%3A09"));
+    EXPECT_THAT(queries[1], HasSubstr("date=2024-02-28%2014%3A07%3A09"));
+}
+
+TEST_F(LeaderboardFiltersTest, EqualValuesKeepEqualRanksAfterEveryStep) {
+    // U3 and U4 share a value; the user climbs from 5 to 2 past them.
+    const std::string body = "{\"message\":\"minutes\",\"leaderboard\":[" + Entry(1, "U1", 190, false) + "," +
+                             Entry(2, "Me", 180, true) + "," + Entry(3, "U3", 170, false) + "," +
+                             Entry(3, "U4", 170, false) + "," + Entry(5, "U5", 160, false) + "," +
+                             Entry(6, "U6", 150, false) + "],\"old_position\":5,\"new_position\":2}";
+    Answer(body);
+    OpenFromDashboard();
+    EXPECT_EQ(RankOf("U3"), "2");
+    EXPECT_EQ(RankOf("U4"), "2");
+    EXPECT_EQ(RankOf("Me"), "5");
+    RunSeconds(1.0f + 0.3f);
+    EXPECT_EQ(RankOf("Me"), "4");
+    EXPECT_EQ(RankOf("U3"), "2");
+    EXPECT_EQ(RankOf("U4"), "2");
+    RunSeconds(0.75f * 2);
+    EXPECT_EQ(RankOf("Me"), "2");
+    EXPECT_EQ(RankOf("U3"), "3");
+    EXPECT_EQ(RankOf("U4"), "3");
 }
 
 TEST_F(LeaderboardFiltersTest, LateAnswerToAnEarlierLoadIsDropped) {
