@@ -12,6 +12,7 @@
 #include "platform/runtime/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
@@ -140,10 +141,10 @@ void ChallengeDetails::Awake() {
     _opponentTodayLabel = theirs.Today;
     _opponentMarker = theirs.TodayMarker;
     _opponentNudgeButton = ShiningButton("Nudge", panel);
-    ViewBuilder::LabelOf(_opponentNudgeButton.Get())->SetText("Nudge");
+    ViewBuilder::LabelOf(_opponentNudgeButton.Get())->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("ChallengeDetails/Nudge");
     _opponentNudgeLabel = ViewBuilder::Label("NudgeLabel", panel);
     _opponentRematchButton = ShiningButton("Rematch", panel);
-    ViewBuilder::LabelOf(_opponentRematchButton.Get())->SetText("Rematch");
+    ViewBuilder::LabelOf(_opponentRematchButton.Get())->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("ChallengeDetails/Rematch");
     _defaultAvatar = std::make_shared<platform::Picture>();
     // The pictures' first sizes, to go back to on each showing.
     _challengerImageSize = _challengerImage->GetComponent<platform::RectTransform>()->sizeDelta();

@@ -11,6 +11,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
 #include "shell/ButtonEffect.h"
@@ -44,10 +45,11 @@ void GroupChallengeDetails::Awake() {
     _userContainer = ViewBuilder::View("Members", view);
     _userPrefab = GroupChallengeUser::BuildTemplate("MemberTemplate", view);
     _rematchButton = ViewBuilder::BouncyButton("Rematch", view);
-    ViewBuilder::LabelOf(_rematchButton.Get())->SetText("Rematch");
+    ViewBuilder::LabelOf(_rematchButton.Get())->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("ChallengeDetails/Rematch");
     auto* shine = ViewBuilder::Picture("Shine", _rematchButton->gameObject());
     _rematchButton->gameObject()->AddComponent<ButtonEffect>()->SetImage(shine->transform());
     _rematchHelper = ViewBuilder::Label("RematchHelper", view)->gameObject();
+    _rematchHelper->AddComponent<platform::LocalizedLabel>()->SetKey("GroupChallengeDetails/RematchHelper");
 }
 
 void GroupChallengeDetails::OnEnable() {

@@ -9,6 +9,7 @@
 #include "platform/runtime/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "shell/ButtonEffect.h"
@@ -40,7 +41,7 @@ platform::GameObject* GroupChallengeUser::BuildTemplate(const std::string& name,
     auto* smallMask = ViewBuilder::Picture("SmallPictureMask", user->_userImageMarker.Get());
     user->_challengerSmallImage = ViewBuilder::View("SmallPicture", smallMask->gameObject())->AddComponent<platform::RawImage>();
     user->_nudgeButton = ViewBuilder::BouncyButton("Nudge", row);
-    ViewBuilder::LabelOf(user->_nudgeButton.Get())->SetText("Nudge");
+    ViewBuilder::LabelOf(user->_nudgeButton.Get())->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("ChallengeDetails/Nudge");
     auto* shine = ViewBuilder::Picture("Shine", user->_nudgeButton->gameObject());
     user->_nudgeButton->gameObject()->AddComponent<ButtonEffect>()->SetImage(shine->transform());
     user->_nudgeLabel = ViewBuilder::Label("NudgeLabel", row);

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -38,7 +39,8 @@ int LeadingNumber(const std::string& text) {
 
 platform::Toggle* MakeToggle(const std::string& name, platform::GameObject* parent, platform::ToggleGroup* group) {
     auto* toggle = ViewBuilder::View(name, parent)->AddComponent<platform::Toggle>();
-    ViewBuilder::Label("Label", toggle->gameObject())->SetText(name);
+    ViewBuilder::Label("Label", toggle->gameObject())->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey(
+        "LeaderboardFilters/" + name);
     toggle->SetGroup(group);
     return toggle;
 }

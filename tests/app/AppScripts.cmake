@@ -51,7 +51,7 @@ add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.t
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
 # The filtered leaderboard by measure and period, paged back, and back to the dashboard page.
 add_app_script_test(LeaderboardFiltersByMeasureAndPeriod leaderboard-filters.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] LeaderboardFilters\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Monthly\"\;\\[Later\\] \">\"\;\\[x\\] Yearly \"Yearly\"\;\\[x\\] Consecutive \"Consecutive\"\;\\[screen\\] DashboardLeaderbord")
+  "-DEXPECT_OUTPUT=\\[screen\\] LeaderboardFilters\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[Later\\] \">\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[screen\\] DashboardLeaderbord")
 # Details asked for a challenge the list does not hold go back to the list.
 add_app_script_test(ChallengeDetailsWithoutItsRowReturnToTheList challenge-details-gone.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] ChallengeDetails\;\\[screen\\] ChallengeList")
