@@ -44,9 +44,13 @@
 #include "account/Videos.h"
 #include "app/ProjectInstaller.h"
 #include "challenges/ChallengeCreate.h"
+#include "challenges/ChallengeDetails.h"
 #include "challenges/ChallengeList.h"
 #include "challenges/GroupChallengeCreate.h"
+#include "challenges/GroupChallengeDetails.h"
 #include "challenges/GroupChallengePopup.h"
+#include "challenges/Leaderboard.h"
+#include "challenges/LeaderboardFilters.h"
 #include "challenges/Notifications.h"
 #include "challenges/SharePopup.h"
 #include "home/Badges.h"
@@ -190,4 +194,9 @@ void RegisterAppScreens() {
     RegisterScreen<Dashboard>(ScreenName::Dashboard);
     RegisterScreen<HighestConsecutivePopup>(ScreenName::HighestConsecutivePopup);
     RegisterScreen<Notifications>(ScreenName::Notifications);
+    // Leaderboards and challenge details.
+    RegisterScreen<Leaderboard>(ScreenName::Leaderboard);
+    RegisterScreen<LeaderboardFilters>(ScreenName::LeaderboardFilters);
+    RegisterScreen<ChallengeDetails>(ScreenName::ChallengeDetails);
+    RegisterScreen<GroupChallengeDetails>(ScreenName::GroupChallengeDetails);
 }

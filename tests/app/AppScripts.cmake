@@ -52,6 +52,12 @@ add_app_script_test(PlayerPlaysTheDemoRoutineWithItsControls routine-play.txt 0
 add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.txt 0)
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
+# The filtered leaderboard by measure and period, paged back, and back to the dashboard page.
+add_app_script_test(LeaderboardFiltersByMeasureAndPeriod leaderboard-filters.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] LeaderboardFilters\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[Later\\] \">\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[screen\\] DashboardLeaderbord")
+# Details asked for a challenge the list does not hold go back to the list.
+add_app_script_test(ChallengeDetailsWithoutItsRowReturnToTheList challenge-details-gone.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeDetails\;\\[screen\\] ChallengeList")
 
 # The progress tab's hub, the dashboard's week, month and history tabs, and a notice followed from the inbox.
 add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
