@@ -14,6 +14,8 @@
 #include "home/Badges.h"
 #include "home/BadgesExplanation.h"
 #include "challenges/Notifications.h"
+#include "challenges/ChallengeChooseContact.h"
+#include "challenges/ChallengeChooseEmail.h"
 #include "home/Dashboard.h"
 #include "home/DashboardLeaderbord.h"
 #include "home/HighestConsecutivePopup.h"
@@ -97,4 +99,7 @@ void RegisterAppScreens() {
     RegisterScreen<Dashboard>(ScreenName::Dashboard);
     RegisterScreen<HighestConsecutivePopup>(ScreenName::HighestConsecutivePopup);
     RegisterScreen<Notifications>(ScreenName::Notifications);
+    // The contact picker and the typed-in address.
+    RegisterScreen<ChallengeChooseContact>(ScreenName::ChallengeChooseContact);
+    RegisterScreen<ChallengeChooseEmail>(ScreenName::ChallengeChooseEmail);
 }
