@@ -54,10 +54,6 @@ add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 
 add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] DashboardLeaderbord\;Your longest streak: 14 days\;\\[screen\\] Dashboard\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\\[screen\\] Notifications\;\\[Notice205\\] \"You moved up\"\;\\[screen\\] ChallengeList")
 
-# The contact picker on the demo's recent friends: one picked and sent on, then an address typed in.
-add_app_script_test(ContactPickerHandsAFriendOrATypedAddressOn contact-picker.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address or phone number.\"\;\\[screen\\] ChallengeCreate")
-
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
   add_test(NAME DevPlayer.PlaysTheDemoRoutineToItsEnd
@@ -67,3 +63,7 @@ if(TARGET devplayer)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunDevPlayer.cmake)
   set_tests_properties(DevPlayer.PlaysTheDemoRoutineToItsEnd PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
 endif()
+
+# The contact picker on the demo's recent friends: one picked and sent on, then an address typed in.
+add_app_script_test(ContactPickerHandsAFriendOrATypedAddressOn contact-picker.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address or phone number.\"\;\\[screen\\] ChallengeCreate")
