@@ -43,6 +43,8 @@
 #include "account/VersionPopup.h"
 #include "account/Videos.h"
 #include "app/ProjectInstaller.h"
+#include "challenges/ChallengeChooseContact.h"
+#include "challenges/ChallengeChooseEmail.h"
 #include "challenges/ChallengeCreate.h"
 #include "challenges/ChallengeDetails.h"
 #include "challenges/ChallengeList.h"
@@ -199,4 +201,7 @@ void RegisterAppScreens() {
     RegisterScreen<LeaderboardFilters>(ScreenName::LeaderboardFilters);
     RegisterScreen<ChallengeDetails>(ScreenName::ChallengeDetails);
     RegisterScreen<GroupChallengeDetails>(ScreenName::GroupChallengeDetails);
+    // The contact picker and the typed-in address.
+    RegisterScreen<ChallengeChooseContact>(ScreenName::ChallengeChooseContact);
+    RegisterScreen<ChallengeChooseEmail>(ScreenName::ChallengeChooseEmail);
 }

@@ -91,3 +91,6 @@ add_app_script_test(LobbySoundThenVideoSkippedToSignup lobby-video-skip.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] Lobby.*\\[screen\\] OnBoardingVideo1.*\\[screen\\] Signup")
 add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] OnBoarding\n.*\\[screen\\] OnBoardingPart1\n.*\"An affordable solution\".*\\[screen\\] Signup")
+# The contact picker on the demo's recent friends: one picked and sent on, then an address typed in.
+add_app_script_test(ContactPickerHandsAFriendOrATypedAddressOn contact-picker.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address or phone number.\"\;\\[screen\\] ChallengeCreate")
