@@ -59,3 +59,9 @@ if(TARGET devplayer)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunDevPlayer.cmake)
   set_tests_properties(DevPlayer.PlaysTheDemoRoutineToItsEnd PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
 endif()
+# The demo routine played to its end: the badge it won on the player, then the end screen.
+add_app_script_test(PlayerFinishesTheDemoRoutineWithItsBadge routine-finish.txt 0
+  "-DEXPECT_OUTPUT=\"Early Bird\"\;\\[screen\\] RoutineEnd")
+# A first stop in the second pose: the bookmark question, the badge, the end screen.
+add_app_script_test(PlayerStopsAtTheSecondPoseAfterTheBookmarkQuestion routine-stop.txt 0
+  "-DEXPECT_OUTPUT=\\[voice\\] demo_forward_fold\;\\[screen\\] BookmarkPopup\;\"Early Bird\"\;== RoutineEnd ==")
