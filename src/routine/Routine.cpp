@@ -813,7 +813,8 @@ void Routine::Update() {
         _friendsTime = 0.0f;
         _friendsBar->RequestProgress();
     }
-    WriteRecoveryRecord();
+    // Once the history has gone up at the end of the poses, a record would make it pending again.
+    if (!_progressEnd) WriteRecoveryRecord();
 }
 
 void Routine::CountMinutes() {

@@ -65,3 +65,7 @@ add_app_script_test(PlayerFinishesTheDemoRoutineWithItsBadge routine-finish.txt 
 # A first stop in the second pose: the bookmark question, the badge, the end screen.
 add_app_script_test(PlayerStopsAtTheSecondPoseAfterTheBookmarkQuestion routine-stop.txt 0
   "-DEXPECT_OUTPUT=\\[voice\\] demo_forward_fold\;\\[screen\\] BookmarkPopup\;\"Early Bird\"\;== RoutineEnd ==")
+# The main road from Home through a routine played to its end and back: the demo history
+# answer's badge, points and streak on the way.
+add_app_script_test(MainRoadFromHomeThroughARoutineBackHome home-routine-end.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineOverview\;\"Early Bird\"\;\"Challenge points\"\n  \"20\"\;\"Consecutive days\"\n  \"3\"\;\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n")

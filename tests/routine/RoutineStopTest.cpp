@@ -264,6 +264,7 @@ TEST_F(RoutineStop, AFinishedRoutineShowsEachWonBadgeInTurnThenTheEndScreen) {
     CloseBadge();
     ASSERT_TRUE(RunUntil([&] { return WentTo(ScreenName::RoutineEnd); }, 60));
     EXPECT_TRUE(Project().Resolve<BadgesData>()->WonBadges.empty());
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Strings::PoseData1)) << "the closing part writes no record";
 }
 
 TEST_F(RoutineStop, AnAnswerAfterTheEndOfPlaybackStillBringsItsBadges) {
