@@ -22,9 +22,12 @@ function(add_app_script_test name script status)
 endfunction()
 
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
-# A new user's road from the first start to the first routine, then the same user starting again.
-add_app_script_test(NewUserRoadToTheFirstRoutine new-user.txt 0
-  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt)
+# A new user's whole road: sign-up, onboarding, the first routine to its end (badge, points,
+# streak), Home and a second routine; then the same user starting again, from Home through a routine.
+add_app_script_test(NewUserRoadThenTheReturningUser new-user.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ReviewOptions\;\"Early Bird\"\;\"Consecutive days\"\n  \"3\"\;\\[screen\\] RoutineOverview\;\\[screen\\] RoutineEnd\n.*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n"
+  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt
+  "-DEXPECT_OUTPUT2=\\[screen\\] Home\n.*\\[screen\\] Routine\n.*\"Early Bird\".*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n")
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
 add_app_script_test(GoOpensScreensByName go-shell-screens.txt 0

@@ -1,4 +1,4 @@
-#include "app/DemoAppFixture.h"
+#include "app/RoadFixture.h"
 
 #include "backend/RoutineData.h"
 #include "loopback/Answer.h"
@@ -15,38 +15,16 @@
 
 namespace {
 
-// Without the whole display in the message when it fails.
-::testing::AssertionResult Holds(const std::string& display, const std::string& part) {
-    if (display.find(part) != std::string::npos) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the display never showed " << part;
-}
-
 // The main road from Home through a routine on the demo back end, driven through the text display.
-class RoutineRoad : public DemoAppFixture {
+class RoutineRoad : public RoadFixture {
 protected:
-    // From the signed-out start (the app started) to the playing routine, as Home leads there.
-    void HomeToThePlayer() {
+    // From the signed-out start (the app started) to the playing first routine, as Home leads there.
+    void StartAtHomeToThePlayer() {
         ASSERT_TRUE(Runs("expect Intro 15"));
         ASSERT_TRUE(Runs("expect Signup 30"));
         ASSERT_TRUE(Runs("go Home"));
-        ASSERT_TRUE(Runs("expect NavigationBar/HomeTab 15"));
-        ASSERT_TRUE(Runs("tap Home/Minutes1"));
-        ASSERT_TRUE(Runs("expect Home/Start 2"));
-        ASSERT_TRUE(Runs("tap Home/Start"));
-        ASSERT_TRUE(Runs("expect RoutineChoose/Box1 10"));
-        ASSERT_TRUE(Runs("tap RoutineChoose/Surprise"));
-        ASSERT_TRUE(Runs("expect RoutineOverview/Next 10"));
-        ASSERT_TRUE(Runs("tap RoutineOverview/Next"));
-        ASSERT_TRUE(Runs("expect Routine/Start 30"));
-        ASSERT_TRUE(Runs("tap Routine/Start"));
-        // A first routine: the review prompt holds it before the first pose.
-        ASSERT_TRUE(Runs("expect ReviewOptions/Yes 30"));
-        ASSERT_TRUE(Runs("tap ReviewOptions/Yes"));
-    }
-    void CloseTheBadge() {
-        ASSERT_TRUE(Runs("expect Routine/FullscreenButton 200"));
-        ASSERT_TRUE(Runs("wait 1.5"));
-        ASSERT_TRUE(Runs("tap Routine/FullscreenButton"));
+        HomeToThePlayer();
+        CloseTheReview();
     }
     static RoutineData& Routine() { return *ProjectContext::Container().Resolve<RoutineData>(); }
     // The rating prompt was shown yesterday: its turn has not come, so the end screen leads home.
@@ -62,7 +40,7 @@ protected:
 
 TEST_F(RoutineRoad, AFinishedRoutineShowsItsBadgePointsAndStreakAndLeadsHome) {
     StartApp();
-    HomeToThePlayer();
+    StartAtHomeToThePlayer();
     CloseTheBadge();
     ASSERT_TRUE(Runs("expect RoutineEnd/Tap 30"));
     const std::string played = TakeOutput();
@@ -73,8 +51,7 @@ TEST_F(RoutineRoad, AFinishedRoutineShowsItsBadgePointsAndStreakAndLeadsHome) {
     EXPECT_EQ(Routine().TotalPoints, 140);
     EXPECT_FALSE(platform::PlayerPrefs::HasKey(Strings::PoseData1)) << "the history was taken";
 
-    ASSERT_TRUE(Runs("tap RoutineEnd/Tap"));
-    ASSERT_TRUE(Runs("expect RoutineEnd/Close 30"));
+    OpenThePoints();
     const std::string points = TakeOutput();
     EXPECT_TRUE(Holds(points, "\"Challenge points\"\n  \"20\""));
     EXPECT_TRUE(Holds(points, "\"Consecutive days\"\n  \"3\""));
@@ -87,7 +64,7 @@ TEST_F(RoutineRoad, AFinishedRoutineShowsItsBadgePointsAndStreakAndLeadsHome) {
 TEST_F(RoutineRoad, AnUnansweredUploadEndsOnTheEndScreenSayingThePointsWereNotSent) {
     StartApp();
     app().DemoServer()->Route("POST", "/api/routines/update", loopback::Answer::CloseBeforeStatus());
-    HomeToThePlayer();
+    StartAtHomeToThePlayer();
     // The end screen says so and leaves for Home at once.
     ASSERT_TRUE(Runs("expect ErrorPopup 200"));
     ASSERT_TRUE(Runs("expect Home 5"));
@@ -100,7 +77,7 @@ TEST_F(RoutineRoad, AnUnansweredUploadEndsOnTheEndScreenSayingThePointsWereNotSe
 
 TEST_F(RoutineRoad, AFirstStopAsksToKeepTheSettingsThenShowsTheBadgeAndTheEndScreen) {
     StartApp();
-    HomeToThePlayer();
+    StartAtHomeToThePlayer();
     ASSERT_TRUE(Runs("wait 45"));
     EXPECT_TRUE(Holds(TakeOutput(), "[voice] demo_forward_fold"));
     ASSERT_TRUE(Runs("tap Routine/Inactivity"));
