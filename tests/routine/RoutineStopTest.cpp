@@ -364,6 +364,24 @@ TEST_F(RoutineStop, TheConnectionWatchReloadsThePlayerOnlyWhileItBuilds) {
     EXPECT_TRUE(LoadingShown());
 }
 
+TEST_F(RoutineStop, AStatusLeftByTheRoutineBeforeIsNotSentAsThisOnesHistory) {
+    OpenPlayed();
+    EnterPlayer();
+    Step();
+    routineData->RoutineId = 5001;
+    auto& status = Controller()->currentPose();
+    status[4] = "4000";
+    status[0] = "3";
+    status[8] = "9;9;9";
+    platform::PlayerPrefs::DeleteKey(Strings::PoseData1);
+    Server().ClearRequests();
+    player->UpdateHistory();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Server().RequestsTo("POST", UpdatePath).empty());
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Strings::PoseData1));
+    EXPECT_FALSE(routineData->UpdateHistorySuccess);
+}
+
 TEST_F(RoutineStop, AHistoryAnsweredWhileTheRoutineIsBuiltIsStored) {
     OpenPlayed();
     EnterPlayer();
