@@ -5,6 +5,7 @@
 #include "platform/base/JsonNode.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
+#include "platform/services/HeadlessMusicVolume.h"
 #include "platform/services/HeadlessReachability.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -362,6 +363,27 @@ TEST_F(RoutineStop, TheConnectionWatchReloadsThePlayerOnlyWhileItBuilds) {
     EXPECT_TRUE(player->stopping());
     for (ScreenName name : Navigations()) EXPECT_NE(name, ScreenName::Routine);
     EXPECT_TRUE(LoadingShown());
+}
+
+TEST_F(RoutineStop, AStopCancelsAPauseStillToComeAndGivesTheForcedVolumeBack) {
+    auto* volume = platform::Services::Headless<platform::HeadlessMusicVolume>();
+    volume->SetState("MUSIC", 0.3f, false);
+    OpenPlayed();
+    EnterPlayer();
+    ASSERT_TRUE(RunUntil([&] { return StartShown(); }));
+    // Yes to the volume question.
+    player->AudioYes();
+    ASSERT_TRUE(player->audioForced());
+    ASSERT_TRUE(RunUntil([&] { return player->inProgress() && !player->progressStart(); }));
+    // No answer to set the time going again: only the stop itself keeps it going.
+    Server().Route("POST", UpdatePath, loopback::Answer::CloseBeforeStatus());
+    // The stop tap paused a speaking coach; the answer comes before the pause takes hold.
+    player->OnPauseClicked();
+    player->SaveBookmark();
+    RunSeconds(1.0f);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f) << "the stop is not left frozen";
+    EXPECT_FALSE(player->audioForced());
+    EXPECT_FLOAT_EQ(volume->VolumeOf("MUSIC"), 0.3f);
 }
 
 TEST_F(RoutineStop, AStatusLeftByTheRoutineBeforeIsNotSentAsThisOnesHistory) {
