@@ -68,6 +68,11 @@ protected:
             return !status[4].empty() && !status[0].empty();
         });
     }
+    // The whole demo routine takes minutes of game time: slower builds get the wall-clock time for it.
+    bool PlayToTheEndOfThePoses() {
+        return platform::Engine::RunUntil([&] { return Controller()->ProgressionSeqEnded(); }, 60 * 300,
+                                          platform::Engine::DefaultStep, std::chrono::seconds(240));
+    }
     void TapStop() { Part<platform::Button>(MenuPath(Routine::StopName))->onClick.Invoke(); }
     static std::string MenuPath(const std::string& button) {
         return Routine::ControlsName + "/" + Routine::MenuName + "/" + button;
@@ -248,7 +253,7 @@ TEST_F(RoutineStop, AFinishedRoutineShowsEachWonBadgeInTurnThenTheEndScreen) {
     Server().Route("POST", UpdatePath, loopback::Answer::Json(HistoryAnswer({7, 8})));
     OpenPlayed();
     ASSERT_TRUE(StartRoutine());
-    ASSERT_TRUE(RunUntil([&] { return Controller()->ProgressionSeqEnded(); }, 60 * 300));
+    ASSERT_TRUE(PlayToTheEndOfThePoses());
     Step();
     EXPECT_EQ(player->routineState(), RoutineState::None) << "the end of the sequence sends the history";
     EXPECT_TRUE(player->inProgress()) << "the closing part still plays";
@@ -277,7 +282,7 @@ TEST_F(RoutineStop, AnAnswerAfterTheEndOfPlaybackStillBringsItsBadges) {
     });
     OpenPlayed();
     ASSERT_TRUE(StartRoutine());
-    ASSERT_TRUE(RunUntil([&] { return Controller()->ProgressionSeqEnded(); }, 60 * 300));
+    ASSERT_TRUE(PlayToTheEndOfThePoses());
     ASSERT_TRUE(RunUntil([&] { return !player->inProgress(); }, 60 * 14));
     RunSeconds(0.5f);
     EXPECT_FALSE(BadgeShown());
@@ -317,7 +322,7 @@ TEST_F(RoutineStop, AnUnansweredUploadLeavesForTheEndScreenAfterFifteenSecondsAn
         if (c.stop)
             ConfirmStop();
         else
-            ASSERT_TRUE(RunUntil([&] { return Controller()->ProgressionSeqEnded(); }, 60 * 300));
+            ASSERT_TRUE(PlayToTheEndOfThePoses());
         if (!c.stop) Step();
         ASSERT_EQ(player->routineState(), RoutineState::None);
         const float sent = platform::Time::unscaledTime();
