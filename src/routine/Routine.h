@@ -206,7 +206,7 @@ public:
     void ShowBadge();
     void TryAgainBadge();
     void GoToRoutineEnd();
-    // A reload would rebuild the routine under the user: not while it plays or stops.
+    // A reload would rebuild the routine under the user: only while it is being built.
     void ReloadAfterReconnect() override;
     bool stopping() const { return _stopping; }
     BadgesDetails* badgePopup() const;

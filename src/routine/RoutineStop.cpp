@@ -332,7 +332,9 @@ void Routine::GoToRoutineEnd() { GoToScreen(ScreenName::RoutineEnd, ScreenName::
 
 // ---- the connection watch ----
 
+// Only a build starts again: a playing, stopping or ended routine stays as it is (a stop that gave
+// up on its answer is on its way to the end screen).
 void Routine::ReloadAfterReconnect() {
-    if (_inProgress || _stopping || _routineState == RoutineState::Routine) return;
+    if (_routineState != RoutineState::ImAllSet || _inProgress || _stopping) return;
     ScreenBase::ReloadAfterReconnect();
 }

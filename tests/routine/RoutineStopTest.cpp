@@ -368,6 +368,12 @@ TEST_F(RoutineStop, TheConnectionWatchReloadsThePlayerOnlyWhileItBuilds) {
     EXPECT_TRUE(player->stopping());
     for (ScreenName name : Navigations()) EXPECT_NE(name, ScreenName::Routine);
     EXPECT_TRUE(LoadingShown());
+
+    // Nor once the stop gave up on its answer and left for the end screen.
+    ASSERT_TRUE(RunUntil([&] { return WentTo(ScreenName::RoutineEnd); }, 60 * 20));
+    signals.clear();
+    player->ReloadAfterReconnect();
+    EXPECT_TRUE(Navigations().empty());
 }
 
 TEST_F(RoutineStop, AStopCancelsAPauseStillToComeAndGivesTheForcedVolumeBack) {
