@@ -22,9 +22,12 @@ function(add_app_script_test name script status)
 endfunction()
 
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
-# A new user's road from the first start to the first routine, then the same user starting again.
-add_app_script_test(NewUserRoadToTheFirstRoutine new-user.txt 0
-  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt)
+# A new user's whole road: sign-up, onboarding, the first routine to its end (badge, points,
+# streak), Home and a second routine; then the same user starting again, from Home through a routine.
+add_app_script_test(NewUserRoadThenTheReturningUser new-user.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ReviewOptions\;\"Early Bird\"\;\"Consecutive days\"\n  \"3\"\;\\[screen\\] RoutineOverview\;\\[screen\\] RoutineEnd\n.*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n"
+  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt
+  "-DEXPECT_OUTPUT2=\\[screen\\] Home\n.*\\[screen\\] Routine\n.*\"Early Bird\".*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n")
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
 add_app_script_test(GoOpensScreensByName go-shell-screens.txt 0
@@ -94,3 +97,13 @@ add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt
 # The contact picker on the demo's recent friends: one picked and sent on, then an address typed in.
 add_app_script_test(ContactPickerHandsAFriendOrATypedAddressOn contact-picker.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address or phone number.\"\;\\[screen\\] ChallengeCreate")
+# The demo routine played to its end: the badge it won on the player, then the end screen.
+add_app_script_test(PlayerFinishesTheDemoRoutineWithItsBadge routine-finish.txt 0
+  "-DEXPECT_OUTPUT=\"Early Bird\"\;\\[screen\\] RoutineEnd")
+# A first stop in the second pose: the bookmark question, the badge, the end screen.
+add_app_script_test(PlayerStopsAtTheSecondPoseAfterTheBookmarkQuestion routine-stop.txt 0
+  "-DEXPECT_OUTPUT=\\[voice\\] demo_forward_fold\;\\[screen\\] BookmarkPopup\;\"Early Bird\"\;== RoutineEnd ==")
+# The main road from Home through a routine played to its end and back: the demo history
+# answer's badge, points and streak on the way.
+add_app_script_test(MainRoadFromHomeThroughARoutineBackHome home-routine-end.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineOverview\;\"Early Bird\"\;\"Challenge points\"\n  \"20\"\;\"Consecutive days\"\n  \"3\"\;\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n")
