@@ -22,6 +22,7 @@
 #include "routine/ReviewOptions.h"
 #include "routine/Routine.h"
 #include "routine/ChoiceScreens.h"
+#include "routine/FilterScreens.h"
 #include "shell/DownloadAssets.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
@@ -81,6 +82,8 @@ void RegisterAppScreens() {
     MainScene::RegisterScreen(ScreenName::FriendPoints,
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
     RegisterChoiceScreens();
+    // The sport, body-part and pose filters.
+    RegisterFilterScreens();
     RegisterAccountScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
