@@ -49,6 +49,12 @@ add_app_script_test(PlayerPlaysTheDemoRoutineWithItsControls routine-play.txt 0
 add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.txt 0)
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
+# A category's card, its sport, the body parts and the poses, on to the overview.
+add_app_script_test(ChoiceFiltersReachTheOverview choice-filters-overview.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineAerobic\;\\[screen\\] RoutineBody\;\\[screen\\] RoutinePoses\;\\[screen\\] RoutineOverview")
+# A sub-category with two sports: the sport list, then the poses and the overview.
+add_app_script_test(SportListChoiceReachesTheOverview choice-sport-list-overview.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineSportSub\;\\[x\\] Sport32 \"Gaming\"\;\\[screen\\] RoutinePoses\;\\[screen\\] RoutineOverview")
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
