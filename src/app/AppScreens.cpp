@@ -30,6 +30,7 @@
 #include "home/FriendPoints.h"
 #include "home/Home.h"
 #include "home/HomeDialRuviPopup.h"
+#include "home/SetGoal.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ void RegisterAppScreens() {
                               [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
     MainScene::RegisterScreen(ScreenName::FriendPoints,
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
+    // The daily goal.
+    MainScene::RegisterScreen(ScreenName::SetGoal, [](platform::GameObject& view) { return SetGoal::Build(view); });
     RegisterChoiceScreens();
     // The sport, body-part and pose filters.
     RegisterFilterScreens();

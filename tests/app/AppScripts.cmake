@@ -52,6 +52,9 @@ add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 
 # A category's card, its sport, the body parts and the poses, on to the overview.
 add_app_script_test(ChoiceFiltersReachTheOverview choice-filters-overview.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] RoutineAerobic\;\\[screen\\] RoutineBody\;\\[screen\\] RoutinePoses\;\\[screen\\] RoutineOverview")
+# The goal screen from the settings: the demo goal loads, a frequency and minutes are chosen and saved.
+add_app_script_test(GoalIsChosenAndSaved set-goal.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] Frequency3\;\\[x\\] Frequency4\;MinutesField: \\[30\\]\;\\[screen\\] Settings")
 # A sub-category with two sports: the sport list, then the poses and the overview.
 add_app_script_test(SportListChoiceReachesTheOverview choice-sport-list-overview.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] RoutineSportSub\;\\[x\\] Sport32 \"Gaming\"\;\\[screen\\] RoutinePoses\;\\[screen\\] RoutineOverview")
