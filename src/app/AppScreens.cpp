@@ -30,6 +30,7 @@
 #include "home/FriendPoints.h"
 #include "home/Home.h"
 #include "home/HomeDialRuviPopup.h"
+#include "home/GoalReachedPopUp.h"
 #include "home/SetGoal.h"
 
 namespace {
@@ -84,6 +85,8 @@ void RegisterAppScreens() {
                               [](platform::GameObject& view) { return FriendPoints::Build(view); });
     // The daily goal.
     MainScene::RegisterScreen(ScreenName::SetGoal, [](platform::GameObject& view) { return SetGoal::Build(view); });
+    MainScene::RegisterScreen(ScreenName::GoalReachedPopUp,
+                              [](platform::GameObject& view) { return GoalReachedPopUp::Build(view); });
     RegisterChoiceScreens();
     // The sport, body-part and pose filters.
     RegisterFilterScreens();
