@@ -269,7 +269,7 @@ TEST_F(SportChoice, IconWithSeveralSportsOpensTheListInOrderAndStartKeepsTheRowO
     signals.clear();
     TapIcon(0);
     ASSERT_EQ(PopupsOf(ScreenName::RoutineSportSub).size(), 1u);
-    const auto& opened = PopupsOf(ScreenName::RoutineSportSub)[0];
+    const GoToScreenSignal opened = PopupsOf(ScreenName::RoutineSportSub)[0];
     EXPECT_EQ(opened.Text, "0");
     EXPECT_EQ(RoutineAerobic::ParsePosition(opened.Header), Icon(0)->transform()->position());
     EXPECT_EQ(popup->IconName()->text(), "Back");
