@@ -134,6 +134,17 @@ TEST_F(GoalWidget, FirstShowOfAReachedGoalStoresItAndTheNextPlaysTheConfetti) {
     EXPECT_FALSE(GoalSheetShown()) << "the goal was celebrated already";
 }
 
+TEST_F(GoalWidget, ConfettiStopsWhenHomeIsLeft) {
+    platform::PlayerPrefs::SetInt(widget->GoalKey(), 1);
+    goal->goal_reached = 1.5;
+    widget->StartAnimation();
+    RunSeconds(Entrance + 0.65f);
+    ASSERT_TRUE(widget->ConfettiPlaying());
+    home->IsActive = false;
+    Step();
+    EXPECT_FALSE(widget->ConfettiPlaying());
+}
+
 TEST_F(GoalWidget, ReachedTextsByHowOftenTheGoalWasReached) {
     const std::pair<double, const char*> cases[] = {{1.0, "HomeWidgget/ReachedGoal"},
                                                     {3.0, "HomeWidgget/ReachedGoal3"},

@@ -193,6 +193,17 @@ TEST_F(GoalScreen, TypedMinutesAreClampedAndTurnTheDialAtOnce) {
     EXPECT_EQ(Field(), "42") << "an empty field shows the goal again";
 }
 
+TEST_F(GoalScreen, FocusChangeTakesTheFieldAsTypedOrShowsTheGoalAgain) {
+    Open();
+    goal->TimeInput()->SetTextWithoutNotify("90");
+    goal->OnApplicationFocus(true);
+    EXPECT_EQ(goal->SelectedMinutes(), 60);
+    EXPECT_EQ(Field(), "60");
+    goal->TimeInput()->SetTextWithoutNotify("");
+    goal->OnApplicationFocus(false);
+    EXPECT_EQ(Field(), "60");
+}
+
 TEST_F(GoalScreen, FailedSaveShowsTheServersMessageAndStays) {
     Server().Route("POST", AddPath, loopback::Answer::Json(R"({"error":"1","message":"Goal refused"})", 400));
     Server().Route("POST", "/api/goals/update", loopback::Answer::Json(R"({"error":"1","message":"Goal refused"})", 400));

@@ -180,6 +180,21 @@ TEST_F(SportChoice, GridsFollowTheGroupNamesAndLabelOnlyMixedGroups) {
     EXPECT_THAT(Events(), Contains("screen_Aerobic"));
 }
 
+TEST_F(SportChoice, GuestWithoutACategoryGetsTheGuestCategory) {
+    Record<AccountTypeData>()->AccountType = AccountTypeData::Guest;
+    Open(0);
+    EXPECT_EQ(customize->ChooseRoutineId, aerobic->_guestCategory);
+    EXPECT_EQ(aerobic->Icons().size(), 3u);
+    EXPECT_THAT(Events(), Contains("screen_Work Related"));
+
+    Record<AccountTypeData>()->AccountType = 1;
+    Open(0);
+    EXPECT_EQ(customize->ChooseRoutineId, 0) << "only a guest";
+    EXPECT_TRUE(aerobic->Icons().empty());
+    EXPECT_FALSE(aerobic->Cover()->gameObject()->activeSelf()) << "nothing to wait for";
+    EXPECT_THAT(Events(), Contains("screen_Fundamental"));
+}
+
 TEST_F(SportChoice, ScrollButtonShowsOnlyWhenTheIconsPassThreeRows) {
     for (int count : {9, 10}) {
         SCOPED_TRACE(count);
