@@ -67,16 +67,16 @@ std::string HomeWidget::GoalKey() const {
 double HomeWidget::Reached() const { return _goalData ? _goalData->goal_reached : 0.0; }
 
 void HomeWidget::Start() {
-    Reset();
-    if (auto* widget = _widget.Get()) {
-        auto at = widget->localPosition();
-        widget->SetLocalPosition({at.x, HiddenY, at.z});
+    // Started in the frame it was made: the entrance has begun already.
+    if (!_animation.IsRunning()) {
+        Reset();
+        for (auto [part, y] : {std::pair{_behindMountain.Get(), BehindMountainStartY},
+                               std::pair{_mountain.Get(), MountainStartY}})
+            if (part) {
+                auto at = part->localPosition();
+                part->SetLocalPosition({at.x, y, at.z});
+            }
     }
-    for (auto [part, y] : {std::pair{_behindMountain.Get(), BehindMountainStartY}, std::pair{_mountain.Get(), MountainStartY}})
-        if (part) {
-            auto at = part->localPosition();
-            part->SetLocalPosition({at.x, y, at.z});
-        }
     _canvas = GetComponentInParent<platform::Canvas>();
     platform::Ref<HomeWidget> self(this);
     if (auto* button = _setGoalButton.Get()) button->onClick.AddListener([self] {

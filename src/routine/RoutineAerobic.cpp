@@ -243,7 +243,8 @@ void RoutineAerobic::SetIconsInteractable(bool interactable) {
 }
 
 void RoutineAerobic::ExpandIcon(RoutineAerobicButton* icon) {
-    if (!icon) return;
+    // A picture that lands after the user left the grid chooses nothing.
+    if (!icon || !IsActive || _leaving) return;
     SetIconsInteractable(false);
     auto& customize = *_customizeRoutineData;
     if (icon->SportFilters.size() == 1) {

@@ -181,6 +181,8 @@ void RoutineSportSub::Show(const GoToScreenSignal& gotoScreenSignal) {
 platform::Coroutine RoutineSportSub::Co_Download(std::string url) {
     auto request = platform::WebRequest::GetPicture(url);
     co_await request;
+    // Closed before its picture came: nothing to pop in.
+    if (!IsActive || _leaving) co_return;
     // Without its picture the list still pops in, so the user can choose or go back.
     if (auto* blur = _blur.Get()) blur->gameObject()->SetActive(true);
     if (auto* image = _iconImage.Get()) {
