@@ -61,10 +61,12 @@
 #include "home/Dashboard.h"
 #include "home/DashboardLeaderbord.h"
 #include "home/FriendPoints.h"
+#include "home/GoalReachedPopUp.h"
 #include "home/HighestConsecutivePopup.h"
 #include "home/Home.h"
 #include "home/HomeDialRuviPopup.h"
 #include "home/Mountain.h"
+#include "home/SetGoal.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/wiring/DiContainer.h"
 #include "routine/AudioPopup.h"
@@ -72,6 +74,7 @@
 #include "routine/ChoiceScreens.h"
 #include "routine/ConfirmPopup.h"
 #include "routine/FavoriteScreens.h"
+#include "routine/FilterScreens.h"
 #include "routine/ReviewOptions.h"
 #include "routine/Routine.h"
 #include "routine/RoutineChallengeBar.h"
@@ -182,8 +185,14 @@ void RegisterAppScreens() {
     MainScene::RegisterScreen(ScreenName::GroupChallengePopup,
                               [](platform::GameObject& view) { return GroupChallengePopup::Build(view); });
     MainScene::RegisterScreen(ScreenName::SharePopup, [](platform::GameObject& view) { return SharePopup::Build(view); });
+    // The daily goal.
+    MainScene::RegisterScreen(ScreenName::SetGoal, [](platform::GameObject& view) { return SetGoal::Build(view); });
+    MainScene::RegisterScreen(ScreenName::GoalReachedPopUp,
+                              [](platform::GameObject& view) { return GoalReachedPopUp::Build(view); });
     RegisterChoiceScreens();
     RegisterFavoriteScreens();
+    // The sport, body-part and pose filters.
+    RegisterFilterScreens();
     RegisterAccountScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });

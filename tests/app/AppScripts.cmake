@@ -69,6 +69,15 @@ add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
 # Active tab, a group challenge and its invitation, back on Pending.
 add_app_script_test(ChallengesAcceptCoachAndGroupInvitation challenges-road.txt 0
   "-DEXPECT_OUTPUT=\\[x\\] PendingTab\;\\[Accept101\\] \"ACCEPT\"\;\\[AcceptAll\\] \"ACCEPT ALL\"\;\"You accepted the challenge. Let's get stretching!\"\;\\[screen\\] ChallengeCreate\n\;\"Coach Ruvi\"\;\\[x\\] ActiveTab\;\\[NudgeAll\\]\;\\[screen\\] GroupChallengeCreate\;\"Invite your group\"\;\"Join my group stretching challenge! https://challenges.example.org/join\\?code=DEMO108&user_from=1\"\;\"Invitation ready\"")
+# A category's card, its sport, the body parts and the poses, on to the overview.
+add_app_script_test(ChoiceFiltersReachTheOverview choice-filters-overview.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineAerobic\;\\[screen\\] RoutineBody\;\\[screen\\] RoutinePoses\;\\[screen\\] RoutineOverview")
+# The goal screen from the settings: the demo goal loads, a frequency and minutes are chosen and saved.
+add_app_script_test(GoalIsChosenAndSaved set-goal.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] Frequency3\;\\[x\\] Frequency4\;MinutesField: \\[30\\]\;\\[screen\\] Settings")
+# A sub-category with two sports: the sport list, then the poses and the overview.
+add_app_script_test(SportListChoiceReachesTheOverview choice-sport-list-overview.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineSportSub\;\\[x\\] Sport32 \"Gaming\"\;\\[screen\\] RoutinePoses\;\\[screen\\] RoutineOverview")
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
