@@ -43,10 +43,16 @@
 #include "account/VersionPopup.h"
 #include "account/Videos.h"
 #include "app/ProjectInstaller.h"
+#include "challenges/ChallengeChooseContact.h"
+#include "challenges/ChallengeChooseEmail.h"
 #include "challenges/ChallengeCreate.h"
+#include "challenges/ChallengeDetails.h"
 #include "challenges/ChallengeList.h"
 #include "challenges/GroupChallengeCreate.h"
+#include "challenges/GroupChallengeDetails.h"
 #include "challenges/GroupChallengePopup.h"
+#include "challenges/Leaderboard.h"
+#include "challenges/LeaderboardFilters.h"
 #include "challenges/Notifications.h"
 #include "challenges/SharePopup.h"
 #include "home/Badges.h"
@@ -55,10 +61,12 @@
 #include "home/Dashboard.h"
 #include "home/DashboardLeaderbord.h"
 #include "home/FriendPoints.h"
+#include "home/GoalReachedPopUp.h"
 #include "home/HighestConsecutivePopup.h"
 #include "home/Home.h"
 #include "home/HomeDialRuviPopup.h"
 #include "home/Mountain.h"
+#include "home/SetGoal.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/wiring/DiContainer.h"
 #include "routine/AudioPopup.h"
@@ -66,6 +74,7 @@
 #include "routine/ChoiceScreens.h"
 #include "routine/ConfirmPopup.h"
 #include "routine/FavoriteScreens.h"
+#include "routine/FilterScreens.h"
 #include "routine/ReviewOptions.h"
 #include "routine/Routine.h"
 #include "routine/RoutineChallengeBar.h"
@@ -176,8 +185,14 @@ void RegisterAppScreens() {
     MainScene::RegisterScreen(ScreenName::GroupChallengePopup,
                               [](platform::GameObject& view) { return GroupChallengePopup::Build(view); });
     MainScene::RegisterScreen(ScreenName::SharePopup, [](platform::GameObject& view) { return SharePopup::Build(view); });
+    // The daily goal.
+    MainScene::RegisterScreen(ScreenName::SetGoal, [](platform::GameObject& view) { return SetGoal::Build(view); });
+    MainScene::RegisterScreen(ScreenName::GoalReachedPopUp,
+                              [](platform::GameObject& view) { return GoalReachedPopUp::Build(view); });
     RegisterChoiceScreens();
     RegisterFavoriteScreens();
+    // The sport, body-part and pose filters.
+    RegisterFilterScreens();
     RegisterAccountScreens();
     MainScene::RegisterScreen(ScreenName::DownloadAssets,
                               [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
@@ -190,4 +205,12 @@ void RegisterAppScreens() {
     RegisterScreen<Dashboard>(ScreenName::Dashboard);
     RegisterScreen<HighestConsecutivePopup>(ScreenName::HighestConsecutivePopup);
     RegisterScreen<Notifications>(ScreenName::Notifications);
+    // Leaderboards and challenge details.
+    RegisterScreen<Leaderboard>(ScreenName::Leaderboard);
+    RegisterScreen<LeaderboardFilters>(ScreenName::LeaderboardFilters);
+    RegisterScreen<ChallengeDetails>(ScreenName::ChallengeDetails);
+    RegisterScreen<GroupChallengeDetails>(ScreenName::GroupChallengeDetails);
+    // The contact picker and the typed-in address.
+    RegisterScreen<ChallengeChooseContact>(ScreenName::ChallengeChooseContact);
+    RegisterScreen<ChallengeChooseEmail>(ScreenName::ChallengeChooseEmail);
 }

@@ -102,8 +102,13 @@ void LeaderboardsHandler::GetTopTenLeaderbordByFilter(int type, int period, cons
                                   .Add("period", filters.period)
                                   .Add("date", filters.date)
                                   .ToString();
-    SendGet("api/leaderboard/filter_leaderboard" + query, AuthorizedHeaders(),
-            [this](const Answer& answer) { OnFilteredAnswer(answer); });
+    const int generation = ++_filterGeneration;
+    SendGet("api/leaderboard/filter_leaderboard" + query, AuthorizedHeaders(), [this, generation](const Answer& answer) {
+        if (generation == _filterGeneration)
+            OnFilteredAnswer(answer);
+        else
+            LoggedOutOnUnauthorized(answer); // a stale answer still signs out on 401
+    });
 }
 
 void LeaderboardsHandler::OnFilteredAnswer(const Answer& answer) {

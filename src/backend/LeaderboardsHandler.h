@@ -30,4 +30,7 @@ private:
     void OnFilteredAnswer(const Answer& answer);
 
     std::shared_ptr<LeaderboardsData> _leaderboardsData;
+    // Counts the filtered requests: only the answer to the latest one is read, a late answer to an
+    // earlier one is dropped (the one slot would otherwise draw it over the newer board).
+    int _filterGeneration = 0;
 };

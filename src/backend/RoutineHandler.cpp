@@ -197,6 +197,12 @@ void RoutineHandler::SendHistory(int routineId, int poseNum, int time, const std
 void RoutineHandler::OnHistoryAnswer(const Answer& answer) {
     // No connection, or a page that is no answer of ours: the history stays pending for the next start.
     if (answer.IsUnreadable()) return;
+    // The upload does not refresh the token: a token error means the back end never took the
+    // history, which stays pending, untold, like a lost answer.
+    if (answer.HasError() && !IsValidToken(answer.Error())) {
+        Log::Warning("History upload refused for its token: it stays pending");
+        return;
+    }
     if (!answer.HasError()) {
         PlayerPrefs::DeleteKey(Strings::PoseData1);
     } else {

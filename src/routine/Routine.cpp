@@ -12,6 +12,7 @@
 #include "backend/RoutineHandler.h"
 #include "backend/ToursData.h"
 #include "backend/ToursHandler.h"
+#include "home/BadgesDetails.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/model/HeaderCollection.h"
 #include "motion/ProgressionActor.h"
@@ -191,10 +192,10 @@ void Routine::Awake() {
     _captionsButton = button(_menu.Get(), CaptionsName, &Routine::OnCCClicked, 0);
     _captionsOff = ViewParts::Child(_captionsButton.Get(), CaptionsOffName);
     _audioButton = button(_menu.Get(), AudioName, &Routine::OnAudioClicked, 3);
-    _bookmarkButton = button(_menu.Get(), BookmarkName, nullptr, 2);
+    _bookmarkButton = button(_menu.Get(), BookmarkName, &Routine::BookmarkButtonClicked, 2);
     _previewButton = button(_menu.Get(), PreviewName, &Routine::OnPreviewClicked, 3);
     _textSizeButton = button(_menu.Get(), TextSizeName, &Routine::FontSizeButtonClicked, 2);
-    _stopButton = button(_menu.Get(), StopName, nullptr, 0);
+    _stopButton = button(_menu.Get(), StopName, &Routine::OnStopClicked, 0);
     _menuButtons = {_captionsButton, _audioButton, _bookmarkButton, _previewButton, _textSizeButton, _stopButton};
     _buttonsOriginalPosition.clear();
     for (auto& menuButton : _menuButtons) _buttonsOriginalPosition.push_back(menuButton->transform()->localPosition().y);
@@ -237,6 +238,8 @@ void Routine::Awake() {
     _cityLabel = ViewParts::Part<platform::Text>(_tourBanner.Get(), CityLabelName);
     _stopLabel = ViewParts::Part<platform::Text>(_tourBanner.Get(), StopLabelName);
     _badgesBackground = ViewParts::Child(view, BadgesBackgroundName);
+    if (!view->FindChild(BadgePopupName)) BadgesDetails::Build(view, BadgePopupName);
+    _badgePopup = ViewParts::Child(view, BadgePopupName);
 
     _preloadSource = ViewParts::On<platform::AudioSource>(view);
 
@@ -382,6 +385,13 @@ void Routine::Show(const GoToScreenSignal& gotoScreenSignal) {
     _previousScreen = gotoScreenSignal.PreviousScreenName;
     if (_previousScreen == ScreenName::LengthOfTime) _customizeRoutineData->Dalmo = false;
     if (_progressionManager) _progressionManager->SetDalmo = _customizeRoutineData->Dalmo;
+
+    // A new entry: no stop or upload of an earlier routine is waited for any more.
+    StopCoroutine(_historyLimit);
+    _stopping = false;
+    _badgesDue = false;
+    _historyUpload = HistoryUpload::None;
+    SetHistoryHandler(&Routine::OnHistoryResponse);
 
     _tourSceneinstatiated = false;
     if (auto* v = voice()) v->ResetTourSounds();
@@ -787,12 +797,13 @@ void Routine::Loader(bool show) {
 
 // ---- build counter and Start ----
 
-// The per-frame step, in its order: build, minutes, (the end polls come with the stop and end),
+// The per-frame step, in its order: build, minutes, end of the pose sequence, end of playback,
 // start of playback, failed playback, the screen framework's watchdog, friends, recovery record.
 void Routine::Update() {
     if (IsActive) {
         BuildStep();
         CountMinutes();
+        EndStep();
         PlaybackStep();
     }
     ScreenBase::Update();
@@ -802,7 +813,8 @@ void Routine::Update() {
         _friendsTime = 0.0f;
         _friendsBar->RequestProgress();
     }
-    WriteRecoveryRecord();
+    // Once the history has gone up at the end of the poses, a record would make it pending again.
+    if (!_progressEnd) WriteRecoveryRecord();
 }
 
 void Routine::CountMinutes() {
@@ -1045,6 +1057,10 @@ void Routine::OnBackClicked() {
 void Routine::TimeoutFallback() {
     _awaitingRoutine = false;
     StopPreRoutineAudio();
+    if (_stopping) {
+        GiveUpHistory();
+        EndStopWithoutAnswer();
+    }
     GoToScreen(ScreenName::Home, ScreenName::Routine);
 }
 
@@ -1320,8 +1336,7 @@ void Routine::ShowMenuLabels(bool shown) {
     SetShown(_slow25Label, shown);
     SetShown(_slow50Label, shown);
     SetShown(_slow75Label, shown);
-    if (_bookmarkButton)
-        if (GameObject* label = _bookmarkButton->FindChild("Label")) label->SetActive(shown);
+    ShowLabels(_bookmarkButton, shown);
 }
 
 // ---- captions, sound, text size, slow-down ----

@@ -28,6 +28,7 @@ class SceneLoadOperation;
 } // namespace platform
 class AccountHandler;
 class AudioHandler;
+class BadgesDetails;
 class IAnalyticsEvents;
 class ProgressionStaging;
 class ProgressionVoice;
@@ -120,6 +121,9 @@ public:
     static constexpr int PregnancyCategory = 9;
     static constexpr int PregnancyExceptSport = 278;
     static constexpr int HalloweenScene = 21;
+    // Longest wait for the history upload's answer after a stop or the end, in unscaled seconds.
+    static constexpr float HistoryAnswerLimit = 15.0f;
+    inline static const std::string BadgePopupName = "BadgePopup";
 
     void Construct(platform::DiContainer& container) override;
     void Awake() override;
@@ -179,6 +183,33 @@ public:
     bool audioForced() const { return _audioForced; }
     // The quality-assurance buttons: 1 animation, 2 sound, 7 confirm.
     void SendTestFlag(int flag);
+
+    // The stop and the end (the end of the pose sequence, then the end of playback).
+    void OnStopClicked();
+    void SaveBookmark();
+    void CloseBookmark();
+    void StopRoutine();
+    void SaveRoutinePrefs();
+    void BookmarkButtonClicked();
+    void UpdateHistory();
+    void EndSeq();
+    void EndRoutine();
+    void ContinueToRoutineEndAfterStop(const std::string& status, int consecutiveDays, int consecutiveWeek,
+                                       int challengePoints, int totalPoints, int time);
+    void ContinueToRoutineEndAfterFinish(const std::string& status, int consecutiveDays, int consecutiveWeek,
+                                         int challengePoints, int totalPoints, int time);
+    void AfterRoutine(int consecutiveDays, int consecutiveWeek, int challengePoints, int totalPoints);
+    // The answer to a history sent while the routine is being built.
+    void OnHistoryResponse(const std::string& status, int consecutiveDays, int consecutiveWeek, int challengePoints,
+                           int totalPoints, int time);
+    void CheckBadges();
+    void ShowBadge();
+    void TryAgainBadge();
+    void GoToRoutineEnd();
+    // A reload would rebuild the routine under the user: only while it is being built.
+    void ReloadAfterReconnect() override;
+    bool stopping() const { return _stopping; }
+    BadgesDetails* badgePopup() const;
 
     void TryAgain();
     void GoToBody();
@@ -277,6 +308,21 @@ private:
     void ShowCoach(bool shown);
     void SetCamera(bool orthographic);
     void ApplyFontSize();
+    // Per-frame steps 3 and 4: the end of the pose sequence and the end of playback.
+    void EndStep();
+    // Puts the history answer's handler in the connector's slot.
+    void SetHistoryHandler(void (Routine::*handler)(const std::string&, int, int, int, int, int));
+    // The result of an answered upload: points and streaks, the history no longer pending.
+    void StoreHistory(int consecutiveDays, int consecutiveWeek, int challengePoints, int totalPoints);
+    platform::Coroutine Co_HistoryAnswerLimit();
+    // No answer within the limit: the stop leaves for the end screen, the end shows it without badges.
+    void HistoryNotAnswered();
+    // Leaves a stop whose upload was never answered: playback stopped, the time scale at 1, the
+    // history left pending for the next start.
+    void EndStopWithoutAnswer();
+    // Stops waiting for the upload's answer; a later answer only records its result.
+    void GiveUpHistory();
+    void SetTimeScaleToOne();
 
     // State of the player.
     bool _cristmasSceneLoaded = false;
@@ -316,10 +362,17 @@ private:
     bool _awaitingRoutine = false;
     // The missing gym was reported for this entry.
     bool _roomFailureShown = false;
+    // From a stop's upload until its answer or the limit.
+    bool _stopping = false;
+    enum class HistoryUpload { None, Pending, Answered, GivenUp };
+    HistoryUpload _historyUpload = HistoryUpload::None;
+    // The end of playback waits for the upload's answer before the badges.
+    bool _badgesDue = false;
 
     // Running timed routines.
     platform::CoroutineHandle _preRoutineTextRoutine, _secondClip, _coachImages, _tourScene, _seasonalScene, _startWait;
     platform::CoroutineHandle _pauseRoutine, _resumeRoutine, _buttonsRelease, _menuCollapse, _inactivity, _holdCountdown;
+    platform::CoroutineHandle _historyLimit;
     platform::Tweener _bannerTween, _infoTween;
     platform::Tweener _buildTween;
     std::shared_ptr<platform::SceneLoadOperation> _cristmasHandle;
@@ -349,6 +402,7 @@ private:
     platform::Ref<platform::GameObject> _tourBanner;
     platform::Ref<platform::Text> _tourLabel, _cityLabel, _stopLabel;
     platform::Ref<platform::GameObject> _badgesBackground;
+    platform::Ref<platform::GameObject> _badgePopup;
     platform::Ref<platform::AudioSource> _preloadSource;
 
     // The coach scene.

@@ -22,9 +22,12 @@ function(add_app_script_test name script status)
 endfunction()
 
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
-# A new user's road from the first start to the first routine, then the same user starting again.
-add_app_script_test(NewUserRoadToTheFirstRoutine new-user.txt 0
-  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt)
+# A new user's whole road: sign-up, onboarding, the first routine to its end (badge, points,
+# streak), Home and a second routine; then the same user starting again, from Home through a routine.
+add_app_script_test(NewUserRoadThenTheReturningUser new-user.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ReviewOptions\;\"Early Bird\"\;\"Consecutive days\"\n  \"3\"\;\\[screen\\] RoutineOverview\;\\[screen\\] RoutineEnd\n.*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n"
+  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/returning-user.txt
+  "-DEXPECT_OUTPUT2=\\[screen\\] Home\n.*\\[screen\\] Routine\n.*\"Early Bird\".*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n")
 add_app_script_test(UnmetExpectationFailsTheRun misses-home.txt 1
   "-DEXPECT_ERROR=misses-home.txt:[0-9]+: expected view \"Home\" is not shown")
 add_app_script_test(GoOpensScreensByName go-shell-screens.txt 0
@@ -52,6 +55,12 @@ add_app_script_test(PlayerPlaysTheDemoRoutineWithItsControls routine-play.txt 0
 add_app_script_test(HomeChainThenStartOpensTheRoutineChoice home-start-routine.txt 0)
 # The routine choice with the demo's categories; the surprise pick goes on to the overview.
 add_app_script_test(SurprisePickReachesTheOverview choose-surprise-overview.txt 0)
+# The filtered leaderboard by measure and period, paged back, and back to the dashboard page.
+add_app_script_test(LeaderboardFiltersByMeasureAndPeriod leaderboard-filters.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] LeaderboardFilters\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[Later\\] \">\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[screen\\] DashboardLeaderbord")
+# Details asked for a challenge the list does not hold go back to the list.
+add_app_script_test(ChallengeDetailsWithoutItsRowReturnToTheList challenge-details-gone.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeDetails\;\\[screen\\] ChallengeList")
 
 # The progress tab's hub, the dashboard's week, month and history tabs, and a notice followed from the inbox.
 add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
@@ -60,6 +69,15 @@ add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
 # Active tab, a group challenge and its invitation, back on Pending.
 add_app_script_test(ChallengesAcceptCoachAndGroupInvitation challenges-road.txt 0
   "-DEXPECT_OUTPUT=\\[x\\] PendingTab\;\\[Accept101\\] \"ACCEPT\"\;\\[AcceptAll\\] \"ACCEPT ALL\"\;\"You accepted the challenge. Let's get stretching!\"\;\\[screen\\] ChallengeCreate\n\;\"Coach Ruvi\"\;\\[x\\] ActiveTab\;\\[NudgeAll\\]\;\\[screen\\] GroupChallengeCreate\;\"Invite your group\"\;\"Join my group stretching challenge! https://challenges.example.org/join\\?code=DEMO108&user_from=1\"\;\"Invitation ready\"")
+# A category's card, its sport, the body parts and the poses, on to the overview.
+add_app_script_test(ChoiceFiltersReachTheOverview choice-filters-overview.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineAerobic\;\\[screen\\] RoutineBody\;\\[screen\\] RoutinePoses\;\\[screen\\] RoutineOverview")
+# The goal screen from the settings: the demo goal loads, a frequency and minutes are chosen and saved.
+add_app_script_test(GoalIsChosenAndSaved set-goal.txt 0
+  "-DEXPECT_OUTPUT=\\[x\\] Frequency3\;\\[x\\] Frequency4\;MinutesField: \\[30\\]\;\\[screen\\] Settings")
+# A sub-category with two sports: the sport list, then the poses and the overview.
+add_app_script_test(SportListChoiceReachesTheOverview choice-sport-list-overview.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineSportSub\;\\[x\\] Sport32 \"Gaming\"\;\\[screen\\] RoutinePoses\;\\[screen\\] RoutineOverview")
 
 # The development player on the demo routine, from greeting to closing.
 if(TARGET devplayer)
@@ -85,3 +103,16 @@ add_app_script_test(LobbySoundThenVideoSkippedToSignup lobby-video-skip.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] Lobby.*\\[screen\\] OnBoardingVideo1.*\\[screen\\] Signup")
 add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] OnBoarding\n.*\\[screen\\] OnBoardingPart1\n.*\"An affordable solution\".*\\[screen\\] Signup")
+# The contact picker on the demo's recent friends: one picked and sent on, then an address typed in.
+add_app_script_test(ContactPickerHandsAFriendOrATypedAddressOn contact-picker.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address or phone number.\"\;\\[screen\\] ChallengeCreate")
+# The demo routine played to its end: the badge it won on the player, then the end screen.
+add_app_script_test(PlayerFinishesTheDemoRoutineWithItsBadge routine-finish.txt 0
+  "-DEXPECT_OUTPUT=\"Early Bird\"\;\\[screen\\] RoutineEnd")
+# A first stop in the second pose: the bookmark question, the badge, the end screen.
+add_app_script_test(PlayerStopsAtTheSecondPoseAfterTheBookmarkQuestion routine-stop.txt 0
+  "-DEXPECT_OUTPUT=\\[voice\\] demo_forward_fold\;\\[screen\\] BookmarkPopup\;\"Early Bird\"\;== RoutineEnd ==")
+# The main road from Home through a routine played to its end and back: the demo history
+# answer's badge, points and streak on the way.
+add_app_script_test(MainRoadFromHomeThroughARoutineBackHome home-routine-end.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] RoutineOverview\;\"Early Bird\"\;\"Challenge points\"\n  \"20\"\;\"Consecutive days\"\n  \"3\"\;\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n")

@@ -1,4 +1,4 @@
-#include "app/DemoAppFixture.h"
+#include "app/RoadFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@ using ::testing::HasSubstr;
 namespace {
 
 // The app on its demo back end, driven through its text display the way a person uses it.
-class UserRoads : public DemoAppFixture {};
+class UserRoads : public RoadFixture {};
 
-TEST_F(UserRoads, NewUserGoesThroughSignUpAndOnboardingToTheFirstRoutine) {
+TEST_F(UserRoads, NewUserGoesThroughOnboardingAndTwoRoutinesThenComesBackToHome) {
     StartApp();
     ASSERT_TRUE(Runs("expect Intro 15"));
     // Signed out: Intro waits for the remote configuration, at most its bound.
@@ -30,10 +30,29 @@ TEST_F(UserRoads, NewUserGoesThroughSignUpAndOnboardingToTheFirstRoutine) {
     ASSERT_TRUE(Runs("expect Routine 5"));
     EXPECT_THAT(TakeOutput(), HasSubstr("[screen] Routine"));
 
+    // The first routine: the review prompt holds it before the first pose; played to its end it
+    // wins the demo's badge, and the end screen counts the points and the streak.
+    ASSERT_TRUE(Runs("expect Routine/Start 30"));
+    ASSERT_TRUE(Runs("tap Routine/Start"));
+    CloseTheReview();
+    CloseTheBadge();
+    OpenThePoints();
+    const std::string first = TakeOutput();
+    EXPECT_TRUE(Holds(first, "\"Early Bird\""));
+    EXPECT_TRUE(Holds(first, "\"Consecutive days\"\n  \"3\""));
+    EXPECT_TRUE(Holds(first, "\"Challenge points\"\n  \"20\""));
+    ASSERT_TRUE(Runs("tap RoutineEnd/Close"));
+    ASSERT_TRUE(Runs("expect Home 30"));
+
+    // A second routine chosen from Home.
+    HomeThroughARoutine();
+
     // The same user starts the app again on the same data folder: Intro restores the sign-in and
-    // routes to Home.
+    // routes to Home; a routine from there, and Home again.
     Restart();
     EXPECT_TRUE(Runs("expect Home 45"));
+    HomeThroughARoutine();
+    EXPECT_TRUE(Holds(TakeOutput(), "[screen] RoutineEnd"));
 }
 
 } // namespace

@@ -69,6 +69,6 @@ TEST_F(DemoChallengeAnswers, EveryOtherRequestSucceeds) {
     EXPECT_EQ(_challengeData->FriendsList.size(), 3u);
     EXPECT_EQ(_challengeData->SelectedEmailOrPhone, "mara.lind@example.org");
     ASSERT_TRUE(_noticeData->Items.has_value());
-    EXPECT_EQ(_noticeData->Items->size(), 5u);
+    EXPECT_EQ(_noticeData->Items->size(), 6u); // with the expired challenge that leads to the creation
     EXPECT_TRUE(Received("POST", "/api/log").empty());
 }

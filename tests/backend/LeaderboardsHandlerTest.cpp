@@ -1,5 +1,8 @@
 #include "BoardsFixture.h"
 
+#include "support/AnswerGate.h"
+#include "support/PumpUntil.h"
+
 #include <string>
 
 namespace {
@@ -146,4 +149,26 @@ TEST_F(LeaderboardsHandlerTest, SecondCallerWhoResetsTheSlotHearsBothAnswers) {
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(second, (std::vector<bool>{true, true}));
     EXPECT_EQ(Received("GET", "/api/leaderboard/consecutive_days_top_ten").size(), 2u);
+}
+
+TEST_F(LeaderboardsHandlerTest, FilteredAnswerToAnEarlierRequestIsDroppedWhenItComesLate) {
+    testsupport::AnswerGate gate;
+    const std::string earlier = Filtered(R"("minutes")", 0, 0, 5);
+    const std::string later = Filtered(R"("minutes")", 0, 0, 3);
+    Server().Route("GET", "/api/leaderboard/filter_leaderboard",
+                   [&gate, earlier, later](const loopback::RecordedRequest& request) {
+                       if (request.Query.find("type=2") != std::string::npos)
+                           return gate.Hold(loopback::Answer::Json(earlier))(request);
+                       return loopback::Answer::Json(later);
+                   });
+    int told = 0;
+    _leaderboards->OnGetTopTenLeaderbordByFilterResponse = [&told](bool, const std::string&) { ++told; };
+    _leaderboards->GetTopTenLeaderbordByFilter(2, 1, "2026-03-02 00:00:00");
+    ASSERT_TRUE(testsupport::PumpUntil([&gate] { return gate.Held() == 1; }));
+    _leaderboards->GetTopTenLeaderbordByFilter(3, 1, "2026-03-02 00:00:00");
+    ASSERT_TRUE(testsupport::PumpUntil([&told] { return told == 1; }));
+    gate.Release();
+    Settle();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(_boards->Members.size(), 3u) << "the rows of the later request stay";
 }

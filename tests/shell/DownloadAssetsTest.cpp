@@ -1,6 +1,7 @@
 #include "ShellSceneFixture.h"
 
 #include "platform/assets/AssetBundleCache.h"
+#include "platform/runtime/FramePump.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/store/PlayerPrefs.h"
@@ -75,7 +76,9 @@ protected:
             CheckFillFollowsStatus();
             EXPECT_FALSE(Back()->interactable());
             EXPECT_FALSE(DownloadButton()->interactable());
-            testsupport::PumpUntil([] { return true; });
+            // Wait on the socket between frames, as the app's loop does, so a busy machine cannot
+            // stretch the download past the frames allowed.
+            if (platform::FramePumps::AnyPending()) platform::FramePumps::WaitAny(10);
             Step();
         }
         return seen;

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers with the main scene the filter screens between a category's info card and the
+// overview: the sports, the body parts and the poses, and their popups.
+void RegisterFilterScreens();

@@ -1,0 +1,56 @@
+#pragma once
+#include "app/DemoAppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The steps the whole-road tests share, as a person takes them on the text display.
+class RoadFixture : public DemoAppFixture {
+protected:
+    // On Home, up to the playing routine: a minute button, Start, the surprise pick, the overview.
+    void HomeToThePlayer() {
+        ASSERT_TRUE(Runs("expect NavigationBar/HomeTab 15"));
+        ASSERT_TRUE(Runs("tap Home/Minutes1"));
+        ASSERT_TRUE(Runs("expect Home/Start 2"));
+        ASSERT_TRUE(Runs("tap Home/Start"));
+        // The surprise picks from the categories once they are in.
+        ASSERT_TRUE(Runs("expect RoutineChoose/Box1 10"));
+        ASSERT_TRUE(Runs("tap RoutineChoose/Surprise"));
+        ASSERT_TRUE(Runs("expect RoutineOverview/Next 10"));
+        ASSERT_TRUE(Runs("tap RoutineOverview/Next"));
+        ASSERT_TRUE(Runs("expect Routine/Start 30"));
+        ASSERT_TRUE(Runs("tap Routine/Start"));
+    }
+    // A user's first routine: the review prompt holds it before the first pose.
+    void CloseTheReview() {
+        ASSERT_TRUE(Runs("expect ReviewOptions/Yes 30"));
+        ASSERT_TRUE(Runs("tap ReviewOptions/Yes"));
+    }
+    // The badge the routine won pops up on the player once it has ended; closed from its backdrop.
+    void CloseTheBadge() {
+        ASSERT_TRUE(Runs("expect Routine/FullscreenButton 200"));
+        ASSERT_TRUE(Runs("wait 1.5"));
+        ASSERT_TRUE(Runs("tap Routine/FullscreenButton"));
+    }
+    // The end screen's first panel, then its points, until Close can be tapped.
+    void OpenThePoints() {
+        ASSERT_TRUE(Runs("expect RoutineEnd/Tap 30"));
+        ASSERT_TRUE(Runs("tap RoutineEnd/Tap"));
+        ASSERT_TRUE(Runs("expect RoutineEnd/Close 30"));
+    }
+    // From Home through a routine of a known user to its end, and Home again.
+    void HomeThroughARoutine() {
+        HomeToThePlayer();
+        CloseTheBadge();
+        OpenThePoints();
+        ASSERT_TRUE(Runs("tap RoutineEnd/Close"));
+        ASSERT_TRUE(Runs("expect Home 30"));
+    }
+
+    // Without the whole display in the message when it fails.
+    static ::testing::AssertionResult Holds(const std::string& display, const std::string& part) {
+        if (display.find(part) != std::string::npos) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the display never showed " << part;
+    }
+};

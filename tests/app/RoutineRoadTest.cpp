@@ -1,0 +1,97 @@
+#include "app/RoadFixture.h"
+
+#include "backend/RoutineData.h"
+#include "loopback/Answer.h"
+#include "loopback/Server.h"
+#include "platform/base/Clock.h"
+#include "platform/store/PlayerPrefs.h"
+#include "shell/model/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The main road from Home through a routine on the demo back end, driven through the text display.
+class RoutineRoad : public RoadFixture {
+protected:
+    // From the signed-out start (the app started) to the playing first routine, as Home leads there.
+    void StartAtHomeToThePlayer() {
+        ASSERT_TRUE(Runs("expect Intro 15"));
+        ASSERT_TRUE(Runs("expect Signup 30"));
+        ASSERT_TRUE(Runs("go Home"));
+        HomeToThePlayer();
+        CloseTheReview();
+    }
+    static RoutineData& Routine() { return *ProjectContext::Container().Resolve<RoutineData>(); }
+    // The rating prompt was shown yesterday: its turn has not come, so the end screen leads home.
+    static void RatedYesterday() {
+        const auto day = std::chrono::year_month_day(
+            std::chrono::floor<std::chrono::days>(platform::Clock::UtcNow() - std::chrono::hours(24)));
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                      static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+        Routine().RateDate = text;
+    }
+};
+
+TEST_F(RoutineRoad, AFinishedRoutineShowsItsBadgePointsAndStreakAndLeadsHome) {
+    StartApp();
+    StartAtHomeToThePlayer();
+    CloseTheBadge();
+    ASSERT_TRUE(Runs("expect RoutineEnd/Tap 30"));
+    const std::string played = TakeOutput();
+    EXPECT_TRUE(Holds(played, "\"Early Bird\""));
+    EXPECT_TRUE(Holds(played, "[voice] demo_low_lunge"));
+    EXPECT_TRUE(Routine().Success);
+    EXPECT_TRUE(Routine().UpdateHistorySuccess);
+    EXPECT_EQ(Routine().TotalPoints, 140);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Strings::PoseData1)) << "the history was taken";
+
+    OpenThePoints();
+    const std::string points = TakeOutput();
+    EXPECT_TRUE(Holds(points, "\"Challenge points\"\n  \"20\""));
+    EXPECT_TRUE(Holds(points, "\"Consecutive days\"\n  \"3\""));
+    RatedYesterday();
+    ASSERT_TRUE(Runs("tap RoutineEnd/Close"));
+    ASSERT_TRUE(Runs("expect Home 30"));
+    EXPECT_TRUE(Holds(TakeOutput(), "[screen] Home"));
+}
+
+TEST_F(RoutineRoad, AnUnansweredUploadEndsOnTheEndScreenSayingThePointsWereNotSent) {
+    StartApp();
+    app().DemoServer()->Route("POST", "/api/routines/update", loopback::Answer::CloseBeforeStatus());
+    StartAtHomeToThePlayer();
+    // The end screen says so and leaves for Home at once.
+    ASSERT_TRUE(Runs("expect ErrorPopup 200"));
+    ASSERT_TRUE(Runs("expect Home 5"));
+    const std::string shown = TakeOutput();
+    EXPECT_TRUE(Holds(shown, "\"Points not sent\""));
+    EXPECT_EQ(shown.find("\"Early Bird\""), std::string::npos) << "no answer, no badge";
+    EXPECT_FALSE(Routine().UpdateHistorySuccess);
+    EXPECT_EQ(platform::PlayerPrefs::GetString(Strings::PoseData1), "5001") << "kept for the next start";
+}
+
+TEST_F(RoutineRoad, AFirstStopAsksToKeepTheSettingsThenShowsTheBadgeAndTheEndScreen) {
+    StartApp();
+    StartAtHomeToThePlayer();
+    ASSERT_TRUE(Runs("wait 45"));
+    EXPECT_TRUE(Holds(TakeOutput(), "[voice] demo_forward_fold"));
+    ASSERT_TRUE(Runs("tap Routine/Inactivity"));
+    ASSERT_TRUE(Runs("expect Routine/Pause 2"));
+    ASSERT_TRUE(Runs("tap Routine/Pause"));
+    ASSERT_TRUE(Runs("expect Routine/Stop 5"));
+    ASSERT_TRUE(Runs("tap Routine/Stop"));
+    ASSERT_TRUE(Runs("expect BookmarkPopup/Yes 5"));
+    ASSERT_TRUE(Runs("tap BookmarkPopup/Yes"));
+    CloseTheBadge();
+    ASSERT_TRUE(Runs("expect RoutineEnd 30"));
+    EXPECT_FALSE(Routine().Success) << "stopped";
+    EXPECT_TRUE(Routine().UpdateHistorySuccess);
+    EXPECT_EQ(TakeOutput().find("[voice] demo_low_lunge"), std::string::npos) << "the third pose never came";
+}
+
+} // namespace
