@@ -226,6 +226,7 @@ TEST_F(TextDisplayTest, AChangeWritesOnlyTheViewsThatChanged) {
 TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
     home->SetActive(true);
     auto* group = home->AddComponent<CanvasGroup>();
+    auto* canvasGroup = intro->parent()->AddComponent<CanvasGroup>();
     auto* logo = intro->FindChild("Logo")->GetComponent<Image>();
     auto* field = intro->FindChild("Email")->GetComponent<InputField>();
     auto* slider = intro->FindChild("Volume")->GetComponent<Slider>();
@@ -251,6 +252,8 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
         {"group faded out", [&] { group->SetAlpha(0.0f); }, "== Home == hidden"},
         {"group back", [&] { group->SetAlpha(1.0f); }, "== Home =="},
         {"group lets touches through", [&] { group->SetBlocksRaycasts(false); }, "== Home == hidden"},
+        {"group over the whole canvas", [&] { canvasGroup->SetInteractable(false); }, "[Start] \"Start now\" (can't tap)"},
+        {"one view's text after it", [&] { title->SetText("Hi"); }, "\"Hi\""},
     };
     for (const auto& step : cases) {
         out.str("");
@@ -261,7 +264,7 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
     out.str("");
     group->SetBlocksRaycasts(false); // the same value again
     title->SetAlpha(0.8f);           // still shown
-    title->SetText("Hello");
+    title->SetText("Hi");
     RunFrames(3);
     EXPECT_EQ(out.str(), "") << "nothing shown changed";
     display.Detach();

@@ -276,16 +276,49 @@ T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
 }
 
 // Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
-std::vector<std::pair<std::string, std::string>> RenderViews() {
-    std::vector<std::pair<std::string, std::string>> views;
+using Renderings = std::vector<std::pair<std::string, std::string>>;
+
+// Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
+// With the last renderings of the same views (in the same order), a view outside dirty keeps
+// its last rendering.
+Renderings RenderViews(const std::vector<GameObject*>& shown, const Renderings* last = nullptr,
+                       const std::set<const GameObject*>* dirty = nullptr) {
+    Renderings views;
     std::map<std::string, int> seen;
-    for (GameObject* view : ShownViewObjects()) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+        GameObject* view = shown[i];
+        const int count = ++seen[view->name()];
+        std::string key = count == 1 ? view->name() : view->name() + "#" + std::to_string(count);
+        if (last && dirty && !dirty->count(view) && (*last)[i].first == key) {
+            views.push_back((*last)[i]);
+            continue;
+        }
         std::string out = "== " + view->name() + " ==\n";
         ViewRenderer(out).Render(*view);
-        const int count = ++seen[view->name()];
-        views.push_back({count == 1 ? view->name() : view->name() + "#" + std::to_string(count), std::move(out)});
+        views.push_back({std::move(key), std::move(out)});
     }
     return views;
+}
+
+Renderings RenderViews() { return RenderViews(ShownViewObjects()); }
+
+// The shown views the view changes since revision happened in; false when one may touch any of
+// them (or they are no longer all known).
+bool ChangedViews(std::uint64_t since, const std::vector<GameObject*>& shown, std::set<const GameObject*>& dirty) {
+    bool known = true;
+    const bool kept = ViewRevision::ChangesSince(since, [&](const GameObject* where) {
+        for (const GameObject* object = where; object; object = object->parent())
+            if (std::find(shown.begin(), shown.end(), object) != shown.end()) {
+                dirty.insert(object);
+                return;
+            }
+        // Not inside a shown view: above one (a group over a whole canvas) touches them all;
+        // anywhere else (a hidden view) none.
+        for (const GameObject* view : shown)
+            for (const GameObject* above = view->parent(); above; above = above->parent())
+                if (above == where) known = false;
+    });
+    return kept && known;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -348,8 +381,16 @@ std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
 bool TextDisplay::WriteIfChanged() {
     auto state = ShownState();
     if (_wroteOnce && state == _writtenState) return false;
+    const auto shown = ShownViewObjects();
+    // Only the view changes since the last check, on the same views of the same hierarchy: render
+    // again just the views they happened in.
+    std::set<const GameObject*> dirty;
+    const bool sameViews = _wroteOnce && shown == _writtenViews && state.size() == _writtenState.size() &&
+                           state[0] == _writtenState[0] && std::equal(state.begin() + 2, state.end(), _writtenState.begin() + 2);
+    const bool partial = sameViews && ChangedViews(_writtenState[1], shown, dirty);
+    auto views = partial ? RenderViews(shown, &_written, &dirty) : RenderViews(shown);
     _writtenState = std::move(state);
-    auto views = RenderViews();
+    _writtenViews = shown;
     std::string changes;
     for (const auto& view : views) {
         auto last = std::find_if(_written.begin(), _written.end(), [&](const auto& old) { return old.first == view.first; });

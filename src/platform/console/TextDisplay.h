@@ -79,6 +79,7 @@ private:
     bool _wroteOnce = false;
     // What the last check saw (revisions, which canvases were shown): unchanged, nothing to render.
     std::vector<std::uint64_t> _writtenState;
+    std::vector<GameObject*> _writtenViews; // compared only, never read: the hierarchy may have changed
     std::vector<Command> _commands;
     std::unique_ptr<FrameHook> _watcher;
 };

@@ -36,7 +36,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const override { return _name; }
-    void SetName(const std::string& name) { ViewRevision::Set(_name, name); }
+    void SetName(const std::string& name) { ViewRevision::Set(_name, name, this); }
     const std::string& tag() const { return _tag; }
     void SetTag(const std::string& tag) { _tag = tag; }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }

@@ -35,7 +35,7 @@ private:
     // The display shows only whether a graphic is see-through, so a fade is no change until it
     // reaches or leaves zero.
     void SeeThroughChange(float alpha) const {
-        if ((alpha > 0.0f) != (_color.a > 0.0f)) ViewRevision::Bump();
+        if ((alpha > 0.0f) != (_color.a > 0.0f)) ViewRevision::Bump(gameObject());
     }
 
     glm::vec4 _color{1.0f};

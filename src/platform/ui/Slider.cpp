@@ -11,7 +11,7 @@ namespace platform {
 void Slider::Set(float value, bool notify) {
     float clamped = std::clamp(value, std::min(_min, _max), std::max(_min, _max));
     if (_whole) clamped = std::round(clamped);
-    if (!ViewRevision::Set(_value, clamped)) return;
+    if (!ViewRevision::Set(_value, clamped, gameObject())) return;
     if (notify) onValueChanged.Invoke(_value);
 }
 

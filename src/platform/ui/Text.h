@@ -14,7 +14,7 @@ public:
     Text() { SetRaycastTarget(false); }
 
     const std::string& text() const { return _text; }
-    void SetText(const std::string& text) { ViewRevision::Set(_text, text); }
+    void SetText(const std::string& text) { ViewRevision::Set(_text, text, gameObject()); }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     TextAlignment alignment() const { return _alignment; }

@@ -39,7 +39,7 @@ bool Toggle::Press() {
 void Toggle::Set(bool on, bool notify) {
     if (_isOn == on) return;
     _isOn = on;
-    ViewRevision::Bump();
+    ViewRevision::Bump(gameObject());
     ToggleGroup* group = _group.Get();
     if (group && group->isActiveAndEnabled() && isActiveAndEnabled()) {
         if (_isOn || (!group->AnyTogglesOn() && !group->allowSwitchOff())) {
