@@ -120,7 +120,7 @@ add_app_script_test(MainRoadFromHomeThroughARoutineBackHome home-routine-end.txt
 # The main road through the whole choice: Home's minutes and Start, a category's card, its sport, a
 # body part and a pose left out, the overview, the routine played to its end and Home again.
 add_app_script_test(MainRoadFromHomeThroughTheFiltersBackHome home-filters-routine-end.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] RoutineChoose\n.*\\[screen\\] RoutineChooseInfo\n.*\\[screen\\] RoutineAerobic\n.*\\[screen\\] RoutineBody\n.*\\[screen\\] RoutinePoses\n.*\\[screen\\] RoutineOverview\n.*\\[screen\\] Routine\n.*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n\;\\[ \\] Neck \"Neck\"\;\\[ \\] Pose1 \"Standing side bend\"\;\\[voice\\] demo_low_lunge\;\"Early Bird\"\;\"Challenge points\"\n  \"20\"")
+  "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] RoutineChoose\n.*\\[screen\\] RoutineChooseInfo\n.*\\[screen\\] RoutineAerobic\n.*\\[screen\\] RoutineBody\n.*\\[screen\\] RoutinePoses\n.*\\[screen\\] RoutineOverview\n.*\\[screen\\] Routine\n.*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n\;\\[ \\] Neck \"Neck\"\;\\[ \\] Pose1 \"Standing side bend\"\;\"Running\"\n  \"5\"\n  \"6 selected\"\n  <UpperBodyCheck: Checked>\n  \"All selected\"\n  <LowerBodyCheck: Checked>\n  \"7 selected\"\;\\[voice\\] demo_low_lunge\;\"Early Bird\"\;\"Challenge points\"\n  \"20\"")
 # The progress road from Home: the hub, the dashboard's three tabs, the filtered leaderboard by
 # measure and period, a notice followed from the inbox, a challenge's details from the Active tab.
 add_app_script_test(ProgressDashboardLeaderboardsInboxThenChallengeDetails progress-leaderboards-inbox-details.txt 0

@@ -78,6 +78,10 @@ TEST_F(RoutineRoad, AFilteredChoiceFromHomeIsAskedForPlayedToItsEndAndLeadsHome)
         at = chosen.find(screen, at);
         ASSERT_NE(at, std::string::npos) << screen << "missing or out of order";
     }
+    // The overview names the sport and counts what was left out.
+    EXPECT_TRUE(Holds(chosen, "\"Running\""));
+    EXPECT_TRUE(Holds(chosen, "\"6 selected\"\n  <UpperBodyCheck: Checked>\n  \"All selected\""));
+    EXPECT_TRUE(Holds(chosen, "\"7 selected\"\n  <StandingCheck: Checked>\n  \"All selected\""));
     auto* server = app().DemoServer();
     server->ClearRequests();
     ASSERT_TRUE(Runs("tap RoutineOverview/Next"));
