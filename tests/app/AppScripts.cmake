@@ -116,3 +116,12 @@ add_app_script_test(PlayerStopsAtTheSecondPoseAfterTheBookmarkQuestion routine-s
 # answer's badge, points and streak on the way.
 add_app_script_test(MainRoadFromHomeThroughARoutineBackHome home-routine-end.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] RoutineOverview\;\"Early Bird\"\;\"Challenge points\"\n  \"20\"\;\"Consecutive days\"\n  \"3\"\;\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n")
+
+# The main road through the whole choice: Home's minutes and Start, a category's card, its sport, a
+# body part and a pose left out, the overview, the routine played to its end and Home again.
+add_app_script_test(MainRoadFromHomeThroughTheFiltersBackHome home-filters-routine-end.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] RoutineChoose\n.*\\[screen\\] RoutineChooseInfo\n.*\\[screen\\] RoutineAerobic\n.*\\[screen\\] RoutineBody\n.*\\[screen\\] RoutinePoses\n.*\\[screen\\] RoutineOverview\n.*\\[screen\\] Routine\n.*\\[screen\\] RoutineEnd\n.*\\[screen\\] Home\n\;\\[ \\] Neck \"Neck\"\;\\[ \\] Pose1 \"Standing side bend\"\;\"Running\"\n  \"5\"\n  \"6 selected\"\n  <UpperBodyCheck: Checked>\n  \"All selected\"\n  <LowerBodyCheck: Checked>\n  \"7 selected\"\;\\[voice\\] demo_low_lunge\;\"Early Bird\"\;\"Challenge points\"\n  \"20\"")
+# The progress road from Home: the hub, the dashboard's three tabs, the filtered leaderboard by
+# measure and period, a notice followed from the inbox, a challenge's details from the Active tab.
+add_app_script_test(ProgressDashboardLeaderboardsInboxThenChallengeDetails progress-leaderboards-inbox-details.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Dashboard\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] LeaderboardFilters\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Notifications\n.*\\[screen\\] ChallengeList\n.*\\[screen\\] ChallengeDetails\n.*\\[screen\\] ChallengeList\n\;Your longest streak: 14 days\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[Notice202\\] \"Tomas Ek nudged you\"\;\\[x\\] ActiveTab \"ACTIVE\"\n  \\[ \\] CompletedTab \"COMPLETED\"\n  \\[NudgeAll\\]\;\"Hamstring month\"\n  \"February 16 - March 15\"\;\"Needs a nudge\"")

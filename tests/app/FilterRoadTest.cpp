@@ -1,4 +1,4 @@
-#include "app/DemoAppFixture.h"
+#include "app/RoadFixture.h"
 #include "backend/CustomizeRoutineData.h"
 #include "platform/wiring/DiContainer.h"
 #include "shell/ProjectContext.h"
@@ -14,7 +14,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class FilterRoad : public DemoAppFixture {
+class FilterRoad : public RoadFixture {
 protected:
     static std::shared_ptr<CustomizeRoutineData> Customize() {
         return ProjectContext::Container().Resolve<CustomizeRoutineData>();
@@ -29,22 +29,9 @@ TEST_F(FilterRoad, CardSportBodyAndPosesReachTheOverviewWithTheChoices) {
     ASSERT_TRUE(Runs("expect Intro 15"));
     ASSERT_TRUE(Runs("expect Signup 30"));
     ASSERT_TRUE(Runs("go RoutineChoose Home"));
-    ASSERT_TRUE(Runs("expect RoutineChoose/Box3 10"));
-    ASSERT_TRUE(Runs("tap RoutineChoose/Box3"));
-    ASSERT_TRUE(Runs("expect RoutineChooseInfo/Start 5"));
-    ASSERT_TRUE(Runs("tap RoutineChooseInfo/Start"));
-    ASSERT_TRUE(Runs("expect RoutineAerobic/Icon3 10"));
-    TakeOutput();
-    ASSERT_TRUE(Runs("toggle RoutineAerobic/Icon3"));
-    ASSERT_TRUE(Runs("expect RoutineBody/Next 10"));
+    CardSportBodyAndPosesToTheOverview();
     EXPECT_EQ(Customize()->ChooseRoutineId, 3);
     EXPECT_EQ(Customize()->SelectedSportId, 13) << "the demo's running icon";
-    ASSERT_TRUE(Runs("toggle RoutineBody/Neck"));
-    ASSERT_TRUE(Runs("tap RoutineBody/Next"));
-    ASSERT_TRUE(Runs("expect RoutinePoses/Pose1 10"));
-    ASSERT_TRUE(Runs("toggle RoutinePoses/Pose1"));
-    ASSERT_TRUE(Runs("tap RoutinePoses/Next"));
-    ASSERT_TRUE(Runs("expect RoutineOverview/Next 10"));
     EXPECT_EQ(Current(), ScreenName::RoutineOverview);
     const std::string road = TakeOutput();
     EXPECT_THAT(road, HasSubstr("[screen] RoutineBody"));

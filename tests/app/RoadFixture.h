@@ -8,12 +8,16 @@
 // The steps the whole-road tests share, as a person takes them on the text display.
 class RoadFixture : public DemoAppFixture {
 protected:
-    // On Home, up to the playing routine: a minute button, Start, the surprise pick, the overview.
-    void HomeToThePlayer() {
+    // On Home: a minute button and Start, which opens the routine choice.
+    void HomeMinutesAndStart() {
         ASSERT_TRUE(Runs("expect NavigationBar/HomeTab 15"));
         ASSERT_TRUE(Runs("tap Home/Minutes1"));
         ASSERT_TRUE(Runs("expect Home/Start 2"));
         ASSERT_TRUE(Runs("tap Home/Start"));
+    }
+    // On Home, up to the playing routine: a minute button, Start, the surprise pick, the overview.
+    void HomeToThePlayer() {
+        HomeMinutesAndStart();
         // The surprise picks from the categories once they are in.
         ASSERT_TRUE(Runs("expect RoutineChoose/Box1 10"));
         ASSERT_TRUE(Runs("tap RoutineChoose/Surprise"));
@@ -21,6 +25,28 @@ protected:
         ASSERT_TRUE(Runs("tap RoutineOverview/Next"));
         ASSERT_TRUE(Runs("expect Routine/Start 30"));
         ASSERT_TRUE(Runs("tap Routine/Start"));
+    }
+    // On Home, a minute button and Start, then the whole choice to the overview.
+    void HomeThroughTheFiltersToTheOverview() {
+        HomeMinutesAndStart();
+        CardSportBodyAndPosesToTheOverview();
+    }
+    // On the routine choice: the third category's card, its running icon, the neck and the first
+    // standing pose left out, to the overview; nothing is tapped there yet.
+    void CardSportBodyAndPosesToTheOverview() {
+        ASSERT_TRUE(Runs("expect RoutineChoose/Box3 10"));
+        ASSERT_TRUE(Runs("tap RoutineChoose/Box3"));
+        ASSERT_TRUE(Runs("expect RoutineChooseInfo/Start 5"));
+        ASSERT_TRUE(Runs("tap RoutineChooseInfo/Start"));
+        ASSERT_TRUE(Runs("expect RoutineAerobic/Icon3 10"));
+        ASSERT_TRUE(Runs("toggle RoutineAerobic/Icon3"));
+        ASSERT_TRUE(Runs("expect RoutineBody/Next 10"));
+        ASSERT_TRUE(Runs("toggle RoutineBody/Neck"));
+        ASSERT_TRUE(Runs("tap RoutineBody/Next"));
+        ASSERT_TRUE(Runs("expect RoutinePoses/Pose1 10"));
+        ASSERT_TRUE(Runs("toggle RoutinePoses/Pose1"));
+        ASSERT_TRUE(Runs("tap RoutinePoses/Next"));
+        ASSERT_TRUE(Runs("expect RoutineOverview/Next 10"));
     }
     // A user's first routine: the review prompt holds it before the first pose.
     void CloseTheReview() {

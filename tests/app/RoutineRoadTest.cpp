@@ -3,12 +3,14 @@
 #include "backend/RoutineData.h"
 #include "loopback/Answer.h"
 #include "loopback/Server.h"
+#include "platform/base/JsonNode.h"
 #include "platform/base/Clock.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/model/Strings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -55,6 +57,58 @@ TEST_F(RoutineRoad, AFinishedRoutineShowsItsBadgePointsAndStreakAndLeadsHome) {
     const std::string points = TakeOutput();
     EXPECT_TRUE(Holds(points, "\"Challenge points\"\n  \"20\""));
     EXPECT_TRUE(Holds(points, "\"Consecutive days\"\n  \"3\""));
+    RatedYesterday();
+    ASSERT_TRUE(Runs("tap RoutineEnd/Close"));
+    ASSERT_TRUE(Runs("expect Home 30"));
+    EXPECT_TRUE(Holds(TakeOutput(), "[screen] Home"));
+}
+
+// The whole choice on the way: the card, its sport, the body parts and the poses reach the routine
+// request, and the routine they chose is played to its end and leads home.
+TEST_F(RoutineRoad, AFilteredChoiceFromHomeIsAskedForPlayedToItsEndAndLeadsHome) {
+    StartApp();
+    ASSERT_TRUE(Runs("expect Intro 15"));
+    ASSERT_TRUE(Runs("expect Signup 30"));
+    ASSERT_TRUE(Runs("go Home"));
+    HomeThroughTheFiltersToTheOverview();
+    const std::string chosen = TakeOutput();
+    std::size_t at = 0;
+    for (const char* screen : {"[screen] RoutineChoose\n", "[screen] RoutineChooseInfo\n", "[screen] RoutineAerobic\n",
+                               "[screen] RoutineBody\n", "[screen] RoutinePoses\n", "[screen] RoutineOverview\n"}) {
+        at = chosen.find(screen, at);
+        ASSERT_NE(at, std::string::npos) << screen << "missing or out of order";
+    }
+    // The overview names the sport and counts what was left out.
+    EXPECT_TRUE(Holds(chosen, "\"Running\""));
+    EXPECT_TRUE(Holds(chosen, "\"6 selected\"\n  <UpperBodyCheck: Checked>\n  \"All selected\""));
+    EXPECT_TRUE(Holds(chosen, "\"7 selected\"\n  <StandingCheck: Checked>\n  \"All selected\""));
+    auto* server = app().DemoServer();
+    server->ClearRequests();
+    ASSERT_TRUE(Runs("tap RoutineOverview/Next"));
+    ASSERT_TRUE(Runs("expect Routine/Start 30"));
+    const auto asked = server->RequestsTo("POST", "/api/routines/get_new");
+    ASSERT_EQ(asked.size(), 1u);
+    const auto body = platform::JsonNode::Parse(asked[0].Body);
+    EXPECT_TRUE(body["sport_id"].EqualsNumber(13)) << "the demo's running icon";
+    EXPECT_EQ(body["time"].AsInt(), Routine().SelectedMinutes) << "the minutes chosen on Home";
+    const auto holds = [](const platform::JsonNode& list, int id) {
+        const auto items = list.Elements();
+        return std::any_of(items.begin(), items.end(), [id](const platform::JsonNode& item) { return item.AsInt() == id; });
+    };
+    // One left out: the others are named, the one left out is not.
+    EXPECT_GT(body["body_parts"].Count(), 0);
+    EXPECT_FALSE(holds(body["body_parts"], 1)) << "the neck was left out";
+    EXPECT_GT(body["roots"].Count(), 0);
+    EXPECT_FALSE(holds(body["roots"], 1)) << "the first standing pose was left out";
+
+    ASSERT_TRUE(Runs("tap Routine/Start"));
+    CloseTheReview();
+    CloseTheBadge();
+    ASSERT_TRUE(Runs("expect RoutineEnd/Tap 30"));
+    EXPECT_TRUE(Holds(TakeOutput(), "[voice] demo_low_lunge"));
+    EXPECT_TRUE(Routine().Success);
+    EXPECT_TRUE(Routine().UpdateHistorySuccess);
+    OpenThePoints();
     RatedYesterday();
     ASSERT_TRUE(Runs("tap RoutineEnd/Close"));
     ASSERT_TRUE(Runs("expect Home 30"));
