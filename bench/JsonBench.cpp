@@ -1,5 +1,10 @@
 // Reading a routine answer of 200 poses: our reader and record serialiser against a bare nlohmann parse.
+#include "backend/RoutineAnswerReader.h"
+#include "backend/RoutineData.h"
+#include "motion/IPoseCollectionReceiver.h"
+#include "motion/PoseCollector.h"
 #include "motion/model/HeaderCollection.h"
+#include "platform/base/Log.h"
 #include "platform/base/JsonNode.h"
 #include "platform/base/JsonRecord.h"
 
@@ -105,10 +110,41 @@ BENCHMARK(BM_RecordWrite);
 // The routine intake's read: records filled and short joint settings padded.
 void BM_HeaderCollectionRead(benchmark::State& state) {
     const std::string& text = RoutineText();
-    for (auto _ : state) benchmark::DoNotOptimize(HeaderCollection::Read(text));
+    for (auto _ : state) {
+        HeaderCollection::ClearSharedReads(); // a text not read before
+        benchmark::DoNotOptimize(HeaderCollection::ReadShared(text));
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_HeaderCollectionRead);
+
+// Playback's side of the intake, taking the routine and nothing else.
+class TakesTheRoutine : public IPoseCollectionReceiver {
+public:
+    int BackgroundIndex() const override { return 0; }
+    void NoProgressionRoutine() override {}
+    void PlayProgressionRoutine(PoseCollection routine, int, bool) override { benchmark::DoNotOptimize(routine.poses.data()); }
+};
+
+// Everything the app does with a routine answer in the frame it arrives, from the connector to
+// playback: the answer parsed, its records read for the playability check, the routine record
+// filled, the clip set read and the intake handed to playback. Against BM_NlohmannParse: one parse.
+void BM_RoutineAnswerToPlayback(benchmark::State& state) {
+    const std::string& text = RoutineText();
+    platform::LogCapture quiet;
+    for (auto _ : state) {
+        HeaderCollection::ClearSharedReads(); // a new answer each time
+        const platform::JsonNode answer = platform::JsonNode::Parse(text);
+        benchmark::DoNotOptimize(HeaderCollection::ReadShared(text, &answer)->IsPlayable());
+        RoutineData routine;
+        RoutineAnswerReader::FillRoutine(answer, text, routine);
+        benchmark::DoNotOptimize(HeaderCollection::ReadShared(text)->routine->poses.size());
+        TakesTheRoutine playback;
+        PoseCollector().PoseCollectionForm(text, playback, false);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RoutineAnswerToPlayback);
 
 // One object of 200,000 keys, as a hostile back end may send it: reading must stay linear in the text
 // (well under 50 ms here), never a search per key.

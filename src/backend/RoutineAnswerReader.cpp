@@ -51,8 +51,8 @@ void RoutineAnswerReader::FillRoutine(const JsonNode& answer, std::string_view t
     routineData.StartAudio = routine["start_audio"].AsString();
     routineData.EndAudio = routine["end_audio"].AsString();
     routineData.ChallengeOpponents.clear();
-    HeaderCollection header = HeaderCollection::Read(text);
-    routineData.Poses = header.routine ? std::move(header.routine->poses) : std::vector<Kestrova::Pose>{};
+    auto header = HeaderCollection::ReadShared(text, &answer);
+    routineData.Poses = header->routine ? header->routine->poses : std::vector<Kestrova::Pose>{};
     routineData.ChallengeOpponents = RoutineFriends(routine["friends"]);
     routineData.NotEnoughPoses = routine["not_enough_poses"].AsInt();
 }

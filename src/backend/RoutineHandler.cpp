@@ -130,9 +130,9 @@ void RoutineHandler::OnRoutineAnswer(const Answer& answer, RoutineCallback Routi
     jdata = answer.Body;
     hasdata = true;
     // A routine that playback would refuse is no success either: the screen offers its retry instead.
-    HeaderCollection header = HeaderCollection::Read(answer.Body);
-    if (!answer.HasValue("message") || !header.IsPlayable()) {
-        if (answer.HasValue("message")) Log::Warning("Routine answer without a routine to play: " + header.NothingToPlay());
+    auto header = HeaderCollection::ReadShared(answer.Body, &answer.Root);
+    if (!answer.HasValue("message") || !header->IsPlayable()) {
+        if (answer.HasValue("message")) Log::Warning("Routine answer without a routine to play: " + header->NothingToPlay());
         tell(false, "", ServerMaintenance);
         return;
     }

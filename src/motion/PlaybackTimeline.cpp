@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -54,7 +55,9 @@ void PlaybackTimeline::Attach(ProgressionManager* manager, IRoutineScreen* forwa
     manager->SetRoutine(this);
     for (const auto& actor : manager->Actors()) {
         platform::Animator* animator = actor ? actor->animator() : nullptr;
-        _journalStart.push_back(animator ? animator->Journal().size() : 0);
+        // The timeline reads every write of the run, so the journal must keep them all.
+        if (animator) animator->SetJournalLimit(std::numeric_limits<size_t>::max());
+        _journalStart.push_back(animator ? animator->JournalWritten() : 0);
     }
     platform::AudioSource* voice = VoiceOf(manager);
     _clipsSeen = voice ? voice->PlayedClips().size() : 0;
@@ -110,7 +113,9 @@ std::vector<PlaybackTimeline::Event> PlaybackTimeline::Events() const {
             platform::Animator* animator = actors[a] ? actors[a]->animator() : nullptr;
             if (!animator) continue;
             const auto& journal = animator->Journal();
-            for (size_t j = a < _journalStart.size() ? _journalStart[a] : 0; j < journal.size(); ++j) {
+            const size_t first = a < _journalStart.size() ? _journalStart[a] : 0;
+            const size_t dropped = animator->JournalDropped();
+            for (size_t j = first > dropped ? first - dropped : 0; j < journal.size(); ++j) {
                 const platform::AnimatorWrite& write = journal[j];
                 switch (write.kind) {
                 case platform::AnimatorWriteKind::Trigger:

@@ -11,14 +11,14 @@ using platform::Log;
 void PoseCollector::PoseCollectionForm(std::string_view fullString, IPoseCollectionReceiver& pm, bool rInv) const {
     // The answer text itself stays out of the log; its size is enough to tell a truncated answer.
     Log::Info("FULLSTRING: " + std::to_string(fullString.size()) + " characters");
-    HeaderCollection header = HeaderCollection::Read(fullString);
-    std::string nothingToPlay = header.NothingToPlay();
+    auto header = HeaderCollection::ReadShared(fullString);
+    std::string nothingToPlay = header->NothingToPlay();
     if (!nothingToPlay.empty()) {
         Log::Warning("No routine to play: " + nothingToPlay);
         pm.NoProgressionRoutine();
         return;
     }
-    PoseCollection routine = std::move(*header.routine);
+    PoseCollection routine = *header->routine;
     routine.tour = pm.BackgroundIndex();
     Log::Info("ROUTINE COLLECTION: routine " + std::to_string(routine.routine_id) + ", " +
               std::to_string(routine.poses.size()) + " poses");

@@ -782,12 +782,13 @@ void Routine::DownloadRoutineSounds() {
         return;
     }
     _progressionManager->ClearDownloadedSoundsList();
-    HeaderCollection header = HeaderCollection::Read(_routineHandler ? _routineHandler->jdata : std::string());
-    if (!header.routine) {
+    // The connector read this answer already: share its records instead of copying them.
+    auto header = HeaderCollection::ReadShared(_routineHandler ? _routineHandler->jdata : std::string());
+    if (!header->routine) {
         Loader(false);
         return;
     }
-    for (const ProgressionVoice::ClipRequest& clip : ProgressionVoice::RoutineClipSet(*header.routine))
+    for (const ProgressionVoice::ClipRequest& clip : ProgressionVoice::RoutineClipSet(*header->routine))
         StartCoroutine(v->Co_DownloadRoutineSound(clip.name, clip.folder));
 }
 

@@ -1,5 +1,6 @@
 #include "loopback/DemoServer.h"
 #include "loopback/Server.h"
+#include "platform/base/Content.h"
 #include "platform/base/Log.h"
 
 #include <httplib.h>
@@ -175,7 +176,7 @@ TEST(DemoServer, BodyValuePicksTheAnswerFileElseTheDefault) {
 
 TEST(DemoServer, ShippedRouteTableIsReadable) {
     loopback::Server server;
-    auto demo = std::filesystem::path(APP_DEFAULT_CONTENT_DIR) / "demo";
+    auto demo = platform::Content::Path("demo");
     platform::LogCapture log;
     loopback::DemoServer::LoadRoutes(server, demo);
     EXPECT_TRUE(log.Lines().empty()) << "every route of content/demo/routes.json has its answer file";

@@ -169,6 +169,22 @@ TEST_F(AnimatorTest, JournalKeepsEveryWriteWithFrameAndGameTime) {
     EXPECT_EQ(journal[3].layer, 1);
 }
 
+TEST_F(AnimatorTest, JournalKeepsTheLatestWritesUpToItsLimitAndCountsTheRest) {
+    _animator->SetJournalLimit(8);
+    for (int i = 0; i < 20; ++i) _animator->SetFloat("Speed", static_cast<float>(i));
+    const auto& journal = _animator->Journal();
+    ASSERT_LE(journal.size(), 8u);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_FLOAT_EQ(journal.back().value, 19.0f);
+    EXPECT_EQ(_animator->JournalWritten(), 20u);
+    // Write number JournalDropped() + i is Journal()[i]: the kept ones are the latest, in order.
+    for (size_t i = 0; i < journal.size(); ++i)
+        EXPECT_FLOAT_EQ(journal[i].value, static_cast<float>(_animator->JournalDropped() + i));
+    _animator->ClearJournal();
+    EXPECT_TRUE(_animator->Journal().empty());
+    EXPECT_EQ(_animator->JournalWritten(), 20u);
+}
+
 TEST_F(AnimatorTest, LayerFoundByNameHasClampedWeightAndAStateCanFadeIt) {
     EXPECT_EQ(_animator->GetLayerIndex("Upper"), 1);
     EXPECT_EQ(_animator->GetLayerIndex("Missing"), -1);

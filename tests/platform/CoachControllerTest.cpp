@@ -2,7 +2,11 @@
 #include "platform/runtime/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/InertBehaviours.h"
+#include "support/TempDataDir.h"
+#include "platform/base/Content.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -147,6 +151,37 @@ TEST_F(CoachControllerTest, CatAnchorWalksIntoTheCatPoseAndBackToStanding) {
     animator->SetTrigger("AnchorRest");
     EXPECT_TRUE(RunUntil([&] { return animator->GetCurrentStateName(0) == "Zero2"; }, 120));
     EXPECT_TRUE(RunUntil([&] { return animator->GetCurrentStateName(0) == "Standing_Zero"; }, 120));
+}
+
+TEST_F(CoachControllerTest, ALoadedFileIsReadOnceAndSharedUntilItChanges) {
+    EXPECT_EQ(AnimatorController::Load("animation/CoachController.json"), _controller) << "the same controller, not a second read";
+    TempDataDir folder;
+    Content::SetRoot(folder.Path());
+    std::filesystem::create_directories(folder.File("animation"));
+    const auto write = [&](const std::string& parameter) {
+        std::ofstream(folder.File("animation/Small.json"))
+            << R"({"name":"Small","parameters":[{"name":")" << parameter
+            << R"(","type":"Float"}],"layers":[{"index":0,"name":"Base","states":[{"name":"Idle"}]}]})";
+    };
+    write("A");
+    auto first = AnimatorController::Load("animation/Small.json");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(AnimatorController::Load("animation/Small.json"), first);
+    write("Longer");
+    auto changed = AnimatorController::Load("animation/Small.json");
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, first);
+    EXPECT_TRUE(changed->FindParameter("Longer"));
+}
+
+TEST_F(CoachControllerTest, ConditionsAndStatesAreFoundByIndexWhenTheDataIsRead) {
+    for (const auto& layer : _controller->layers)
+        for (const auto& transition : layer.transitions) {
+            EXPECT_EQ(transition.toState, layer.FindState(transition.to)) << transition.name;
+            EXPECT_EQ(transition.fromState, transition.from.empty() ? -1 : layer.FindState(transition.from)) << transition.name;
+            for (const auto& condition : transition.conditions)
+                EXPECT_EQ(condition.parameterIndex, _controller->FindParameterIndex(condition.parameter)) << transition.name;
+        }
 }
 
 } // namespace

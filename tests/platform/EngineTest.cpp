@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,66 @@ TEST_F(Frames, FastRunnerWaitsOnPendingNetworkBetweenFrames) {
     FramePumps::Remove(&pump);
     EXPECT_EQ(pump.waits, 3);
     EXPECT_EQ(Time::frameCount(), 3); // one frame after each wait, not a hundred spun through
+}
+
+// Writes its object's name on each Update, so a frame's calls show their order.
+class NamedUpdate : public Component {
+public:
+    void Update() override { g_journal.push_back(gameObject()->name()); }
+};
+
+TEST_F(Frames, CallsFollowEveryChangeToTheHierarchyBetweenFrames) {
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<NamedUpdate>();
+    GameObject* a = GameObject::Create("a", root);
+    a->AddComponent<NamedUpdate>();
+    GameObject* b = GameObject::Create("b", root);
+    auto* bUpdate = b->AddComponent<NamedUpdate>();
+    GameObject* c = GameObject::Create("c");
+    c->AddComponent<NamedUpdate>();
+    Step();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"unchanged", [] {}, {"root", "a", "b", "c"}},
+        {"reordered", [&] { b->SetSiblingIndex(0); }, {"root", "b", "a", "c"}},
+        {"component disabled", [&] { bUpdate->SetEnabled(false); }, {"root", "a", "c"}},
+        {"component enabled", [&] { bUpdate->SetEnabled(true); }, {"root", "b", "a", "c"}},
+        {"object deactivated", [&] { root->SetActive(false); }, {"c"}},
+        {"object activated", [&] { root->SetActive(true); }, {"root", "b", "a", "c"}},
+        {"moved", [&] { c->SetParent(a); }, {"root", "b", "a", "c"}},
+        {"moved out", [&] { a->SetParent(nullptr); }, {"root", "b", "a", "c"}},
+        {"added", [&] { GameObject::Create("d", b)->AddComponent<NamedUpdate>(); }, {"root", "b", "d", "a", "c"}},
+    };
+    for (const auto& step : cases) {
+        step.apply();
+        g_journal.clear();
+        Step();
+        EXPECT_EQ(g_journal, step.calls) << step.change;
+    }
+}
+
+TEST_F(Frames, AComponentAddedDuringUpdateStartsNextFrameAndADestroyedOneIsLetGo) {
+    struct Adder : Component {
+        void Update() override {
+            if (!added) added = gameObject()->AddComponent<FrameRecorder>();
+        }
+        FrameRecorder* added = nullptr;
+    };
+    auto* adder = GameObject::Create("A")->AddComponent<Adder>();
+    Step();
+    EXPECT_TRUE(g_journal.empty()) << "no step in the frame it was added";
+    g_journal.clear();
+    Step();
+    EXPECT_THAT(g_journal, ElementsAre("Update", "LateUpdate"));
+    std::weak_ptr<Object> kept = adder->added->shared_from_this();
+    Object::Destroy(adder->gameObject());
+    g_journal.clear();
+    Step();
+    EXPECT_THAT(g_journal, ElementsAre("Update", "LateUpdate", "OnDestroy"));
+    EXPECT_TRUE(kept.expired()) << "the frame loop's lists keep nothing that was destroyed";
 }
 
 TEST_F(Frames, StepInsideAFrameIsRefused) {

@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
 
 using namespace platform;
@@ -218,6 +219,54 @@ TEST_F(TextDisplayTest, AChangeWritesOnlyTheViewsThatChanged) {
     home->SetActive(false);
     Step();
     EXPECT_EQ(out.str(), "----\n== Home == hidden\n");
+    display.Detach();
+}
+
+// The display renders again only when a revision moved: every kind of change it shows must move one.
+TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
+    home->SetActive(true);
+    auto* group = home->AddComponent<CanvasGroup>();
+    auto* canvasGroup = intro->parent()->AddComponent<CanvasGroup>();
+    auto* logo = intro->FindChild("Logo")->GetComponent<Image>();
+    auto* field = intro->FindChild("Email")->GetComponent<InputField>();
+    auto* slider = intro->FindChild("Volume")->GetComponent<Slider>();
+    auto* later = intro->FindChild("Later")->GetComponent<Button>();
+    auto* title = intro->FindChild("Title")->GetComponent<Text>();
+    display.Attach();
+    Step();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        std::string written;
+    } cases[] = {
+        {"text", [&] { title->SetText("Hello"); }, "\"Hello\""},
+        {"text hidden by its colour", [&] { title->SetAlpha(0.0f); }, "== Intro =="},
+        {"text shown again", [&] { title->SetAlpha(0.5f); }, "\"Hello\""},
+        {"toggle", [&] { intro->GetComponentInChildren<Toggle>()->SetIsOn(true); }, "[x] Remember"},
+        {"slider value", [&] { slider->SetValue(7.0f); }, "Volume: 7 (0..10)"},
+        {"slider range", [&] { slider->SetMaxValue(20.0f); }, "Volume: 7 (0..20)"},
+        {"field", [&] { field->SetText("a@b.c"); }, "Email: [a@b.c]"},
+        {"picture", [&] { logo->SetSpriteName("logo_small"); }, "<Logo: logo_small>"},
+        {"control made usable", [&] { later->SetInteractable(true); }, "[Later] \"Later\"\n"},
+        {"renamed", [&] { intro->FindChild("Later")->SetName("Soon"); }, "[Soon]"},
+        {"group faded out", [&] { group->SetAlpha(0.0f); }, "== Home == hidden"},
+        {"group back", [&] { group->SetAlpha(1.0f); }, "== Home =="},
+        {"group lets touches through", [&] { group->SetBlocksRaycasts(false); }, "== Home == hidden"},
+        {"group over the whole canvas", [&] { canvasGroup->SetInteractable(false); }, "[Start] \"Start now\" (can't tap)"},
+        {"one view's text after it", [&] { title->SetText("Hi"); }, "\"Hi\""},
+    };
+    for (const auto& step : cases) {
+        out.str("");
+        step.apply();
+        Step();
+        EXPECT_THAT(out.str(), HasSubstr(step.written)) << step.change;
+    }
+    out.str("");
+    group->SetBlocksRaycasts(false); // the same value again
+    title->SetAlpha(0.8f);           // still shown
+    title->SetText("Hi");
+    RunFrames(3);
+    EXPECT_EQ(out.str(), "") << "nothing shown changed";
     display.Detach();
 }
 

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         using namespace std::chrono;
-        platform::Content::SetRoot(APP_DEFAULT_CONTENT_DIR);
+        platform::Content::SetRoot({}); // the shipped content
         platform::Clock::SetUtcOffset(minutes(0));
         platform::Clock::SetFixed(sys_days{year{2025} / March / 10} + hours(15));
     }

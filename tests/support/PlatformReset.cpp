@@ -13,6 +13,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/world/LightmapSettings.h"
 #include "platform/world/Physics.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/StateMachineBehaviourRegistry.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/Screen.h"
@@ -43,6 +44,7 @@ void ResetPlatformState() {
     Input::Reset();
     // Animation behaviour types, colliders, the light-map table.
     StateMachineBehaviourRegistry::Reset();
+    AnimatorController::ClearLoaded();
     Physics::Reset();
     LightmapSettings::Reset();
 

@@ -5,6 +5,7 @@
 #include "backend/HttpData.h"
 #include "home/model/HomeState.h"
 #include "motion/ProgressionManager.h"
+#include "motion/model/HeaderCollection.h"
 #include "motion/SceneController.h"
 #include "support/PlatformReset.h"
 #include "shell/BlurHelper.h"
@@ -36,5 +37,6 @@ inline void ResetProcessState() {
     BlurHelper::Reset();
     ScreenBase::ResetStatics();
     ProgressionManager::ResetStatics();
+    HeaderCollection::ClearSharedReads();
     SceneController::ResetStatics();
 }

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The envelope of a routine answer. Header-only so that the back-end client reads the very same
 // records without depending on the motion engine.
@@ -27,9 +30,31 @@ struct HeaderCollection {
     // Short `movement` lists are padded with 0, so every joint setting has its three values. A pose with
     // a duration that is not a finite number of seconds from 0 to LongestPoseSeconds is left out, with a
     // log line; when every pose is, the routine has no poses and nothing is played.
-    static HeaderCollection Read(std::string_view text) {
+    static HeaderCollection Read(std::string_view text) { return *ReadShared(text); }
+
+    // The same read, shared: the connector, the routine reader, the player and playback each read the
+    // answer in the frame it arrives, so the last few texts read are kept with their records and a
+    // text read again costs a comparison. parsed, when given, is the text already parsed.
+    static std::shared_ptr<const HeaderCollection> ReadShared(std::string_view text,
+                                                              const platform::JsonNode* parsed = nullptr) {
+        auto& kept = SharedReads();
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i].text == text) {
+                const auto at = kept.begin() + static_cast<std::ptrdiff_t>(i);
+                std::rotate(at, at + 1, kept.end()); // the latest read last
+                return kept.back().header;
+            }
+        auto header =
+            std::make_shared<const HeaderCollection>(ReadOnce(parsed ? *parsed : platform::JsonNode::Parse(text)));
+        if (kept.size() == KeptReads) kept.erase(kept.begin());
+        kept.push_back({std::string(text), header});
+        return header;
+    }
+    static void ClearSharedReads() { SharedReads().clear(); }
+
+    static HeaderCollection ReadOnce(const platform::JsonNode& root) {
         HeaderCollection header;
-        platform::FromJson(platform::JsonNode::Parse(text), header);
+        platform::FromJson(root, header);
         if (header.routine) {
             auto& poses = header.routine->poses;
             int number = 0;
@@ -75,5 +100,16 @@ struct HeaderCollection {
     }
 
     bool IsPlayable() const { return NothingToPlay().empty(); }
+
+private:
+    struct SharedRead {
+        std::string text;
+        std::shared_ptr<const HeaderCollection> header;
+    };
+    static constexpr size_t KeptReads = 3;
+    static std::vector<SharedRead>& SharedReads() {
+        static std::vector<SharedRead> reads;
+        return reads;
+    }
 };
 JSON_RECORD(HeaderCollection, message, error, routine)

@@ -92,6 +92,21 @@ void Animator::WarnOnce(const std::string& what) const {
 
 void Animator::Record(const std::string& name, AnimatorWriteKind kind, float value, bool known, int layer) {
     _journal.push_back({Time::frameCount(), Time::timeAsDouble(), name, kind, value, known, layer});
+    // Drop the older half at once, so a full journal costs one move per limit/2 writes.
+    if (_journal.size() > _journalLimit) {
+        const size_t drop = _journal.size() - _journalLimit / 2;
+        _journal.erase(_journal.begin(), _journal.begin() + static_cast<std::ptrdiff_t>(drop));
+        _journalDropped += drop;
+    }
+}
+
+void Animator::SetJournalLimit(size_t limit) {
+    _journalLimit = std::max<size_t>(limit, 1);
+    if (_journal.size() > _journalLimit) {
+        const size_t drop = _journal.size() - _journalLimit;
+        _journal.erase(_journal.begin(), _journal.begin() + static_cast<std::ptrdiff_t>(drop));
+        _journalDropped += drop;
+    }
 }
 
 Animator::ParameterValue* Animator::Write(const std::string& name, AnimatorWriteKind kind, float value) {
@@ -263,7 +278,13 @@ void Animator::ExitState(int layerIndex, int stateIndex, float time) {
 
 float Animator::StateSpeed(const AnimatorStateData& state) const {
     float result = state.speed * speed;
-    if (!state.speedParameter.empty()) result *= GetFloat(state.speedParameter);
+    if (state.speedParameterIndex >= 0) {
+        const Type type = _controller->parameters[state.speedParameterIndex].type;
+        const ParameterValue& value = _parameters[state.speedParameterIndex];
+        result *= type == Type::Float ? value.f : type == Type::Int ? static_cast<float>(value.i) : 0.0f;
+    } else if (!state.speedParameter.empty()) {
+        result *= GetFloat(state.speedParameter); // warns once of the missing parameter
+    }
     return result;
 }
 
@@ -303,9 +324,9 @@ void Animator::Advance(int layerIndex, int stateIndex, float& time, float deltaT
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
     for (const auto& condition : transition.conditions) {
-        Type type;
-        const auto* value = Find(condition.parameter, &type);
-        if (!value) return false;
+        if (condition.parameterIndex < 0) return false;
+        const Type type = _controller->parameters[condition.parameterIndex].type;
+        const ParameterValue* value = &_parameters[condition.parameterIndex];
         const float number = type == Type::Float ? value->f : static_cast<float>(value->i);
         bool holds = false;
         switch (condition.mode) {
@@ -324,13 +345,12 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
 void Animator::StartTransition(int layerIndex, int transitionIndex, std::vector<int>& usedTriggers) {
     const auto& layerData = _controller->layers[layerIndex];
     const auto& transition = layerData.transitions[transitionIndex];
-    for (const auto& condition : transition.conditions) {
-        auto it = _parameterIndex.find(condition.parameter);
-        if (_controller->parameters[it->second].type == Type::Trigger) usedTriggers.push_back(it->second);
-    }
+    for (const auto& condition : transition.conditions)
+        if (_controller->parameters[condition.parameterIndex].type == Type::Trigger)
+            usedTriggers.push_back(condition.parameterIndex);
     LayerState& layer = _layers[layerIndex];
     layer.transition = transitionIndex;
-    layer.next = layerData.FindState(transition.to);
+    layer.next = transition.toState;
     layer.nextTime = 0.0f;
     layer.transitionElapsed = 0.0f;
     if (transition.duration <= 0.0f) {
@@ -389,13 +409,12 @@ void Animator::EvaluateLayer(int layerIndex, float deltaTime, std::vector<int>& 
         _layers[layerIndex].time = time;
         const auto& stateData = layerData.states[state];
         const float normalized = stateData.length > 0.0f ? time / stateData.length : 1.0f;
-        const std::string& stateName = stateData.name;
         auto pick = [&](bool anyState) {
             for (size_t t = 0; t < layerData.transitions.size(); ++t) {
                 const auto& transition = layerData.transitions[t];
-                if (anyState != transition.from.empty()) continue;
-                if (!anyState && transition.from != stateName) continue;
-                if (anyState && transition.to == stateName) continue;
+                if (anyState != (transition.fromState < 0)) continue;
+                if (!anyState && transition.fromState != state) continue;
+                if (anyState && transition.toState == state) continue;
                 if (transition.exitTime && normalized < *transition.exitTime) continue;
                 if (!ConditionsHold(transition)) continue;
                 StartTransition(layerIndex, static_cast<int>(t), usedTriggers);

@@ -102,10 +102,18 @@ public:
     // The goals of the last inverse-kinematics pass.
     const AnimatorIKFrame& AppliedIK() const { return _ikApplied; }
 
-    // Every write since the animator was made (or the journal cleared).
+    // The latest writes, oldest first: at most JournalLimit() of them (a long routine would
+    // otherwise keep every write it ever made). A reader that needs every write of a span
+    // raises the limit; JournalWritten() counts all writes, kept or dropped.
     const std::vector<AnimatorWrite>& Journal() const { return _journal; }
     std::vector<AnimatorWrite> JournalFor(const std::string& name) const;
-    void ClearJournal() { _journal.clear(); }
+    void ClearJournal() { _journalDropped += _journal.size(); _journal.clear(); }
+    static constexpr size_t DefaultJournalLimit = 2048;
+    size_t JournalLimit() const { return _journalLimit; }
+    void SetJournalLimit(size_t limit);
+    size_t JournalWritten() const { return _journalDropped + _journal.size(); }
+    // Writes dropped from the front so far: Journal()[i] is write number JournalDropped() + i.
+    size_t JournalDropped() const { return _journalDropped; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -154,6 +162,8 @@ private:
     std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> _behaviours;
     std::multimap<std::string, EventHandler> _eventHandlers;
     std::vector<AnimatorWrite> _journal;
+    size_t _journalLimit = DefaultJournalLimit;
+    size_t _journalDropped = 0;
     mutable std::set<std::string> _warned;
     AnimatorIKFrame _ikWork;
     AnimatorIKFrame _ikApplied;

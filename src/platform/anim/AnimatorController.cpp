@@ -3,7 +3,11 @@
 #include "platform/base/Content.h"
 #include "platform/base/Log.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <set>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -58,7 +62,9 @@ bool ReadTransition(const JsonNode& node, const AnimatorLayerData& layer, const 
         error = where + " starts at a missing state";
         return false;
     }
-    if (layer.FindState(transition.to) < 0) {
+    transition.fromState = transition.from.empty() ? -1 : layer.FindState(transition.from);
+    transition.toState = layer.FindState(transition.to);
+    if (transition.toState < 0) {
         error = where + " leads to a missing state";
         return false;
     }
@@ -74,7 +80,8 @@ bool ReadTransition(const JsonNode& node, const AnimatorLayerData& layer, const 
             error = where + ": unknown condition mode \"" + c["mode"].AsString() + "\"";
             return false;
         }
-        if (!controller.FindParameter(condition.parameter)) {
+        condition.parameterIndex = controller.FindParameterIndex(condition.parameter);
+        if (condition.parameterIndex < 0) {
             error = where + ": condition on missing parameter \"" + condition.parameter + "\"";
             return false;
         }
@@ -94,6 +101,12 @@ bool ReadTransition(const JsonNode& node, const AnimatorLayerData& layer, const 
 int AnimatorLayerData::FindState(const std::string& stateName) const {
     for (size_t i = 0; i < states.size(); ++i)
         if (states[i].name == stateName) return static_cast<int>(i);
+    return -1;
+}
+
+int AnimatorController::FindParameterIndex(const std::string& parameterName) const {
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].name == parameterName) return static_cast<int>(i);
     return -1;
 }
 
@@ -145,6 +158,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
         for (const JsonNode& s : l["states"].Elements()) {
             AnimatorStateData state;
             if (!ReadState(s, state, error)) return nullptr;
+            state.speedParameterIndex = state.speedParameter.empty() ? -1 : controller->FindParameterIndex(state.speedParameter);
             if (layer.FindState(state.name) >= 0) {
                 error = "layer " + layer.name + ": state \"" + state.name + "\" appears twice";
                 return nullptr;
@@ -173,7 +187,26 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
     return controller;
 }
 
+namespace {
+// What a loaded file was when it was read: a changed file is read again.
+struct LoadedController {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const AnimatorController> controller;
+};
+std::map<std::filesystem::path, LoadedController> g_loaded;
+} // namespace
+
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& relativePath) {
+    const std::filesystem::path path = Content::Path(relativePath);
+    std::error_code failed;
+    const auto written = std::filesystem::last_write_time(path, failed);
+    const auto size = failed ? 0 : std::filesystem::file_size(path, failed);
+    if (!failed) {
+        auto loaded = g_loaded.find(path);
+        if (loaded != g_loaded.end() && loaded->second.written == written && loaded->second.size == size)
+            return loaded->second.controller;
+    }
     auto text = Content::ReadText(relativePath);
     if (!text) {
         Log::Error("Animator controller " + relativePath + " is missing");
@@ -181,8 +214,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     }
     std::string error;
     auto controller = FromJson(JsonNode::Parse(*text), error);
-    if (!controller) Log::Error("Animator controller " + relativePath + " is faulty: " + error);
+    if (!controller) {
+        Log::Error("Animator controller " + relativePath + " is faulty: " + error);
+        return nullptr;
+    }
+    if (!failed) g_loaded[path] = {written, size, controller};
     return controller;
 }
+
+void AnimatorController::ClearLoaded() { g_loaded.clear(); }
 
 } // namespace platform

@@ -34,6 +34,7 @@ struct AnimatorCondition {
     std::string parameter;
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0.0f;
+    int parameterIndex = -1; // into the controller's parameters, found when the data is read
 };
 
 struct AnimatorStateTransition {
@@ -43,6 +44,9 @@ struct AnimatorStateTransition {
     float duration = 0.0f;     // seconds of the cross-fade
     std::optional<float> exitTime; // normalised time of the source state before which it may not start
     std::vector<AnimatorCondition> conditions;
+    // The states' indices in the layer (fromState -1: any state), found when the data is read.
+    int fromState = -1;
+    int toState = -1;
 };
 
 struct AnimationEventData {
@@ -69,6 +73,7 @@ struct AnimatorStateData {
     float length = 1.0f; // clip length in seconds
     float speed = 1.0f;
     std::string speedParameter; // a float multiplying the speed, when set
+    int speedParameterIndex = -1; // the parameter's index; -1 when unset or missing
     bool loop = false;
     std::optional<LayerWeightFade> layerWeight;
     std::vector<StateBehaviourData> behaviours;
@@ -95,10 +100,14 @@ public:
     // Reads controller data; a fault (bad layer order, a transition to a missing state, an
     // unknown type or mode) is described in error and gives nothing.
     static std::shared_ptr<const AnimatorController> FromJson(const JsonNode& root, std::string& error);
-    // Reads a controller from the content folder; logs and gives nothing when it is missing or faulty.
+    // Reads a controller from the content folder; logs and gives nothing when it is missing or
+    // faulty. A file is read once per process and its controller shared (it is never changed);
+    // a file that changed on disk since is read again.
     static std::shared_ptr<const AnimatorController> Load(const std::string& relativePath);
+    static void ClearLoaded();
 
     const AnimatorControllerParameter* FindParameter(const std::string& parameterName) const;
+    int FindParameterIndex(const std::string& parameterName) const; // -1 when absent
     int FindLayer(const std::string& layerName) const; // -1 when absent
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/runtime/FrameHook.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/HierarchyRevision.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
@@ -14,11 +15,17 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/runtime/ViewRevision.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -28,14 +35,41 @@ struct RootCanvas {
     GameObject* object;
 };
 
-std::vector<GameObject*> ShownViewObjects() {
-    std::vector<RootCanvas> canvases;
+// The enabled top-level canvases, in the order a walk of the loaded scenes finds them. They
+// change only with the hierarchy, so the search runs again only when its revision moved.
+struct CanvasCache {
+    std::uint64_t revision = 0;
+    bool valid = false;
+    std::vector<Canvas*> canvases;
+};
+CanvasCache g_canvases;
+
+const std::vector<Canvas*>& RootCanvases() {
+    if (g_canvases.valid && g_canvases.revision == HierarchyRevision::Value()) return g_canvases.canvases;
+    g_canvases.canvases.clear();
     for (Scene* scene : SceneManager::GetLoadedScenes())
         for (GameObject* root : scene->GetRootGameObjects())
             for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->enabled() && canvas->isRootCanvas() &&
-                    (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(*canvas->gameObject())))
-                    canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
+                if (canvas->enabled() && canvas->isRootCanvas()) g_canvases.canvases.push_back(canvas);
+    g_canvases.revision = HierarchyRevision::Value();
+    g_canvases.valid = true;
+    return g_canvases.canvases;
+}
+
+// What the rendering depends on, short of rendering it: nothing it shows can have changed while
+// this stays the same.
+std::vector<std::uint64_t> ShownState() {
+    std::vector<std::uint64_t> state{HierarchyRevision::Value(), ViewRevision::Value()};
+    if (TextDisplay::CanvasShown)
+        for (Canvas* canvas : RootCanvases()) state.push_back(TextDisplay::CanvasShown(*canvas->gameObject()) ? 1 : 0);
+    return state;
+}
+
+std::vector<GameObject*> FindShownViewObjects() {
+    std::vector<RootCanvas> canvases;
+    for (Canvas* canvas : RootCanvases())
+        if (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(*canvas->gameObject()))
+            canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const RootCanvas& a, const RootCanvas& b) { return a.sortOrder < b.sortOrder; });
     std::vector<GameObject*> views;
@@ -47,6 +81,20 @@ std::vector<GameObject*> ShownViewObjects() {
     return views;
 }
 
+// The shown views change only with what ShownState reads, so they are found again only then.
+std::vector<GameObject*> ShownViewObjects() {
+    static std::vector<std::uint64_t> state;
+    static std::vector<GameObject*> views;
+    static bool found = false;
+    auto now = ShownState();
+    if (!found || now != state) {
+        views = FindShownViewObjects();
+        state = std::move(now);
+        found = true;
+    }
+    return views;
+}
+
 // A person can use a control only where a touch would reach it: an interactable control under
 // groups that all take touches.
 bool CanUse(const Selectable& control) {
@@ -54,48 +102,140 @@ bool CanUse(const Selectable& control) {
 }
 
 std::string Number(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value)); // as a stream writes it
+    return text;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-void RenderObject(const GameObject& object, std::set<const Text*>& used, std::ostream& out) {
-    auto labelOf = [&](const Selectable& control) {
+// What the display shows of a component, found once per class: one type lookup per component
+// instead of a chain of casts.
+enum class Shown { Nothing, Button, Toggle, Slider, Field, Text, Image, Group };
+
+Shown KindOf(const Component& component) {
+    static std::unordered_map<std::type_index, Shown> kinds;
+    const std::type_index type(typeid(component));
+    if (auto known = kinds.find(type); known != kinds.end()) return known->second;
+    const Component* c = &component;
+    const Shown kind = dynamic_cast<const Button*>(c)       ? Shown::Button
+                       : dynamic_cast<const Toggle*>(c)     ? Shown::Toggle
+                       : dynamic_cast<const Slider*>(c)     ? Shown::Slider
+                       : dynamic_cast<const InputField*>(c) ? Shown::Field
+                       : dynamic_cast<const Text*>(c)       ? Shown::Text
+                       : dynamic_cast<const Image*>(c)      ? Shown::Image
+                       : dynamic_cast<const CanvasGroup*>(c) ? Shown::Group
+                                                            : Shown::Nothing;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
+// What the view groups above an object allow, carried down the walk instead of looked up from
+// every control: the same rule as CanvasGroup's (each enabled group counts, up to and with the
+// first object whose group ignores its parents).
+struct GroupState {
+    bool interaction = true;
+    bool raycasts = true;
+};
+
+GroupState Below(const GameObject& object, GroupState above) {
+    GroupState own;
+    bool ignoresParents = false;
+    for (const auto& component : object.components()) {
+        if (!component->enabled() || KindOf(*component) != Shown::Group) continue;
+        const auto* group = static_cast<const CanvasGroup*>(component.get());
+        own.interaction = own.interaction && group->interactable();
+        own.raycasts = own.raycasts && group->blocksRaycasts();
+        ignoresParents = ignoresParents || group->ignoreParentGroups();
+    }
+    if (!ignoresParents) {
+        own.interaction = own.interaction && above.interaction;
+        own.raycasts = own.raycasts && above.raycasts;
+    }
+    return own;
+}
+
+class ViewRenderer {
+public:
+    explicit ViewRenderer(std::string& out) : _out(out) {}
+
+    void Render(const GameObject& view) {
+        GroupState above;
+        if (const GameObject* parent = view.parent())
+            above = {CanvasGroup::AllowsInteraction(parent), CanvasGroup::AllowsRaycasts(parent)};
+        Object(view, above);
+    }
+
+private:
+    // As CanUse: an interactable control under groups that all take touches.
+    static bool Usable(const Selectable& control, GroupState groups) {
+        return control.interactable() && control.isActiveAndEnabled() && groups.interaction && groups.raycasts;
+    }
+    std::string LabelOf(const Selectable& control) {
         const Text* label = control.label();
         if (!label || label->text().empty()) return std::string();
-        used.insert(label);
+        _used.push_back(label);
         return " " + Quoted(label->text());
-    };
-    for (const auto& component : object.components()) {
-        if (component->IsDestroyed() || !component->enabled()) continue;
-        const Component* c = component.get();
-        if (const auto* button = dynamic_cast<const Button*>(c)) {
-            out << "  [" << object.name() << "]" << labelOf(*button) << (CanUse(*button) ? "" : " (can't tap)")
-                << "\n";
-        } else if (const auto* toggle = dynamic_cast<const Toggle*>(c)) {
-            out << "  [" << (toggle->isOn() ? "x" : " ") << "] " << object.name() << labelOf(*toggle)
-                << (CanUse(*toggle) ? "" : " (can't tap)") << "\n";
-        } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
-            out << "  " << object.name() << ": " << Number(slider->value()) << " (" << Number(slider->minValue()) << ".."
-                << Number(slider->maxValue()) << ")\n";
-        } else if (const auto* field = dynamic_cast<const InputField*>(c)) {
-            if (field->textComponent()) used.insert(field->textComponent());
-            if (field->placeholder()) used.insert(field->placeholder());
-            const std::string shown = field->text().empty() && field->placeholder() ? field->placeholder()->text() : field->displayText();
-            out << "  " << object.name() << ": [" << shown << "]" << (CanUse(*field) ? "" : " (read only)") << "\n";
-        } else if (const auto* text = dynamic_cast<const Text*>(c)) {
-            if (!used.count(text) && text->IsVisible() && !text->text().empty()) out << "  " << Quoted(text->text()) << "\n";
-        } else if (const auto* image = dynamic_cast<const Image*>(c)) {
-            std::string picture = image->spriteName();
-            if (picture.empty() && image->sprite()) picture = image->sprite()->Name;
-            if (!picture.empty() && image->IsVisible()) out << "  <" << object.name() << ": " << picture << ">\n";
-        }
     }
-    for (const auto& child : object.children())
-        if (child->activeInHierarchy()) RenderObject(*child, used, out);
-}
+    bool Used(const Text* text) const { return std::find(_used.begin(), _used.end(), text) != _used.end(); }
+
+    void Object(const GameObject& object, GroupState above) {
+        const GroupState groups = Below(object, above);
+        const std::string& name = object.name();
+        for (const auto& component : object.components()) {
+            if (component->IsDestroyed() || !component->enabled()) continue;
+            const Component* c = component.get();
+            switch (KindOf(*c)) {
+            case Shown::Button: {
+                const auto* button = static_cast<const Button*>(c);
+                _out += "  [" + name + "]" + LabelOf(*button) + (Usable(*button, groups) ? "" : " (can't tap)") + "\n";
+                break;
+            }
+            case Shown::Toggle: {
+                const auto* toggle = static_cast<const Toggle*>(c);
+                _out += std::string("  [") + (toggle->isOn() ? "x" : " ") + "] " + name + LabelOf(*toggle) +
+                        (Usable(*toggle, groups) ? "" : " (can't tap)") + "\n";
+                break;
+            }
+            case Shown::Slider: {
+                const auto* slider = static_cast<const Slider*>(c);
+                _out += "  " + name + ": " + Number(slider->value()) + " (" + Number(slider->minValue()) + ".." +
+                        Number(slider->maxValue()) + ")\n";
+                break;
+            }
+            case Shown::Field: {
+                const auto* field = static_cast<const InputField*>(c);
+                if (field->textComponent()) _used.push_back(field->textComponent());
+                if (field->placeholder()) _used.push_back(field->placeholder());
+                const std::string shown =
+                    field->text().empty() && field->placeholder() ? field->placeholder()->text() : field->displayText();
+                _out += "  " + name + ": [" + shown + "]" + (Usable(*field, groups) ? "" : " (read only)") + "\n";
+                break;
+            }
+            case Shown::Text: {
+                const auto* text = static_cast<const Text*>(c);
+                if (!Used(text) && text->IsVisible() && !text->text().empty()) _out += "  " + Quoted(text->text()) + "\n";
+                break;
+            }
+            case Shown::Image: {
+                const auto* image = static_cast<const Image*>(c);
+                std::string picture = image->spriteName();
+                if (picture.empty() && image->sprite()) picture = image->sprite()->Name;
+                if (!picture.empty() && image->IsVisible()) _out += "  <" + name + ": " + picture + ">\n";
+                break;
+            }
+            case Shown::Group:
+            case Shown::Nothing:
+                break;
+            }
+        }
+        for (const auto& child : object.children())
+            if (child->activeInHierarchy()) Object(*child, groups);
+    }
+
+    std::string& _out;
+    std::vector<const Text*> _used;
+};
 
 // Controls of type T named name ("View/Name" narrows to one view) in the shown views.
 template <class T>
@@ -136,18 +276,49 @@ T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
 }
 
 // Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
-std::vector<std::pair<std::string, std::string>> RenderViews() {
-    std::vector<std::pair<std::string, std::string>> views;
+using Renderings = std::vector<std::pair<std::string, std::string>>;
+
+// Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
+// With the last renderings of the same views (in the same order), a view outside dirty keeps
+// its last rendering.
+Renderings RenderViews(const std::vector<GameObject*>& shown, const Renderings* last = nullptr,
+                       const std::set<const GameObject*>* dirty = nullptr) {
+    Renderings views;
     std::map<std::string, int> seen;
-    for (GameObject* view : ShownViewObjects()) {
-        std::ostringstream out;
-        out << "== " << view->name() << " ==\n";
-        std::set<const Text*> used;
-        RenderObject(*view, used, out);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        GameObject* view = shown[i];
         const int count = ++seen[view->name()];
-        views.push_back({count == 1 ? view->name() : view->name() + "#" + std::to_string(count), out.str()});
+        std::string key = count == 1 ? view->name() : view->name() + "#" + std::to_string(count);
+        if (last && dirty && !dirty->count(view) && (*last)[i].first == key) {
+            views.push_back((*last)[i]);
+            continue;
+        }
+        std::string out = "== " + view->name() + " ==\n";
+        ViewRenderer(out).Render(*view);
+        views.push_back({std::move(key), std::move(out)});
     }
     return views;
+}
+
+Renderings RenderViews() { return RenderViews(ShownViewObjects()); }
+
+// The shown views the view changes since revision happened in; false when one may touch any of
+// them (or they are no longer all known).
+bool ChangedViews(std::uint64_t since, const std::vector<GameObject*>& shown, std::set<const GameObject*>& dirty) {
+    bool known = true;
+    const bool kept = ViewRevision::ChangesSince(since, [&](const GameObject* where) {
+        for (const GameObject* object = where; object; object = object->parent())
+            if (std::find(shown.begin(), shown.end(), object) != shown.end()) {
+                dirty.insert(object);
+                return;
+            }
+        // Not inside a shown view: above one (a group over a whole canvas) touches them all;
+        // anywhere else (a hidden view) none.
+        for (const GameObject* view : shown)
+            for (const GameObject* above = view->parent(); above; above = above->parent())
+                if (above == where) known = false;
+    });
+    return kept && known;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -208,7 +379,18 @@ std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
 }
 
 bool TextDisplay::WriteIfChanged() {
-    auto views = RenderViews();
+    auto state = ShownState();
+    if (_wroteOnce && state == _writtenState) return false;
+    const auto shown = ShownViewObjects();
+    // Only the view changes since the last check, on the same views of the same hierarchy: render
+    // again just the views they happened in.
+    std::set<const GameObject*> dirty;
+    const bool sameViews = _wroteOnce && shown == _writtenViews && state.size() == _writtenState.size() &&
+                           state[0] == _writtenState[0] && std::equal(state.begin() + 2, state.end(), _writtenState.begin() + 2);
+    const bool partial = sameViews && ChangedViews(_writtenState[1], shown, dirty);
+    auto views = partial ? RenderViews(shown, &_written, &dirty) : RenderViews(shown);
+    _writtenState = std::move(state);
+    _writtenViews = shown;
     std::string changes;
     for (const auto& view : views) {
         auto last = std::find_if(_written.begin(), _written.end(), [&](const auto& old) { return old.first == view.first; });

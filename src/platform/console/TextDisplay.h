@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/console/TextCommandResult.h"
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -76,6 +77,9 @@ private:
     // Per view (named, with "#2" on for a second one of the same name): the rendering last written.
     std::vector<std::pair<std::string, std::string>> _written;
     bool _wroteOnce = false;
+    // What the last check saw (revisions, which canvases were shown): unchanged, nothing to render.
+    std::vector<std::uint64_t> _writtenState;
+    std::vector<GameObject*> _writtenViews; // compared only, never read: the hierarchy may have changed
     std::vector<Command> _commands;
     std::unique_ptr<FrameHook> _watcher;
 };

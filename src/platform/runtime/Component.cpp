@@ -1,5 +1,6 @@
 #include "platform/runtime/Component.h"
 
+#include "platform/runtime/HierarchyRevision.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/RoutineScheduler.h"
@@ -29,10 +30,12 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         if (_gameObject->activeInHierarchy() && _awoken && !_enableDelivered) {
             _enableDelivered = true;
+            HierarchyRevision::Bump();
             SafeCall("OnEnable", name(), [&] { OnEnable(); });
         }
     } else if (_enableDelivered) {
         _enableDelivered = false;
+        HierarchyRevision::Bump();
         SafeCall("OnDisable", name(), [&] { OnDisable(); });
     }
 }

@@ -52,6 +52,8 @@ public:
     // Disabling calls OnDisable and stops Update/LateUpdate; running routines go on.
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Start has run (or is running).
+    bool HasStarted() const { return _started; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

@@ -3,6 +3,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FramePump.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/HierarchyRevision.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThread.h"
 #include "platform/runtime/RoutineScheduler.h"
@@ -12,6 +13,9 @@
 #include "platform/runtime/Time.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -31,8 +35,9 @@ struct Behaviour {
     std::shared_ptr<Component> component;
     std::shared_ptr<Object> object;
 };
+using BehaviourList = std::vector<Behaviour>;
 
-void Collect(const GameObject& object, std::vector<Behaviour>& out) {
+void Collect(const GameObject& object, BehaviourList& out) {
     if (!object.activeInHierarchy()) return;
     const auto& components = object.components();
     // The first component is the Transform, which has no per-frame work.
@@ -42,11 +47,62 @@ void Collect(const GameObject& object, std::vector<Behaviour>& out) {
     for (const auto& child : object.children()) Collect(*child, out);
 }
 
-std::vector<Behaviour> CollectBehaviours() {
-    std::vector<Behaviour> behaviours;
+BehaviourList CollectBehaviours() {
+    BehaviourList behaviours;
     for (Scene* scene : SceneManager::GetLoadedScenes())
         for (GameObject* root : scene->GetRootGameObjects()) Collect(*root, behaviours);
     return behaviours;
+}
+
+// Whether a component's class has its own body for a per-frame step. Only g++ can read the
+// final overrider's address; elsewhere every component counts as having every step.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using StepAddress = void (*)(Component*);
+bool HasStep(Component& component, void (Component::*step)()) {
+    static Component probe;
+    return reinterpret_cast<StepAddress>(component.*step) != reinterpret_cast<StepAddress>(probe.*step);
+}
+#pragma GCC diagnostic pop
+#else
+bool HasStep(Component&, void (Component::*)()) { return true; }
+#endif
+
+// The components each phase calls, in the order a walk of the loaded scenes gives, rebuilt
+// only when the hierarchy revision moved. A phase holds its list while it runs, so a rebuild
+// (or a release) in the middle of it leaves that phase's calls as they were.
+struct PhaseLists {
+    std::uint64_t revision = 0;
+    std::shared_ptr<const BehaviourList> start, update, late;
+};
+PhaseLists g_lists;
+
+// As SafeCall, reading the component's name only when there is an error to report.
+template <class F>
+void CallStep(const char* what, Component& component, F&& call) noexcept {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of " + component.name() + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " of " + component.name() + " failed");
+    }
+}
+
+const PhaseLists& Lists() {
+    if (g_lists.update && g_lists.revision == HierarchyRevision::Value()) return g_lists;
+    auto start = std::make_shared<BehaviourList>();
+    auto update = std::make_shared<BehaviourList>();
+    auto late = std::make_shared<BehaviourList>();
+    for (Behaviour& behaviour : CollectBehaviours()) {
+        Component& component = *behaviour.component;
+        if (!component.HasStarted()) start->push_back(behaviour);
+        if (HasStep(component, &Component::Update)) update->push_back(behaviour);
+        if (HasStep(component, &Component::LateUpdate)) late->push_back(std::move(behaviour));
+    }
+    g_lists = {HierarchyRevision::Value(), std::move(start), std::move(update), std::move(late)};
+    return g_lists;
 }
 
 template <class Hook>
@@ -69,29 +125,41 @@ void Engine::Step(float dt) {
     MainThread::Drain();
     SafeCall("PumpAll", "frame pumps", [] { FramePumps::PumpAll(); });
 
-    auto behaviours = CollectBehaviours();
-    for (auto& behaviour : behaviours) {
-        Component& component = *behaviour.component;
-        if (component._started || !component.isActiveAndEnabled()) continue;
-        component._started = true;
-        SafeCall("Start", component.name(), [&] { component.Start(); });
+    {
+        // Both lists are taken before any Start runs, so a component enabled by a Start waits
+        // for the next frame, as one enabled by an Update does.
+        const PhaseLists& lists = Lists();
+        auto start = lists.start;
+        auto update = lists.update;
+        if (!start->empty()) {
+            // Every component on it is started (or was disabled first, which rebuilds the lists).
+            g_lists.start = std::make_shared<const BehaviourList>();
+            for (const auto& behaviour : *start) {
+                Component& component = *behaviour.component;
+                if (component._started || !component.isActiveAndEnabled()) continue;
+                component._started = true;
+                CallStep("Start", component, [&] { component.Start(); });
+            }
+        }
+        for (const auto& behaviour : *update) {
+            Component& component = *behaviour.component;
+            if (component._started && component.isActiveAndEnabled())
+                CallStep("Update", component, [&] { component.Update(); });
+        }
     }
-    for (auto& behaviour : behaviours) {
-        Component& component = *behaviour.component;
-        if (component._started && component.isActiveAndEnabled())
-            SafeCall("Update", component.name(), [&] { component.Update(); });
-    }
-    behaviours.clear();
 
     RoutineScheduler::ResumeWaiting();
 
     auto passes = g_animationPasses;
     for (auto& pass : passes) SafeCall("animation pass", std::to_string(pass.id), [&] { pass.run(); });
 
-    for (auto& behaviour : CollectBehaviours()) {
-        Component& component = *behaviour.component;
-        if (component._started && component.isActiveAndEnabled())
-            SafeCall("LateUpdate", component.name(), [&] { component.LateUpdate(); });
+    {
+        auto late = Lists().late;
+        for (const auto& behaviour : *late) {
+            Component& component = *behaviour.component;
+            if (component._started && component.isActiveAndEnabled())
+                CallStep("LateUpdate", component, [&] { component.LateUpdate(); });
+        }
     }
 
     RoutineScheduler::ResumeEndOfFrame();
@@ -165,7 +233,13 @@ void Engine::SetApplicationFocus(bool focused) {
     RunHooks("OnApplicationFocus", [focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
+void HierarchyRevision::Bump() {
+    ++_value;
+    g_lists = {};
+}
+
 void Engine::Reset() {
+    g_lists = {};
     g_animationPasses.clear();
     g_nextPassId = 1;
     _inFrame = false;

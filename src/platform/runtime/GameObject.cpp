@@ -1,5 +1,6 @@
 #include "platform/runtime/GameObject.h"
 
+#include "platform/runtime/HierarchyRevision.h"
 #include "platform/base/Log.h"
 #include "platform/runtime/RectTransform.h"
 #include "platform/runtime/RoutineScheduler.h"
@@ -138,6 +139,7 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
+    HierarchyRevision::Bump();
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
@@ -234,6 +236,7 @@ void GameObject::Wake(Component& component, const GameObject& object, Scene* sce
     if (component.IsDestroyed() || !object.activeInHierarchy()) return;
     if (component._enabled && !component._enableDelivered) {
         component._enableDelivered = true;
+        HierarchyRevision::Bump();
         SafeCall("OnEnable", component.name(), [&] { component.OnEnable(); });
     }
 }
@@ -288,6 +291,7 @@ void GameObject::DeactivateComponents() {
     for (auto& component : components) {
         if (!component->_enableDelivered) continue;
         component->_enableDelivered = false;
+        HierarchyRevision::Bump();
         SafeCall("OnDisable", component->name(), [&] { component->OnDisable(); });
     }
     for (auto& component : components) RoutineScheduler::StopAll(component.get());
@@ -328,6 +332,7 @@ void GameObject::DestroyNow() {
         object->_destroyed = true;
         object->_scene = nullptr;
     }
+    HierarchyRevision::Bump();
 }
 
 void GameObject::DestroyComponentNow(Component& component) {
@@ -335,12 +340,14 @@ void GameObject::DestroyComponentNow(Component& component) {
     auto keep = component.shared_from_this();
     if (component._enableDelivered) {
         component._enableDelivered = false;
+        HierarchyRevision::Bump();
         SafeCall("OnDisable", component.name(), [&] { component.OnDisable(); });
     }
     RoutineScheduler::StopAll(&component);
     if (component._awoken) SafeCall("OnDestroy", component.name(), [&] { component.OnDestroy(); });
     component._destroyed = true;
     std::erase_if(_components, [&](const auto& c) { return c.get() == &component; });
+    HierarchyRevision::Bump();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -361,6 +368,7 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
     else if (_scene)
         take(_scene->_roots);
     _parent = nullptr;
+    HierarchyRevision::Bump();
     if (!self) self = std::static_pointer_cast<GameObject>(shared_from_this());
     return self;
 }
@@ -372,6 +380,7 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::shared_ptr<Game
     else if (scene)
         scene->_roots.push_back(std::move(self));
     SetSceneRecursive(parent ? parent->_scene : scene);
+    HierarchyRevision::Bump();
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/runtime/CloneMap.h"
 #include "platform/runtime/Object.h"
 
@@ -35,7 +36,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const override { return _name; }
-    void SetName(const std::string& name) { _name = name; }
+    void SetName(const std::string& name) { ViewRevision::Set(_name, name, this); }
     const std::string& tag() const { return _tag; }
     void SetTag(const std::string& tag) { _tag = tag; }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }

@@ -1,6 +1,7 @@
 #include "platform/runtime/SceneManager.h"
 
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/HierarchyRevision.h"
 #include "platform/base/Log.h"
 #include "platform/base/SafeCall.h"
 #include "platform/runtime/Scene.h"
@@ -19,6 +20,7 @@ Scene* g_persistent = nullptr;
 
 Scene* AddScene(const std::string& name) {
     g_scenes.push_back(std::make_shared<Scene>(name));
+    HierarchyRevision::Bump();
     return g_scenes.back().get();
 }
 } // namespace
@@ -62,6 +64,7 @@ bool SceneManager::UnloadScene(Scene* scene) {
     if (!scene || it == g_scenes.end()) return false;
     auto keep = *it;
     g_scenes.erase(it);
+    HierarchyRevision::Bump();
     if (g_persistent == scene) g_persistent = nullptr;
     if (g_active == scene) {
         g_active = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/runtime/Component.h"
 
 #include <string>
@@ -14,10 +15,10 @@ public:
     RenderMode renderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode) { _renderMode = mode; }
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) { ViewRevision::Set(_sortingOrder, order); }
     // A nested canvas sorts on its own only with this set.
     bool overrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool override) { _overrideSorting = override; }
+    void SetOverrideSorting(bool override) { ViewRevision::Set(_overrideSorting, override); }
     // The camera of camera-space drawing, by name, and its distance to the plane.
     const std::string& worldCamera() const { return _worldCamera; }
     void SetWorldCamera(const std::string& camera) { _worldCamera = camera; }

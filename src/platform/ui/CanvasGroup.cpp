@@ -4,7 +4,12 @@
 
 namespace platform {
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    const float clamped = std::clamp(alpha, 0.0f, 1.0f);
+    // Only whether a group is see-through shows, as for graphics.
+    if ((clamped > 0.0f) != (_alpha > 0.0f)) ViewRevision::Bump(gameObject());
+    _alpha = clamped;
+}
 
 namespace {
 template <class Visit>

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/runtime/Component.h"
 
 namespace platform {
@@ -10,13 +11,13 @@ public:
     void SetAlpha(float alpha);
     // Off: nothing under the group receives touches (they go to what lies behind).
     bool blocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks) { ViewRevision::Set(_blocksRaycasts, blocks, gameObject()); }
     // Off: the controls under the group ignore taps.
     bool interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) { ViewRevision::Set(_interactable, interactable, gameObject()); }
     // The groups above this one stop counting.
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore) { ViewRevision::Set(_ignoreParentGroups, ignore, gameObject()); }
 
     // Walks the enabled groups from the object up to the first that ignores its parents.
     static float EffectiveAlpha(const GameObject* object);

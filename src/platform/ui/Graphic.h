@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/runtime/Component.h"
 
 #include <glm/glm.hpp>
@@ -11,9 +12,9 @@ class RectTransform;
 class Graphic : public Component {
 public:
     glm::vec4 color() const { return _color; }
-    void SetColor(const glm::vec4& color) { _color = color; }
+    void SetColor(const glm::vec4& color) { SeeThroughChange(color.a); _color = color; }
     float alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetAlpha(float alpha) { SeeThroughChange(alpha); _color.a = alpha; }
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     bool maskable() const { return _maskable; }
@@ -31,6 +32,12 @@ protected:
     Graphic(const Graphic&) = default;
 
 private:
+    // The display shows only whether a graphic is see-through, so a fade is no change until it
+    // reaches or leaves zero.
+    void SeeThroughChange(float alpha) const {
+        if ((alpha > 0.0f) != (_color.a > 0.0f)) ViewRevision::Bump(gameObject());
+    }
+
     glm::vec4 _color{1.0f};
     bool _raycastTarget = true;
     bool _maskable = true;

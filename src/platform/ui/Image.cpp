@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/runtime/ViewRevision.h"
 #include "platform/runtime/RectTransform.h"
 
 #include <algorithm>
@@ -7,8 +8,9 @@
 namespace platform {
 
 void Image::SetSprite(std::shared_ptr<Picture> sprite) {
+    if (sprite != _sprite) ViewRevision::Bump(gameObject());
     _sprite = std::move(sprite);
-    _spriteName = _sprite ? _sprite->Name : std::string();
+    ViewRevision::Set(_spriteName, _sprite ? _sprite->Name : std::string(), gameObject());
 }
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }

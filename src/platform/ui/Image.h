@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/ui/Graphic.h"
 #include "platform/media/Picture.h"
 
@@ -17,7 +18,7 @@ public:
     void SetSprite(std::shared_ptr<Picture> sprite);
     // A picture known only by name (a bundled asset the headless build does not decode).
     const std::string& spriteName() const { return _spriteName; }
-    void SetSpriteName(const std::string& name) { _spriteName = name; }
+    void SetSpriteName(const std::string& name) { ViewRevision::Set(_spriteName, name, gameObject()); }
 
     Type type() const { return _type; }
     void SetType(Type type) { _type = type; }

@@ -32,6 +32,7 @@ void InputField::Set(const std::string& text, bool notify) {
         return;
     }
     _text = value;
+    ViewRevision::Bump(gameObject());
     Refresh();
     if (notify) onValueChanged.Invoke(_text);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -29,11 +30,11 @@ public:
     std::string displayText() const;
 
     ContentType contentType() const { return _contentType; }
-    void SetContentType(ContentType type) { _contentType = type; }
+    void SetContentType(ContentType type) { ViewRevision::Set(_contentType, type, gameObject()); Refresh(); }
     int characterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit) { _characterLimit = limit < 0 ? 0 : limit; Set(_text, false); }
     char asteriskChar() const { return _asteriskChar; }
-    void SetAsteriskChar(char masking) { _asteriskChar = masking; Refresh(); }
+    void SetAsteriskChar(char masking) { ViewRevision::Set(_asteriskChar, masking, gameObject()); Refresh(); }
     bool readOnly() const { return _readOnly; }
     void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/runtime/Component.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/IPointerHandler.h"
@@ -12,7 +13,7 @@ class Text;
 class Selectable : public Component, public IPointerHandler {
 public:
     bool interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) { ViewRevision::Set(_interactable, interactable, gameObject()); }
     // Takes input now: interactable, active and enabled, and no view group above says otherwise.
     bool IsInteractable() const;
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/runtime/ViewRevision.h"
 #include "platform/runtime/RectTransform.h"
 
 #include <algorithm>
@@ -10,8 +11,7 @@ namespace platform {
 void Slider::Set(float value, bool notify) {
     float clamped = std::clamp(value, std::min(_min, _max), std::max(_min, _max));
     if (_whole) clamped = std::round(clamped);
-    if (clamped == _value) return;
-    _value = clamped;
+    if (!ViewRevision::Set(_value, clamped, gameObject())) return;
     if (notify) onValueChanged.Invoke(_value);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -18,9 +19,9 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float normalized);
     float minValue() const { return _min; }
-    void SetMinValue(float min) { _min = min; Set(_value, false); }
+    void SetMinValue(float min) { ViewRevision::Set(_min, min, gameObject()); Set(_value, false); }
     float maxValue() const { return _max; }
-    void SetMaxValue(float max) { _max = max; Set(_value, false); }
+    void SetMaxValue(float max) { ViewRevision::Set(_max, max, gameObject()); Set(_value, false); }
     bool wholeNumbers() const { return _whole; }
     void SetWholeNumbers(bool whole) { _whole = whole; Set(_value, false); }
 

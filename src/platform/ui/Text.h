@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/ViewRevision.h"
 #include "platform/ui/Graphic.h"
 
 #include <string>
@@ -13,7 +14,7 @@ public:
     Text() { SetRaycastTarget(false); }
 
     const std::string& text() const { return _text; }
-    void SetText(const std::string& text) { _text = text; }
+    void SetText(const std::string& text) { ViewRevision::Set(_text, text, gameObject()); }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     TextAlignment alignment() const { return _alignment; }

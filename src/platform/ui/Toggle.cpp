@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/runtime/ViewRevision.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -38,6 +39,7 @@ bool Toggle::Press() {
 void Toggle::Set(bool on, bool notify) {
     if (_isOn == on) return;
     _isOn = on;
+    ViewRevision::Bump(gameObject());
     ToggleGroup* group = _group.Get();
     if (group && group->isActiveAndEnabled() && isActiveAndEnabled()) {
         if (_isOn || (!group->AnyTogglesOn() && !group->allowSwitchOff())) {

@@ -1,0 +1,197 @@
+// The whole app: start-up to Intro, and the main scene's frame with a long routine playing, with
+// and without the text display the app attaches.
+#include "app/App.h"
+#include "app/AppConsole.h"
+#include "app/AppOptions.h"
+#include "loopback/Server.h"
+#include "platform/base/Content.h"
+#include "platform/base/JsonNode.h"
+#include "platform/base/Log.h"
+#include "platform/console/ScriptRunner.h"
+#include "platform/console/TextDisplay.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/GameObject.h"
+#include "shell/MainScene.h"
+#include "shell/ProjectContext.h"
+#include "shell/ScreenBase.h"
+#include "support/ProcessState.h"
+#include "support/TempDataDir.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The demo routine with its poses repeated to 200, so the clips stay those the demo serves.
+std::string LongDemoRoutine() {
+    auto answer = nlohmann::ordered_json::parse(platform::Content::ReadText("demo/answers/routine.json").value_or("{}"));
+    auto& poses = answer["routine"]["poses"];
+    const auto demo = poses;
+    poses = nlohmann::ordered_json::array();
+    for (int i = 0; i < 200; ++i) poses.push_back(demo[static_cast<size_t>(i) % demo.size()]);
+    return answer.dump();
+}
+
+// The demo app in-process on a fresh data folder, driven by display commands.
+class DemoApp {
+public:
+    DemoApp() {
+        ResetProcessState();
+        _app = std::make_unique<App>(AppOptions::Parse({"--demo"}));
+        _app->Start();
+        _console = std::make_unique<AppConsole>(_out);
+        _console->RunTyped();
+    }
+    ~DemoApp() {
+        _console.reset();
+        platform::SceneManager::Reset();
+        ProjectContext::Reset();
+        _app.reset();
+        ResetProcessState();
+    }
+    bool Run(const std::string& line) {
+        platform::ScriptRunner* runner = _console->Runner();
+        runner->Add(line);
+        const bool ok = platform::Engine::RunUntil([runner] { return runner->IsIdle(); }, 60 * 60 * 5,
+                                                   platform::Engine::DefaultStep, std::chrono::seconds(60)) &&
+                        runner->LastResult().Ok;
+        if (!ok) std::fprintf(stderr, "%s: %s\n", line.c_str(), runner->LastResult().Message.c_str());
+        return ok;
+    }
+    // The 200-pose routine on the player, past the first routine's review prompt and into its poses.
+    bool StartLongRoutine() {
+        loopback::Answer routine;
+        routine.Body = LongDemoRoutine();
+        _app->DemoServer()->Route("POST", "/api/routines/get_new", routine);
+        if (!(Run("expect Intro 15") && Run("expect Signup 30") && Run("go Routine RoutineOverview") &&
+              Run("expect Routine/Start 60") && Run("tap Routine/Start") && Run("expect ReviewOptions/Yes 30") &&
+              Run("tap ReviewOptions/Yes")))
+            return false;
+        _out.str("");
+        platform::Engine::RunFrames(60 * 20);
+        return _out.str().find("[voice] ") != std::string::npos;
+    }
+    App& app() { return *_app; }
+    AppConsole& console() { return *_console; }
+    void ClearOutput() { _out.str(""); }
+    std::string Output() const { return _out.str(); }
+
+private:
+    TempDataDir _data;
+    std::ostringstream _out;
+    std::unique_ptr<App> _app;
+    std::unique_ptr<AppConsole> _console;
+};
+
+bool IntroShown() {
+    auto* canvas = platform::GameObject::Find(MainScene::CanvasName);
+    auto* intro = canvas ? canvas->FindChild("Intro") : nullptr;
+    auto* screen = intro ? intro->GetComponent<ScreenBase>() : nullptr;
+    return screen && screen->IsShown() && screen->IsActive;
+}
+
+// From the app's start to Intro on screen, the loading screen's logos played in fixed steps.
+void BM_StartupToIntro(benchmark::State& state) {
+    platform::LogCapture quiet;
+    for (auto _ : state) {
+        auto* app = new DemoApp;
+        const bool reached = platform::Engine::RunUntil(IntroShown, 60 * 20);
+        state.PauseTiming();
+        delete app;
+        if (!reached) {
+            state.SkipWithError("Intro never showed");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToIntro)->Unit(benchmark::kMillisecond);
+
+// One engine frame of the main scene with the 200-pose routine playing: median and p99 of the
+// frames measured one by one (processor time of the main thread).
+void BM_MainSceneRoutineFrame(benchmark::State& state) {
+    const bool display = state.range(0) != 0;
+    platform::LogCapture quiet;
+    DemoApp app;
+    if (!app.StartLongRoutine()) {
+        state.SkipWithError("the routine did not start playing");
+        return;
+    }
+    if (!display) app.console().Display().Detach();
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
+    // Each frame's own processor time, so another process taking the core does not count as the frame's.
+    auto threadMicros = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+    };
+    for (auto _ : state) {
+        const double start = threadMicros();
+        platform::Engine::Step();
+        micros.push_back(threadMicros() - start);
+        if (micros.size() % 4096 == 0) {
+            state.PauseTiming();
+            app.ClearOutput();
+            state.ResumeTiming();
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    if (!micros.empty()) {
+        state.counters["median_us"] = micros[micros.size() / 2];
+        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    }
+}
+BENCHMARK(BM_MainSceneRoutineFrame)->Arg(0)->Arg(1)->ArgName("display")->Iterations(6000);
+
+} // namespace
+
+namespace {
+
+long ResidentKilobytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Resident memory over 60 minutes of game time of the long routine, display attached: what the
+// app keeps growing while a routine plays (journals, logs, caches).
+void BM_ResidentGrowthOverAnHourOfRoutine(benchmark::State& state) {
+    platform::LogCapture quiet;
+    DemoApp app;
+    if (!app.StartLongRoutine()) {
+        state.SkipWithError("the routine did not start playing");
+        return;
+    }
+    platform::Engine::RunFrames(60 * 60); // the first minute settles the caches
+    app.ClearOutput();
+    for (auto _ : state) {
+        const long before = ResidentKilobytes();
+        int minutesWithVoice = 0;
+        for (int minute = 0; minute < 60; ++minute) {
+            platform::Engine::RunFrames(60 * 60);
+            if (app.Output().find("[voice] ") != std::string::npos) ++minutesWithVoice;
+            app.ClearOutput();
+        }
+        state.counters["minutes_with_voice"] = minutesWithVoice;
+        state.counters["growth_kb"] = static_cast<double>(ResidentKilobytes() - before);
+    }
+}
+BENCHMARK(BM_ResidentGrowthOverAnHourOfRoutine)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
