@@ -131,29 +131,19 @@ void Profile::ClearButtons() {
     _badgesButtons.clear();
 }
 
-void Profile::AddButtons(const std::vector<Badge>& badges, bool locked) {
+void Profile::AddButtons(std::vector<Badge> badges, bool locked) {
     BadgeButton* templateButton = _badgeButton.Get();
     platform::GameObject* container = _badgeButtonContainer.Get();
     if (!templateButton || !container) return;
-    for (const Badge& badge : badges) {
-        platform::GameObject* copy = platform::Object::Instantiate(*templateButton->gameObject(), container);
-        copy->SetName(ButtonPrefix + std::to_string(badge.Id));
-        copy->SetActive(true);
-        copy->transform()->SetLocalScale(glm::vec3(1.0f));
-        auto* button = copy->GetComponent<BadgeButton>();
-        if (!button) continue;
-        button->Set(badge.Id, badge.Title, badge.ImagePath, locked, badge.TimesEarned);
-        _badgesButtons.emplace_back(button);
-        if (auto* tap = copy->GetComponent<platform::Button>()) {
-            platform::Ref<Profile> self(this);
-            platform::Ref<BadgeButton> handle(button);
-            tap->onClick.AddListener([self, handle, badge, locked] {
-                if (self && handle && self->IsActive)
-                    self->OnBadgeClick(badge.Id, badge.ImagePath, badge.Title, badge.Description, locked,
-                                       handle->transform());
-            });
-        }
-    }
+    // The top lists are locked or unlocked as a whole.
+    for (Badge& badge : badges) badge.IsLocked = locked;
+    platform::Ref<Profile> self(this);
+    BadgeButton::AddCopies(*templateButton, *container, badges, ButtonPrefix, _badgesButtons,
+                           [self](const Badge& badge, BadgeButton& button) {
+                               if (self && self->IsActive)
+                                   self->OnBadgeClick(badge.Id, badge.ImagePath, badge.Title, badge.Description,
+                                                      badge.IsLocked, button.transform());
+                           });
 }
 
 void Profile::OnGetTopBadges(bool, const std::string&) {

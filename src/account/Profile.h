@@ -72,7 +72,7 @@ public:
 
 private:
     platform::Coroutine DownloadImage(std::string url);
-    void AddButtons(const std::vector<Badge>& badges, bool locked);
+    void AddButtons(std::vector<Badge> badges, bool locked);
 
     std::shared_ptr<IAnalyticsEvents> _analytics;
     std::shared_ptr<BadgesHandler> _badgesHandler;

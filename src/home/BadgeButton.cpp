@@ -1,5 +1,8 @@
 #include "home/BadgeButton.h"
 
+#include "backend/BadgesData.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/runtime/CloneMap.h"
 #include "platform/runtime/GameObject.h"
@@ -22,6 +25,28 @@ BadgeButton* BadgeButton::Build(const std::string& name, platform::GameObject* p
     platform::GameObject* times = ViewBuilder::View(TimesEarnedName, view);
     ViewBuilder::Label(TimesEarnedLabelName, times);
     return view->AddComponent<BadgeButton>();
+}
+
+void BadgeButton::AddCopies(const BadgeButton& templateButton, platform::GameObject& container,
+                            const std::vector<Badge>& badges, const std::string& prefix,
+                            std::vector<platform::Ref<BadgeButton>>& into,
+                            const std::function<void(const Badge&, BadgeButton&)>& tapped) {
+    for (const Badge& badge : badges) {
+        platform::GameObject* copy = platform::Object::Instantiate(*templateButton.gameObject(), &container);
+        copy->SetName(prefix + std::to_string(badge.Id));
+        copy->SetActive(true);
+        copy->transform()->SetLocalScale(glm::vec3(1.0f));
+        auto* button = copy->GetComponent<BadgeButton>();
+        if (!button) continue;
+        button->Set(badge.Id, badge.Title, badge.ImagePath, badge.IsLocked, badge.TimesEarned);
+        into.emplace_back(button);
+        if (auto* tap = copy->GetComponent<platform::Button>()) {
+            platform::Ref<BadgeButton> handle(button);
+            tap->onClick.AddListener([handle, badge, tapped] {
+                if (handle) tapped(badge, *handle.Get());
+            });
+        }
+    }
 }
 
 void BadgeButton::Awake() {

@@ -5,14 +5,17 @@
 #include "platform/runtime/CoroutineHandle.h"
 #include "platform/runtime/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class GameObject;
 class RawImage;
 class Text;
 } // namespace platform
+struct Badge;
 
 // One badge of a grid (the badges screen, the profile's top badges): name, picture or lock, and
 // how often it was earned. The picture comes from the picture cache, else from its address.
@@ -28,6 +31,13 @@ public:
     // A button template under parent with its named parts: a tap target, the name label, the
     // picture inside its frame, the lock and the times-earned count.
     static BadgeButton* Build(const std::string& name, platform::GameObject* parent);
+    // One copy of the template per badge under container, named prefix followed by the badge's
+    // id and set from the badge (its lock included), added to into; a tap on a copy that still
+    // lives runs tapped with its badge.
+    static void AddCopies(const BadgeButton& templateButton, platform::GameObject& container,
+                          const std::vector<Badge>& badges, const std::string& prefix,
+                          std::vector<platform::Ref<BadgeButton>>& into,
+                          const std::function<void(const Badge&, BadgeButton&)>& tapped);
 
     void Awake() override;
 

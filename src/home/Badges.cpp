@@ -88,23 +88,11 @@ void Badges::OnGetResponse(bool success, const std::string& message) {
     BadgeButton* templateButton = _badgeButton.Get();
     platform::GameObject* container = _badgeButtonContainer.Get();
     if (templateButton && container) {
-        for (const Badge& badge : badges) {
-            platform::GameObject* copy = platform::Object::Instantiate(*templateButton->gameObject(), container);
-            copy->SetName(ButtonPrefix + std::to_string(badge.Id));
-            copy->SetActive(true);
-            copy->transform()->SetLocalScale(glm::vec3(1.0f));
-            auto* button = copy->GetComponent<BadgeButton>();
-            if (!button) continue;
-            button->Set(badge.Id, badge.Title, badge.ImagePath, badge.IsLocked, badge.TimesEarned);
-            _badgesButtons.emplace_back(button);
-            if (auto* tap = copy->GetComponent<platform::Button>()) {
-                platform::Ref<Badges> self(this);
-                platform::Ref<BadgeButton> handle(button);
-                tap->onClick.AddListener([self, handle, badge] {
-                    if (self && handle && self->IsActive) self->OpenDetails(badge, handle.Get());
-                });
-            }
-        }
+        platform::Ref<Badges> self(this);
+        BadgeButton::AddCopies(*templateButton, *container, badges, ButtonPrefix, _badgesButtons,
+                               [self](const Badge& badge, BadgeButton& button) {
+                                   if (self && self->IsActive) self->OpenDetails(badge, &button);
+                               });
     }
     HideLoading();
 }

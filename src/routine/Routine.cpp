@@ -761,7 +761,8 @@ void Routine::OnGetRoutineResponse(bool success, const std::string& message, con
     _getRoutineError = false;
     _isLoaded = true;
     DownloadRoutineSounds();
-    if (_routineData->ChallengeOpponents.empty()) _friendsBar->Show(false);
+    // No bubbles of an earlier routine stay behind.
+    if (_routineData->ChallengeOpponents.empty()) _friendsBar->Remove();
 }
 
 void Routine::ShowRoutineError(const std::string& message, ErrorTypes type, Action callback, bool newDesign) {
@@ -991,10 +992,9 @@ void Routine::ShowRoutineBars() {
     SetShown(_routineBars, true);
     SetShown(_pauseButton, true);
     SetShown(_inactivityButton, true);
-    if (_profileData && _profileData->show_challenge_icons == 1 && !_routineData->ChallengeOpponents.empty()) {
-        _challengePanelExpanded = true;
-        _friendsBar->Build();
-    }
+    if (_profileData && _profileData->show_challenge_icons == 1 && !_routineData->ChallengeOpponents.empty() &&
+        _friendsBar->Build())
+        _friendsTime = 0.0f;
     BackAfterInactivity();
 }
 
@@ -1180,9 +1180,9 @@ void Routine::StartInactivityCounting() {
 
 platform::Coroutine Routine::Co_Inactivity() {
     co_await platform::WaitForSeconds(InactivityDelay);
-    if (_challengePanelExpanded) {
+    // The bar's own state: a tap on it may have folded or opened it since the count began.
+    if (_friendsBar->Expanded()) {
         _friendsBar->Collapse();
-        _challengePanelExpanded = false;
         co_await platform::WaitForSeconds(BarCollapseTime);
     }
     ShowInactivityBars(false);
@@ -1190,7 +1190,7 @@ platform::Coroutine Routine::Co_Inactivity() {
 
 void Routine::ShowInactivityBars(bool show) {
     SetShown(_pauseButton, show);
-    _friendsBar->Show(show);
+    _friendsBar->ShowWithControls(show);
 }
 
 void Routine::BackAfterInactivity() {
@@ -1433,7 +1433,7 @@ void Routine::UpdateSlowDownButton() {
 // ---- tour banner ----
 
 void Routine::TourSoundStarted() {
-    _friendsBar->Show(false);
+    _friendsBar->Hide();
     if (!_tourBanner) return;
     for (auto* graphic : _tourBanner->GetComponentsInChildren<platform::Graphic>(true))
         platform::Tween::Fade(graphic, 1.0f, 0.2f);

@@ -342,7 +342,6 @@ private:
     float _friendsTime = 0.0f;
     bool _infoShown = false;
     bool _soundsDownloaded = false;
-    bool _challengePanelExpanded = false;
     float _bannerXMove = 0.0f;
     float _nextSavePointsUpdateTime = 1.0f;
     float _nextSavePointsUpdatePeriod = 2.0f;

@@ -87,16 +87,16 @@ void RoutineChallengeBar::DeleteChallengeOpponentsObjects() {
     if (_routineChallengeMembers) _routineChallengeMembers->clear();
 }
 
-void RoutineChallengeBar::ChallengeWidget() {
+bool RoutineChallengeBar::ChallengeWidget() {
     Resolve();
     DeleteChallengeOpponentsObjects();
-    if (!_routineData) return;
+    if (!_routineData) return false;
     const auto& friends = _routineData->ChallengeOpponents;
     const int count = static_cast<int>(friends.size());
     auto* bar = _challengeBar1.Get();
     if (count == 0) {
         if (bar) bar->SetActive(false);
-        return;
+        return false;
     }
     // The player shows its controls with the bar.
     _controlsShown = true;
@@ -116,6 +116,7 @@ void RoutineChallengeBar::ChallengeWidget() {
     if (auto* total = _challengeTotalNumbers.Get()) total->SetText(std::to_string(count));
     _challengePanelExpanded = false;
     OnChallengeButtonClick();
+    return true;
 }
 
 void RoutineChallengeBar::ApplyStacking() {
@@ -157,23 +158,26 @@ void RoutineChallengeBar::SetChallengeNotifications() {
     for (auto* member : Members()) member->SetNotification(_challengePanelExpanded && member->IsStretching);
 }
 
-void RoutineChallengeBar::Show(bool show) {
+void RoutineChallengeBar::ShowWithControls(bool show) {
     _controlsShown = show;
     auto* bar = _challengeBar1.Get();
     if (!bar) return;
-    Resolve();
-    if (_routineData && _routineData->ChallengeOpponents.empty()) {
-        // A routine without friends: no bubbles of an earlier one stay behind.
-        DeleteChallengeOpponentsObjects();
-        bar->SetActive(false);
-        return;
-    }
-    // The player's own count may not know of a tap that expanded the bar: it folds as it hides,
-    // without starting the count that hides it again.
+    // An expanded bar folds as it hides with the controls, without starting the count that hid them.
     if (!show && _challengePanelExpanded) SetExpanded(false, false);
     const bool visible = !Members().empty() && ShowsIcons() && (show || AnyStretching());
     bar->SetActive(visible);
     if (visible) ApplyStacking();
+}
+
+// Only the bar: the player's controls keep their state.
+void RoutineChallengeBar::Hide() {
+    if (auto* bar = _challengeBar1.Get()) bar->SetActive(false);
+}
+
+// An empty bar has nothing to show.
+void RoutineChallengeBar::Remove() {
+    DeleteChallengeOpponentsObjects();
+    Hide();
 }
 
 void RoutineChallengeBar::RequestProgress() {

@@ -55,13 +55,17 @@ public:
                     std::shared_ptr<RoutineHandler> routineHandler);
 
     // FriendsBar.
-    void Build() override { ChallengeWidget(); }
+    bool Build() override { return ChallengeWidget(); }
     void RequestProgress() override;
+    bool Expanded() const override { return _challengePanelExpanded; }
     void Collapse() override;
-    void Show(bool show) override;
+    void ShowWithControls(bool show) override;
+    void Hide() override;
+    void Remove() override;
     void PlaceForCaptions(bool captions) override { MoveChallengeBarAfterCC(captions); }
 
-    void ChallengeWidget();
+    // True when it built bubbles.
+    bool ChallengeWidget();
     void OnChallengeButtonClick();
     void SetChallengeNotifications();
     void OnChallengeFriendsProgressResponse(bool success, const std::string& message);

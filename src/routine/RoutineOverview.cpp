@@ -23,9 +23,9 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/net/WebRequest.h"
+#include "routine/RoutineAerobicButton.h"
 #include "routine/SavedRoutineSettings.h"
 #include "shell/ButtonEffect.h"
-#include "shell/model/CloudFolders.h"
 #include "shell/ColorHelper.h"
 #include "shell/NotificationHandler.h"
 #include "shell/model/PlatformSettings.h"
@@ -301,26 +301,12 @@ void RoutineOverview::TranslateSubCategoryLabels() {
                            sub.ImageName);
 }
 
-std::string RoutineOverview::GetRedIconUrl(const std::string& url) {
-    const auto slash = url.rfind('/');
-    const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
-    std::string head = url.substr(0, from);
-    std::string last = url.substr(from);
-    std::string red;
-    for (char c : last) red += c == '.' ? std::string("-red.") : std::string(1, c);
-    return head + red;
-}
+// The sport icons' rule, shared with the sport choice.
+std::string RoutineOverview::GetRedIconUrl(const std::string& url) { return RoutineAerobicButton::GetRedIconUrl(url); }
 
 void RoutineOverview::DownloadImage(const std::string& url) {
     if (url.empty()) return;
-    std::string address = GetRedIconUrl(url);
-    const std::string from = "2021_sport_icons";
-    const std::string to = "icon_without_whitebox";
-    for (auto at = address.find(from); at != std::string::npos; at = address.find(from, at + to.size()))
-        address.replace(at, from.size(), to);
-    // Names without a host live in the media folder.
-    if (address.find("://") == std::string::npos) address = CloudFolders::MediaBaseAddress() + address;
-    StartCoroutine(Co_DownloadImage(std::move(address)));
+    StartCoroutine(Co_DownloadImage(RoutineAerobicButton::DownloadAddress(GetRedIconUrl(url))));
 }
 
 platform::Coroutine RoutineOverview::Co_DownloadImage(std::string url) {

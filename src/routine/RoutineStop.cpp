@@ -269,6 +269,7 @@ void Routine::ContinueToRoutineEndAfterFinish(const std::string&, int consecutiv
 void Routine::AfterRoutine(int consecutiveDays, int consecutiveWeek, int challengePoints, int totalPoints) {
     SessionEvent("routine end");
     StoreHistory(consecutiveDays, consecutiveWeek, challengePoints, totalPoints);
+    _friendsBar->Remove();
 }
 
 void Routine::OnHistoryResponse(const std::string&, int consecutiveDays, int consecutiveWeek, int challengePoints,

@@ -200,17 +200,51 @@ TEST_F(ChallengeBar, AStretchingFriendKeepsTheBarWhenTheControlsHide) {
     for (const Case& each : std::vector<Case>{{"a friend stretches", true, true}, {"nobody stretches", false, false}}) {
         SCOPED_TRACE(each.name);
         Build({Friend(1, each.stretching, false, 600, 300), Friend(2)});
-        bar->Show(false);
+        bar->ShowWithControls(false);
         EXPECT_EQ(bar->Bar()->activeSelf(), each.shown);
-        bar->Show(true);
+        bar->ShowWithControls(true);
         EXPECT_TRUE(bar->Bar()->activeSelf());
     }
+}
+
+// Hiding with the controls, hiding under a tour clip and removing at the end of a routine are
+// three steps: only the first leaves a stretching friend's bar up, only the last drops the bubbles.
+TEST_F(ChallengeBar, OnlyTheControlsHidingLeavesAStretchingFriendsBarUp) {
+    struct Case {
+        const char* name;
+        void (*step)(RoutineChallengeBar&);
+        bool shown;
+        bool bubbles;
+    };
+    const Case cases[] = {
+        {"controls hidden", [](RoutineChallengeBar& b) { b.ShowWithControls(false); }, true, true},
+        {"tour clip", [](RoutineChallengeBar& b) { b.Hide(); }, false, true},
+        {"routine ended", [](RoutineChallengeBar& b) { b.Remove(); }, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Build({Friend(1, true, false, 600, 300), Friend(2)});
+        each.step(*bar);
+        Step();
+        EXPECT_EQ(bar->Bar()->activeSelf(), each.shown);
+        EXPECT_EQ(bar->Members().size(), each.bubbles ? 2u : 0u);
+        // The controls coming back bring back a bar that still has bubbles.
+        bar->ShowWithControls(true);
+        EXPECT_EQ(bar->Bar()->activeSelf(), each.bubbles);
+    }
+}
+
+TEST_F(ChallengeBar, BuildTellsWhetherItMadeBubbles) {
+    routine->ChallengeOpponents = Friends(2);
+    EXPECT_TRUE(bar->Build());
+    routine->ChallengeOpponents.clear();
+    EXPECT_FALSE(bar->Build());
 }
 
 TEST_F(ChallengeBar, BarStillExpandedWhenTheControlsHideFoldsFirst) {
     Build({Friend(1, true, false, 600, 300), Friend(2), Friend(3), Friend(4)});
     ASSERT_TRUE(bar->expanded());
-    bar->Show(false);
+    bar->ShowWithControls(false);
     Step();
     EXPECT_FALSE(bar->expanded());
     EXPECT_TRUE(bar->Bar()->activeSelf());
@@ -224,10 +258,10 @@ TEST_F(ChallengeBar, RefreshWithNobodyStretchingHidesTheBarOnlyWithTheControlsHi
     const std::string stopped = R"({"user_id":1,"is_stretching":false,"stretched_today":true,"total_seconds":600,"seconds_remaining":0})";
     Progress(stopped);
     EXPECT_TRUE(bar->Bar()->activeSelf()) << "the controls are on screen";
-    bar->Show(false);
+    bar->ShowWithControls(false);
     routine->ChallengeOpponents = {Friend(1, true, false, 600, 300)};
     bar->Members()[0]->UpdateUser(true, 600, 300, false);
-    bar->Show(false);
+    bar->ShowWithControls(false);
     ASSERT_TRUE(bar->Bar()->activeSelf());
     Progress(stopped);
     EXPECT_FALSE(bar->Bar()->activeSelf());
@@ -236,10 +270,10 @@ TEST_F(ChallengeBar, RefreshWithNobodyStretchingHidesTheBarOnlyWithTheControlsHi
 TEST_F(ChallengeBar, RoutineWithoutFriendsClearsTheBubblesOfTheLastOne) {
     Build({Friend(1, true, false, 600, 300), Friend(2)});
     routine->ChallengeOpponents.clear();
-    bar->Show(false);
+    bar->Remove();
     EXPECT_FALSE(bar->Bar()->activeSelf());
     EXPECT_TRUE(bar->Members().empty());
-    bar->Show(true);
+    bar->ShowWithControls(true);
     EXPECT_FALSE(bar->Bar()->activeSelf());
 }
 
@@ -247,7 +281,7 @@ TEST_F(ChallengeBar, NoBarWithoutChallengeIconsOrFriends) {
     Record<ProfileData>()->show_challenge_icons = 0;
     Build(Friends(2));
     EXPECT_FALSE(bar->Bar()->activeSelf());
-    bar->Show(true);
+    bar->ShowWithControls(true);
     EXPECT_FALSE(bar->Bar()->activeSelf());
     Record<ProfileData>()->show_challenge_icons = 1;
     Build({});
