@@ -182,6 +182,16 @@ TEST_F(TextDisplayTest, ScriptRunsAFlowInGameTimeAndEndsWithStatusZero) {
     EXPECT_LT(Time::timeAsDouble() - began, 1.7);
 }
 
+// A paused routine or a popup stops the time scale; the script's waits and limits go on.
+TEST_F(TextDisplayTest, ScriptWaitsAndLimitsRunWhileTheTimeScaleIsZero) {
+    Time::SetTimeScale(0.0f);
+    EXPECT_EQ(RunScript({"wait 1", "tap Start"}), 0);
+    std::string failure;
+    EXPECT_EQ(RunScript({"expect Home 2"}, &failure), 1) << "Home never opens while time stands still";
+    EXPECT_THAT(failure, HasSubstr("Home"));
+    Time::SetTimeScale(1.0f);
+}
+
 TEST_F(TextDisplayTest, ScriptStopsAtAFailureWithStatusOneAndTheLine) {
     struct Case {
         std::vector<std::string> lines;

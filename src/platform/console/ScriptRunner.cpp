@@ -79,7 +79,9 @@ bool ScriptRunner::IsIdle() const { return _finished || (_expecting.empty() && _
 
 void ScriptRunner::Step() {
     if (_finished) return;
-    const double now = Time::timeAsDouble();
+    // Unscaled: a paused routine or a popup that stops the time scale must not stop the script's
+    // clock, or a wait (or an expectation's limit) would never end.
+    const double now = Time::unscaledTimeAsDouble();
     if (!_expecting.empty()) {
         CheckExpectation(now);
         if (!_expecting.empty() || _finished) return;

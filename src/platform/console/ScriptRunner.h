@@ -15,8 +15,9 @@ namespace platform {
 class FrameHook;
 class TextDisplay;
 
-// Runs text-display commands, one line a frame, plus "wait N" (N seconds of game time),
-// "expect VIEW [N]" (the view is shown, now or within N seconds of game time), "expect
+// Runs text-display commands, one line a frame, plus "wait N" (N seconds of game time, unscaled:
+// it passes while the time scale is 0), "expect VIEW [N]" (the view is shown, now or within N
+// seconds of game time), "expect
 // VIEW/NAME [N]" (a control there can be used, now or within N seconds), "help" and "quit".
 // Blank lines and lines starting with "#" are skipped. What a command shows (show, help) is
 // written to the display.
