@@ -11,7 +11,7 @@ class Button;
 class GameObject;
 class Image;
 class InputField;
-class Picture;
+struct Picture;
 class Text;
 class Toggle;
 } // namespace platform
