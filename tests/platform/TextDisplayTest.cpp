@@ -237,6 +237,7 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
     home->SetActive(true);
     auto* group = home->AddComponent<CanvasGroup>();
     auto* canvasGroup = intro->parent()->AddComponent<CanvasGroup>();
+    auto* logoGroup = intro->FindChild("Logo")->AddComponent<CanvasGroup>();
     auto* logo = intro->FindChild("Logo")->GetComponent<Image>();
     auto* field = intro->FindChild("Email")->GetComponent<InputField>();
     auto* slider = intro->FindChild("Volume")->GetComponent<Slider>();
@@ -248,6 +249,7 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
         const char* change;
         std::function<void()> apply;
         std::string written;
+        std::string gone = {};
     } cases[] = {
         {"text", [&] { title->SetText("Hello"); }, "\"Hello\""},
         {"text hidden by its colour", [&] { title->SetAlpha(0.0f); }, "== Intro =="},
@@ -264,12 +266,16 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
         {"group lets touches through", [&] { group->SetBlocksRaycasts(false); }, "== Home == hidden"},
         {"group over the whole canvas", [&] { canvasGroup->SetInteractable(false); }, "[Start] \"Start now\" (can't tap)"},
         {"one view's text after it", [&] { title->SetText("Hi"); }, "\"Hi\""},
+        {"a group inside a view faded out", [&] { logoGroup->SetAlpha(0.0f); }, "== Intro ==", "<Logo"},
     };
     for (const auto& step : cases) {
         out.str("");
         step.apply();
         Step();
         EXPECT_THAT(out.str(), HasSubstr(step.written)) << step.change;
+        if (!step.gone.empty()) {
+            EXPECT_THAT(out.str(), Not(HasSubstr(step.gone))) << step.change;
+        }
     }
     out.str("");
     group->SetBlocksRaycasts(false); // the same value again

@@ -136,6 +136,7 @@ Shown KindOf(const Component& component) {
 struct GroupState {
     bool interaction = true;
     bool raycasts = true;
+    bool seen = true; // no group above is fully see-through
 };
 
 GroupState Below(const GameObject& object, GroupState above) {
@@ -146,11 +147,13 @@ GroupState Below(const GameObject& object, GroupState above) {
         const auto* group = static_cast<const CanvasGroup*>(component.get());
         own.interaction = own.interaction && group->interactable();
         own.raycasts = own.raycasts && group->blocksRaycasts();
+        own.seen = own.seen && group->alpha() > 0.0f;
         ignoresParents = ignoresParents || group->ignoreParentGroups();
     }
     if (!ignoresParents) {
         own.interaction = own.interaction && above.interaction;
         own.raycasts = own.raycasts && above.raycasts;
+        own.seen = own.seen && above.seen;
     }
     return own;
 }
@@ -162,7 +165,8 @@ public:
     void Render(const GameObject& view) {
         GroupState above;
         if (const GameObject* parent = view.parent())
-            above = {CanvasGroup::AllowsInteraction(parent), CanvasGroup::AllowsRaycasts(parent)};
+            above = {CanvasGroup::AllowsInteraction(parent), CanvasGroup::AllowsRaycasts(parent),
+                     CanvasGroup::EffectiveAlpha(parent) > 0.0f};
         Object(view, above);
     }
 
@@ -176,6 +180,10 @@ private:
         if (!label || label->text().empty()) return std::string();
         _used.push_back(label);
         return " " + Quoted(label->text());
+    }
+    // As Graphic::IsVisible, with the groups' part carried down the walk.
+    static bool Visible(const Graphic& graphic, GroupState groups) {
+        return graphic.isActiveAndEnabled() && graphic.alpha() > 0.0f && groups.seen;
     }
     bool Used(const Text* text) const { return std::find(_used.begin(), _used.end(), text) != _used.end(); }
 
@@ -214,14 +222,14 @@ private:
             }
             case Shown::Text: {
                 const auto* text = static_cast<const Text*>(c);
-                if (!Used(text) && text->IsVisible() && !text->text().empty()) _out += "  " + Quoted(text->text()) + "\n";
+                if (!Used(text) && Visible(*text, groups) && !text->text().empty()) _out += "  " + Quoted(text->text()) + "\n";
                 break;
             }
             case Shown::Image: {
                 const auto* image = static_cast<const Image*>(c);
                 std::string picture = image->spriteName();
                 if (picture.empty() && image->sprite()) picture = image->sprite()->Name;
-                if (!picture.empty() && image->IsVisible()) _out += "  <" + name + ": " + picture + ">\n";
+                if (!picture.empty() && Visible(*image, groups)) _out += "  <" + name + ": " + picture + ">\n";
                 break;
             }
             case Shown::Group:
