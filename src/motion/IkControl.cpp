@@ -54,19 +54,25 @@ void IkControl::Awake() {
 }
 
 void IkControl::SetInitData() {
-    auto find = [](const std::string& name) -> platform::Transform* {
-        if (name.empty()) return nullptr;
-        platform::GameObject* object = platform::GameObject::Find(name);
+    // One walk of the scenes for all the anchors' names instead of one per name: the rig sits beside every screen.
+    std::vector<std::string> names;
+    for (const IkAnchorTable::Row& row : IkAnchorTable::Rows())
+        for (const std::string* name : {&row.rightTarget, &row.leftTarget, &row.rightHint, &row.leftHint}) names.push_back(*name);
+    const std::vector<platform::GameObject*> found = platform::GameObject::FindEach(names);
+    std::size_t next = 0;
+    auto take = [&]() -> platform::Transform* {
+        platform::GameObject* object = names[next].empty() ? nullptr : found[next];
+        ++next;
         return object ? object->transform() : nullptr;
     };
     for (const IkAnchorTable::Row& row : IkAnchorTable::Rows()) {
         auto& points = tensionObjs[row.code - 1];
         HandPoint& hand = points.handPoint[row.point - 1];
         UpvPoint& upv = points.upvPoint[row.point - 1];
-        hand.rightPoint = find(row.rightTarget);
-        hand.leftPoint = find(row.leftTarget);
-        upv.rightUpv = find(row.rightHint);
-        upv.leftUpv = find(row.leftHint);
+        hand.rightPoint = take();
+        hand.leftPoint = take();
+        upv.rightUpv = take();
+        upv.leftUpv = take();
     }
 }
 

@@ -51,6 +51,41 @@ TEST_F(Finding, GlobalFindSeesActiveObjectsInSceneThenHierarchyOrder) {
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Pick").size(), 1u);
 }
 
+// One walk for many names gives what Find gives name by name: the first active object in scene and then
+// hierarchy order, repeated names alike, a null for names only inactive objects (or none) carry.
+TEST_F(Finding, FindEachGivesWhatFindGivesForEveryName) {
+    SceneManager::RegisterBuilder("First", [](Scene&) {
+        GameObject* root = GameObject::Create("Root");
+        GameObject::Create("Hidden", root)->SetActive(false);
+        GameObject::Create("Item", GameObject::Create("Branch", root));
+        GameObject::Create("Item", root);
+    });
+    SceneManager::RegisterBuilder("Second", [](Scene&) {
+        GameObject::Create("Item");
+        GameObject::Create("Hidden");
+        GameObject::Create("Last");
+    });
+    SceneManager::LoadScene("First");
+    SceneManager::LoadScene("Second", LoadSceneMode::Additive);
+
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"Item"},
+        {"Last", "Item", "Hidden", "Root", "Item", "Missing", ""},
+        {"Missing", "Missing"},
+    };
+    for (const auto& names : cases) {
+        std::vector<GameObject*> expected;
+        for (const auto& name : names) expected.push_back(GameObject::Find(name));
+        EXPECT_EQ(GameObject::FindEach(names), expected) << names.size() << " names";
+    }
+    GameObject* item = GameObject::Find("Item");
+    EXPECT_EQ(item->transform()->parent()->gameObject()->name(), "Branch");
+    item->SetActive(false);
+    EXPECT_EQ(GameObject::FindEach({"Item"}).front(), GameObject::Find("Item"));
+    EXPECT_NE(GameObject::Find("Item"), item);
+}
+
 TEST_F(Finding, FindUnderObjectSearchesItsWholeSubtree) {
     GameObject* screen = GameObject::Create("Screen");
     GameObject* panel = GameObject::Create("Panel", screen);

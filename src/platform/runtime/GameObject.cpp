@@ -10,6 +10,8 @@
 #include "platform/runtime/Transform.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -88,6 +90,20 @@ GameObject* GameObject::Find(const std::string& name) {
         if (object._name != name) return false;
         found = const_cast<GameObject*>(&object);
         return true;
+    });
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindEach(const std::vector<std::string>& names) {
+    std::vector<GameObject*> found(names.size(), nullptr);
+    std::unordered_map<std::string_view, std::vector<std::size_t>> wanted;
+    for (std::size_t i = 0; i < names.size(); ++i) wanted[names[i]].push_back(i);
+    VisitActive([&](const GameObject& object) {
+        auto match = wanted.find(object._name);
+        if (match == wanted.end()) return false;
+        for (std::size_t i : match->second) found[i] = const_cast<GameObject*>(&object);
+        wanted.erase(match); // the first in walk order, as Find gives
+        return wanted.empty();
     });
     return found;
 }

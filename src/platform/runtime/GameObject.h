@@ -30,6 +30,8 @@ public:
 
     // Active objects only, over loaded scenes in load order, each in hierarchy order.
     static GameObject* Find(const std::string& name);
+    // Find for each name in turn, in one walk of the loaded scenes (a null for a name not found).
+    static std::vector<GameObject*> FindEach(const std::vector<std::string>& names);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
