@@ -3,6 +3,7 @@
 #include "app/AppCoachScene.h"
 #include "app/AppScreens.h"
 #include "loopback/DemoServer.h"
+#include "motion/CoachRig.h"
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
 #include "platform/base/Log.h"
@@ -39,6 +40,8 @@ App::~App() {
 }
 
 void App::Start() {
+    // The coach controller is the largest file the first scenes read: it is read meanwhile.
+    CoachRig::PreloadController();
     AppInitHandler::OnBeforeSplashScreen();
 
     // The demo back end is up before the container is built, so every address points at it.

@@ -146,6 +146,8 @@ const std::vector<std::pair<std::string, std::string>>& CoachRig::BlinkShapes() 
     return shapes;
 }
 
+void CoachRig::PreloadController() { AnimatorController::Preload(kControllerPath); }
+
 CoachRig::Parts CoachRig::BuildRuvi(GameObject* parent) {
     Parts parts;
     GameObject* root = parts.root = GameObject::Create("Ruvi", parent);

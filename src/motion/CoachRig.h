@@ -28,6 +28,8 @@ public:
     static constexpr int DalmoShirtCount = 5, DalmoPantsCount = 4, DalmoShoesCount = 3;
 
     // "Ruvi" (female, with an Animator on the coach's controller) or "Dalmo" (male).
+    // Starts reading the rigs' animator controller ahead, while the app builds its first scenes.
+    static void PreloadController();
     static Parts BuildRuvi(platform::GameObject* parent);
     static Parts BuildDalmo(platform::GameObject* parent);
 

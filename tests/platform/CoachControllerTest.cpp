@@ -4,6 +4,7 @@
 #include "support/InertBehaviours.h"
 #include "support/TempDataDir.h"
 #include "platform/base/Content.h"
+#include "platform/base/Log.h"
 
 #include <filesystem>
 #include <fstream>
@@ -172,6 +173,59 @@ TEST_F(CoachControllerTest, ALoadedFileIsReadOnceAndSharedUntilItChanges) {
     ASSERT_TRUE(changed);
     EXPECT_NE(changed, first);
     EXPECT_TRUE(changed->FindParameter("Longer"));
+}
+
+// A read ahead on the worker gives the Load after it what a plain Load gives: the same controller (or
+// none) and the same log lines, written by that Load; the controller is then shared as any loaded one.
+TEST_F(CoachControllerTest, APreloadedFileGivesItsLoadWhatAPlainLoadGives) {
+    TempDataDir folder;
+    Content::SetRoot(folder.Path());
+    std::filesystem::create_directories(folder.File("animation"));
+    struct Case {
+        const char* name;
+        const char* text; // nullptr: no file
+        bool read;
+    };
+    const Case cases[] = {
+        {"good", R"({"name":"Small","parameters":[{"name":"A","type":"Float"}],"layers":[{"index":0,"name":"Base","states":[{"name":"Idle"}]}]})", true},
+        {"faulty", R"({"name":"Small","parameters":[],"layers":[{"index":1,"name":"Base","states":[{"name":"Idle"}]}]})", false},
+        {"not JSON", R"({"name":"Small","layers":[)", false},
+        {"empty", "", false},
+        {"missing", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(folder.File("animation/Small.json"));
+        if (c.text) std::ofstream(folder.File("animation/Small.json")) << c.text;
+        std::vector<LogCapture::Line> plainLines;
+        std::shared_ptr<const AnimatorController> plain;
+        {
+            LogCapture log;
+            plain = AnimatorController::Load("animation/Small.json");
+            plainLines = log.Lines();
+        }
+        AnimatorController::ClearLoaded();
+        LogCapture log;
+        AnimatorController::Preload("animation/Small.json");
+        auto preloaded = AnimatorController::Load("animation/Small.json");
+        EXPECT_EQ(preloaded != nullptr, c.read) << c.name;
+        EXPECT_EQ(plain != nullptr, c.read) << c.name;
+        if (!c.read) {
+            EXPECT_FALSE(plainLines.empty()) << c.name << ": a file that gives nothing says why";
+        }
+        ASSERT_EQ(log.Lines().size(), plainLines.size()) << c.name;
+        for (std::size_t i = 0; i < plainLines.size(); ++i) {
+            EXPECT_EQ(log.Lines()[i].level, plainLines[i].level) << c.name;
+            EXPECT_EQ(log.Lines()[i].text, plainLines[i].text) << c.name;
+        }
+        if (c.read) {
+            EXPECT_TRUE(preloaded->FindParameter("A")) << c.name;
+            EXPECT_EQ(AnimatorController::Load("animation/Small.json"), preloaded) << c.name << ": shared, not read again";
+        }
+        AnimatorController::ClearLoaded();
+    }
+    // A preload nobody loads is waited for when the loaded controllers are forgotten.
+    AnimatorController::Preload("animation/CoachController.json");
+    AnimatorController::ClearLoaded();
 }
 
 TEST_F(CoachControllerTest, ConditionsAndStatesAreFoundByIndexWhenTheDataIsRead) {

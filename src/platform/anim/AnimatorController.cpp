@@ -1,12 +1,16 @@
 #include "platform/anim/AnimatorController.h"
 
 #include "platform/base/Content.h"
+#include "platform/base/JsonHandlingEnded.h"
 #include "platform/base/Log.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <map>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 namespace platform {
@@ -195,10 +199,72 @@ struct LoadedController {
     std::shared_ptr<const AnimatorController> controller;
 };
 std::map<std::filesystem::path, LoadedController> g_loaded;
+
+// One read of a controller file, on whichever thread: nothing here logs or touches shared state.
+struct ControllerRead {
+    bool stamped = false; // the file's time and size were read
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    bool missing = false;
+    std::string parseWarning;
+    std::string error;
+    std::shared_ptr<const AnimatorController> controller;
+};
+
+ControllerRead ReadController(const std::filesystem::path& path) {
+    ControllerRead read;
+    std::error_code failed;
+    read.written = std::filesystem::last_write_time(path, failed);
+    if (!failed) read.size = std::filesystem::file_size(path, failed);
+    read.stamped = !failed;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        read.missing = true;
+        return read;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        read.controller = AnimatorController::FromJson(JsonNode::Parse(text.str(), read.parseWarning), read.error);
+    } catch (const JsonHandlingEnded&) {
+        // An empty or unreadable file reads as an empty answer, whose first read ends the reading.
+        read.controller = nullptr;
+        read.error = "it is empty or not JSON";
+    }
+    return read;
+}
+
+std::map<std::filesystem::path, std::future<ControllerRead>> g_preloads;
+
+std::shared_ptr<const AnimatorController> Take(const std::string& relativePath, const std::filesystem::path& path,
+                                               ControllerRead read) {
+    if (read.missing) {
+        Log::Error("Animator controller " + relativePath + " is missing");
+        return nullptr;
+    }
+    if (!read.parseWarning.empty()) Log::Warning(read.parseWarning);
+    if (!read.controller) {
+        Log::Error("Animator controller " + relativePath + " is faulty: " + read.error);
+        return nullptr;
+    }
+    if (read.stamped) g_loaded[path] = {read.written, read.size, read.controller};
+    return read.controller;
+}
 } // namespace
+
+void AnimatorController::Preload(const std::string& relativePath) {
+    const std::filesystem::path path = Content::Path(relativePath);
+    if (g_preloads.count(path) || g_loaded.count(path)) return;
+    g_preloads[path] = std::async(std::launch::async, ReadController, path);
+}
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& relativePath) {
     const std::filesystem::path path = Content::Path(relativePath);
+    if (auto preload = g_preloads.find(path); preload != g_preloads.end()) {
+        ControllerRead read = preload->second.get();
+        g_preloads.erase(preload);
+        return Take(relativePath, path, std::move(read));
+    }
     std::error_code failed;
     const auto written = std::filesystem::last_write_time(path, failed);
     const auto size = failed ? 0 : std::filesystem::file_size(path, failed);
@@ -207,21 +273,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
         if (loaded != g_loaded.end() && loaded->second.written == written && loaded->second.size == size)
             return loaded->second.controller;
     }
-    auto text = Content::ReadText(relativePath);
-    if (!text) {
-        Log::Error("Animator controller " + relativePath + " is missing");
-        return nullptr;
-    }
-    std::string error;
-    auto controller = FromJson(JsonNode::Parse(*text), error);
-    if (!controller) {
-        Log::Error("Animator controller " + relativePath + " is faulty: " + error);
-        return nullptr;
-    }
-    if (!failed) g_loaded[path] = {written, size, controller};
-    return controller;
+    return Take(relativePath, path, ReadController(path));
 }
 
-void AnimatorController::ClearLoaded() { g_loaded.clear(); }
+void AnimatorController::ClearLoaded() {
+    for (auto& [path, preload] : g_preloads) preload.wait();
+    g_preloads.clear();
+    g_loaded.clear();
+}
 
 } // namespace platform

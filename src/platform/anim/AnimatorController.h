@@ -104,6 +104,11 @@ public:
     // faulty. A file is read once per process and its controller shared (it is never changed);
     // a file that changed on disk since is read again.
     static std::shared_ptr<const AnimatorController> Load(const std::string& relativePath);
+    // Starts reading the file on a worker thread; the next Load of it takes that result (logging what
+    // it would have logged) instead of reading the file itself. A large controller is read while the
+    // app builds its first scenes instead of in the frame that needs it.
+    static void Preload(const std::string& relativePath);
+    // Forgets the loaded controllers (waiting for any read still under way).
     static void ClearLoaded();
 
     const AnimatorControllerParameter* FindParameter(const std::string& parameterName) const;

@@ -208,6 +208,14 @@ int JsonNode::_maxDepth = JsonNode::DefaultMaxDepth;
 void JsonNode::SetMaxDepth(int levels) { _maxDepth = levels > 0 ? levels : DefaultMaxDepth; }
 
 JsonNode JsonNode::Parse(std::string_view text) {
+    std::string warning;
+    JsonNode node = Parse(text, warning);
+    if (!warning.empty()) Log::Warning(warning);
+    return node;
+}
+
+JsonNode JsonNode::Parse(std::string_view text, std::string& warning) {
+    warning.clear();
     auto document = std::make_shared<Document>();
     if (Trim(text).empty()) {
         document->root = "";
@@ -220,11 +228,10 @@ JsonNode JsonNode::Parse(std::string_view text) {
         } else {
             // The text may carry tokens or personal data: only its size goes to the log.
             if (builder.TooDeep())
-                Log::Warning("Answer is nested deeper than " + std::to_string(_maxDepth) + " levels (" +
-                             std::to_string(text.size()) + " characters); read as an empty answer");
+                warning = "Answer is nested deeper than " + std::to_string(_maxDepth) + " levels (" +
+                          std::to_string(text.size()) + " characters); read as an empty answer";
             else
-                Log::Warning("Answer is not JSON (" + std::to_string(text.size()) +
-                             " characters); read as an empty answer");
+                warning = "Answer is not JSON (" + std::to_string(text.size()) + " characters); read as an empty answer";
             document->root = "";
             document->empty = true;
         }

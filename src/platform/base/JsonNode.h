@@ -33,6 +33,8 @@ public:
     // an empty answer and logs a warning (its length, never its content). Time is linear in the text,
     // also for objects of many keys; a repeated key keeps its first place and its last value.
     static JsonNode Parse(std::string_view text);
+    // The same, handing the warning back (empty when none) instead of logging it, for a parse off the main thread.
+    static JsonNode Parse(std::string_view text, std::string& warning);
 
     // Levels of nested arrays and objects a text may have; deeper text is refused as not JSON, so no
     // read, copy, dump or destruction of a document ever recurses deeper than this.
