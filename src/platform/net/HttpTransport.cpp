@@ -2,8 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Url.h"
-
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <map>
@@ -27,6 +26,7 @@ bool IsIdempotent(const std::string& method) {
 constexpr long NonIdempotentReuseSeconds = 2;
 
 struct Running {
+    const CurlLibrary* curl = nullptr;
     HttpTransfer transfer;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
@@ -39,8 +39,8 @@ struct Running {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Running() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy) curl->easy_cleanup(easy);
+        if (headerList) curl->slist_free_all(headerList);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
@@ -97,11 +97,32 @@ struct Running {
     }
 };
 
+void Deliver(HttpTransfer& transfer, const HttpResponse& response, const std::string& errorText) {
+    if (!transfer.Done) return;
+    auto done = std::move(transfer.Done);
+    try {
+        done(response, errorText);
+    } catch (...) {
+        Log::Error(transfer.Method + " " + Url::WithoutQuery(transfer.Url) + ": answer delivery ended by an exception");
+    }
+}
+
 } // namespace
 
 struct HttpTransport::Impl {
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Running>> running;
+    // Transfers started while libcurl could not be loaded; the next Pump fails them.
+    std::vector<HttpTransfer> unloadable;
+
+    // Waits for the library's load on first use, so building the transport never does.
+    bool Ready() {
+        if (curl) return true;
+        curl = CurlLibrary::Get();
+        if (curl) multi = curl->multi_init();
+        return curl != nullptr;
+    }
 };
 
 HttpTransport& HttpTransport::Instance() {
@@ -114,96 +135,110 @@ HttpLimits& HttpTransport::Limits() {
     return limits;
 }
 
-HttpTransport::HttpTransport() : _impl(std::make_unique<Impl>()) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _impl->multi = curl_multi_init();
-    FramePumps::Add(this);
-}
+HttpTransport::HttpTransport() : _impl(std::make_unique<Impl>()) { FramePumps::Add(this); }
 
 HttpTransport::~HttpTransport() {
     FramePumps::Remove(this);
     AbortAll();
-    curl_multi_cleanup(_impl->multi);
+    if (_impl->multi) _impl->curl->multi_cleanup(_impl->multi);
 }
 
 void HttpTransport::Start(HttpTransfer transfer) {
+    if (!_impl->Ready()) {
+        _impl->unloadable.push_back(std::move(transfer));
+        return;
+    }
+    const CurlLibrary& curl = *_impl->curl;
     auto running = std::make_unique<Running>();
+    running->curl = &curl;
     running->transfer = std::move(transfer);
     const auto& t = running->transfer;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     running->easy = easy;
 
-    curl_easy_setopt(easy, CURLOPT_URL, t.Url.c_str());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, running.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Running::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, running.get());
+    curl.easy_setopt(easy, CURLOPT_URL, t.Url.c_str());
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, running->errorBuffer);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::OnBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, running.get());
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Running::OnHeader);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, running.get());
     if (t.Progress) {
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Running::OnProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, running.get());
+        curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Running::OnProgress);
+        curl.easy_setopt(easy, CURLOPT_XFERINFODATA, running.get());
     }
-    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Running::OnBeforeSend);
-    curl_easy_setopt(easy, CURLOPT_PREREQDATA, running.get());
-    if (!IsIdempotent(t.Method)) curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, NonIdempotentReuseSeconds);
-    if (!t.UserAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, t.UserAgent.c_str());
+    curl.easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Running::OnBeforeSend);
+    curl.easy_setopt(easy, CURLOPT_PREREQDATA, running.get());
+    if (!IsIdempotent(t.Method)) curl.easy_setopt(easy, CURLOPT_MAXAGE_CONN, NonIdempotentReuseSeconds);
+    if (!t.UserAgent.empty()) curl.easy_setopt(easy, CURLOPT_USERAGENT, t.UserAgent.c_str());
     if (const HttpLimits& limits = Limits(); limits.StallSeconds > 0) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.StallSeconds);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.StallBytesPerSecond));
+        curl.easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.StallSeconds);
+        curl.easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, limits.StallBytesPerSecond));
     }
 
     if (t.Method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (t.Method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl.easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.Body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, t.Body.c_str());
-        if (t.Method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.Method.c_str());
+        curl.easy_setopt(easy, CURLOPT_POST, 1L);
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.Body.size()));
+        curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, t.Body.c_str());
+        if (t.Method != "POST") curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.Method.c_str());
     }
 
     for (const auto& [name, value] : t.Headers)
-        running->headerList = curl_slist_append(running->headerList, HeaderLine(name, value).c_str());
-    if (!t.Headers.count("Expect")) running->headerList = curl_slist_append(running->headerList, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headerList);
+        running->headerList = curl.slist_append(running->headerList, HeaderLine(name, value).c_str());
+    if (!t.Headers.count("Expect")) running->headerList = curl.slist_append(running->headerList, "Expect:");
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, running->headerList);
 
-    curl_multi_add_handle(_impl->multi, easy);
+    curl.multi_add_handle(_impl->multi, easy);
     _impl->running.emplace(easy, std::move(running));
 }
 
 void HttpTransport::AbortAll() {
-    for (auto& [easy, running] : _impl->running) curl_multi_remove_handle(_impl->multi, easy);
+    for (auto& [easy, running] : _impl->running) _impl->curl->multi_remove_handle(_impl->multi, easy);
     _impl->running.clear();
+    _impl->unloadable.clear();
 }
 
-int HttpTransport::RunningCount() const { return static_cast<int>(_impl->running.size()); }
+int HttpTransport::RunningCount() const { return static_cast<int>(_impl->running.size() + _impl->unloadable.size()); }
 
-bool HttpTransport::HasPendingWork() const { return !_impl->running.empty(); }
+bool HttpTransport::HasPendingWork() const { return !_impl->running.empty() || !_impl->unloadable.empty(); }
 
 void HttpTransport::Wait(int maxMilliseconds) {
     if (_impl->running.empty()) return;
-    curl_multi_poll(_impl->multi, nullptr, 0, maxMilliseconds, nullptr);
+    _impl->curl->multi_poll(_impl->multi, nullptr, 0, maxMilliseconds, nullptr);
 }
 
 void HttpTransport::Pump() {
+    if (!_impl->unloadable.empty()) {
+        // As a connection failure: status 0, the reason logged and handed to the caller.
+        auto failed = std::move(_impl->unloadable);
+        _impl->unloadable.clear();
+        const std::string errorText = CurlLibrary::LoadError();
+        for (HttpTransfer& transfer : failed) {
+            Log::Warning(transfer.Method + " " + Url::WithoutQuery(transfer.Url) + " failed: " + errorText);
+            Deliver(transfer, HttpResponse{}, errorText);
+        }
+    }
     if (_impl->running.empty()) return;
+    const CurlLibrary& curl = *_impl->curl;
     int stillRunning = 0;
-    curl_multi_perform(_impl->multi, &stillRunning);
+    curl.multi_perform(_impl->multi, &stillRunning);
 
     std::vector<std::pair<std::unique_ptr<Running>, CURLcode>> finished;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(_impl->multi, &left)) {
+    while (CURLMsg* message = curl.multi_info_read(_impl->multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto found = _impl->running.find(message->easy_handle);
         if (found == _impl->running.end()) continue;
-        curl_multi_remove_handle(_impl->multi, found->first);
+        curl.multi_remove_handle(_impl->multi, found->first);
         finished.emplace_back(std::move(found->second), message->data.result);
         _impl->running.erase(found);
     }
@@ -214,7 +249,7 @@ void HttpTransport::Pump() {
         std::string errorText;
         if (result == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(running->easy, CURLINFO_RESPONSE_CODE, &status);
+            curl.easy_getinfo(running->easy, CURLINFO_RESPONSE_CODE, &status);
             running->response.Status = static_cast<int>(status);
         }
         if (result != CURLE_OK || running->response.Status == 0) {
@@ -223,20 +258,12 @@ void HttpTransport::Pump() {
                                                   " bytes"
                         : result == CURLE_OPERATION_TIMEDOUT ? "answer stalled: " + std::string(running->errorBuffer)
                         : running->errorBuffer[0] ? running->errorBuffer
-                                                  : curl_easy_strerror(result);
+                                                  : curl.easy_strerror(result);
             running->response = HttpResponse{};
             Log::Warning(running->transfer.Method + " " + Url::WithoutQuery(running->transfer.Url) +
                          " failed: " + errorText);
         }
-        if (running->transfer.Done) {
-            auto done = std::move(running->transfer.Done);
-            try {
-                done(running->response, errorText);
-            } catch (...) {
-                Log::Error(running->transfer.Method + " " + Url::WithoutQuery(running->transfer.Url) +
-                           ": answer delivery ended by an exception");
-            }
-        }
+        Deliver(running->transfer, running->response, errorText);
     }
 }
 

@@ -1,0 +1,74 @@
+#include "platform/net/CurlLibrary.h"
+
+#include <dlfcn.h>
+
+#include <future>
+
+namespace platform {
+namespace {
+
+struct Loaded {
+    CurlLibrary library{};
+    bool ok = false;
+    std::string error;
+};
+
+Loaded LoadProcessLibrary() {
+    Loaded loaded;
+    loaded.ok = CurlLibrary::Load("libcurl.so.4", loaded.library, loaded.error);
+    return loaded;
+}
+
+// Started while the process starts, before main; the first Get waits for it.
+std::shared_future<Loaded> g_loading = std::async(std::launch::async, LoadProcessLibrary).share();
+
+template <class Function>
+bool Resolve(void* handle, const char* name, Function& function, std::string& error) {
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    if (!function) error = std::string("libcurl has no ") + name;
+    return function != nullptr;
+}
+
+} // namespace
+
+bool CurlLibrary::Load(const char* soname, CurlLibrary& library, std::string& error) {
+    // Every symbol bound now, on the loading thread, rather than on first call on the main thread.
+    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* reason = dlerror();
+        error = std::string("cannot load ") + soname + ": " + (reason ? reason : "unknown reason");
+        return false;
+    }
+    const bool resolved =
+        Resolve(handle, "curl_global_init", library.global_init, error) &&
+        Resolve(handle, "curl_easy_init", library.easy_init, error) &&
+        Resolve(handle, "curl_easy_setopt", library.easy_setopt, error) &&
+        Resolve(handle, "curl_easy_getinfo", library.easy_getinfo, error) &&
+        Resolve(handle, "curl_easy_cleanup", library.easy_cleanup, error) &&
+        Resolve(handle, "curl_easy_strerror", library.easy_strerror, error) &&
+        Resolve(handle, "curl_slist_append", library.slist_append, error) &&
+        Resolve(handle, "curl_slist_free_all", library.slist_free_all, error) &&
+        Resolve(handle, "curl_multi_init", library.multi_init, error) &&
+        Resolve(handle, "curl_multi_add_handle", library.multi_add_handle, error) &&
+        Resolve(handle, "curl_multi_remove_handle", library.multi_remove_handle, error) &&
+        Resolve(handle, "curl_multi_perform", library.multi_perform, error) &&
+        Resolve(handle, "curl_multi_poll", library.multi_poll, error) &&
+        Resolve(handle, "curl_multi_info_read", library.multi_info_read, error) &&
+        Resolve(handle, "curl_multi_cleanup", library.multi_cleanup, error);
+    if (!resolved) return false;
+    // Nothing else uses libcurl before this returns, so its global set-up runs alone.
+    if (library.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        error = "libcurl could not initialise";
+        return false;
+    }
+    return true;
+}
+
+const CurlLibrary* CurlLibrary::Get() {
+    const Loaded& loaded = g_loading.get();
+    return loaded.ok ? &loaded.library : nullptr;
+}
+
+const std::string& CurlLibrary::LoadError() { return g_loading.get().error; }
+
+} // namespace platform
