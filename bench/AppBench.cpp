@@ -21,12 +21,16 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -118,6 +122,66 @@ void BM_StartupToIntro(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToIntro)->Unit(benchmark::kMillisecond);
+
+// Wall time of one run of a program to its end, output dropped; -1 when it could not run or failed.
+double RunProcessMillis(const std::vector<std::string>& arguments, const std::string& home) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::string(*entry).rfind("HOME=", 0) != 0) environment.emplace_back(*entry);
+    environment.push_back("HOME=" + home);
+    std::vector<char*> argv, envp;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The whole process: `stretchcoach --demo --script FILE --fast` with a script that waits for Intro and
+// quits, on a data folder that a first run already made (a returning start), against the floor of
+// starting any process (/bin/true) measured in the same run.
+void BM_WholeProcessStartupToIntro(benchmark::State& state) {
+    TempDataDir home;
+    const std::string script = home.File("intro.txt").string();
+    std::ofstream(script) << "expect Intro 15\nquit\n";
+    const std::vector<std::string> app = {APP_EXECUTABLE, "--demo", "--script", script, "--fast"};
+    const std::string folder = home.Path().string();
+    if (RunProcessMillis(app, folder) < 0) {
+        state.SkipWithError("the app did not reach Intro");
+        return;
+    }
+    std::vector<double> appMillis, floorMillis;
+    for (auto _ : state) {
+        const double run = RunProcessMillis(app, folder);
+        const double floor = RunProcessMillis({"/bin/true"}, folder);
+        if (run < 0 || floor < 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+        appMillis.push_back(run);
+        floorMillis.push_back(floor);
+        state.SetIterationTime(run / 1000);
+    }
+    auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["app_ms"] = median(appMillis);
+    state.counters["floor_ms"] = median(floorMillis);
+    state.counters["ratio"] = median(appMillis) / median(floorMillis);
+}
+BENCHMARK(BM_WholeProcessStartupToIntro)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // One engine frame of the main scene with the 200-pose routine playing: median and p99 of the
 // frames measured one by one (processor time of the main thread).
