@@ -34,27 +34,6 @@ struct RootCanvas {
     GameObject* object;
 };
 
-// The enabled top-level canvases, in the order a walk of the loaded scenes finds them. They
-// change only with the hierarchy, so the search runs again only when its revision moved.
-struct CanvasCache {
-    std::uint64_t revision = 0;
-    bool valid = false;
-    std::vector<Canvas*> canvases;
-};
-CanvasCache g_canvases;
-
-const std::vector<Canvas*>& RootCanvases() {
-    if (g_canvases.valid && g_canvases.revision == HierarchyRevision::Value()) return g_canvases.canvases;
-    g_canvases.canvases.clear();
-    for (Scene* scene : SceneManager::GetLoadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->enabled() && canvas->isRootCanvas()) g_canvases.canvases.push_back(canvas);
-    g_canvases.revision = HierarchyRevision::Value();
-    g_canvases.valid = true;
-    return g_canvases.canvases;
-}
-
 // What the display shows of a component, found once per class: one type lookup per component
 // instead of a chain of casts. Keyed by the class's type_info address, a pointer to hash and
 // compare where a type_index hashes and compares the class's name; a class seen under a second
@@ -63,7 +42,8 @@ enum class Shown { Nothing, Button, Toggle, Slider, Field, Text, Image, Group };
 
 struct Kind {
     Shown shown;
-    bool text; // a Text, whatever else it is
+    bool text;   // a Text, whatever else it is
+    bool canvas; // a Canvas
 };
 
 const Kind& KindInfo(const Component& component) {
@@ -79,7 +59,8 @@ const Kind& KindInfo(const Component& component) {
                        : dynamic_cast<const Image*>(c)      ? Shown::Image
                        : dynamic_cast<const CanvasGroup*>(c) ? Shown::Group
                                                             : Shown::Nothing;
-    return kinds.emplace(type, Kind{kind, dynamic_cast<const Text*>(c) != nullptr}).first->second;
+    const Kind found{kind, dynamic_cast<const Text*>(c) != nullptr, dynamic_cast<const Canvas*>(c) != nullptr};
+    return kinds.emplace(type, found).first->second;
 }
 
 Shown KindOf(const Component& component) { return KindInfo(component).shown; }
@@ -129,6 +110,35 @@ GroupState Below(const GameObject& object, GroupState above) {
 
 // The groups' state at an object, from the top of its hierarchy down.
 GroupState GroupsAt(const GameObject* object) { return object ? Below(*object, GroupsAt(object->parent())) : GroupState{}; }
+
+// The enabled top-level canvases, in the order a walk of the loaded scenes finds them. They
+// change only with the hierarchy, so the search runs again only when its revision moved.
+struct CanvasCache {
+    std::uint64_t revision = 0;
+    bool valid = false;
+    std::vector<Canvas*> canvases;
+};
+CanvasCache g_canvases;
+
+const std::vector<Canvas*>& RootCanvases() {
+    if (g_canvases.valid && g_canvases.revision == HierarchyRevision::Value()) return g_canvases.canvases;
+    g_canvases.canvases.clear();
+    // As GetComponentsInChildren<Canvas> over the active objects, with the class lookups of the
+    // display: the coach's bones are walked too.
+    for (Scene* scene : SceneManager::GetLoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            root->VisitSubtree(false, [](const GameObject& object) {
+                for (const auto& component : object.components()) {
+                    if (component->IsDestroyed() || !KindInfo(*component).canvas) continue;
+                    auto* canvas = static_cast<Canvas*>(component.get());
+                    if (canvas->enabled() && canvas->isRootCanvas()) g_canvases.canvases.push_back(canvas);
+                }
+                return false;
+            });
+    g_canvases.revision = HierarchyRevision::Value();
+    g_canvases.valid = true;
+    return g_canvases.canvases;
+}
 
 // What the rendering depends on, short of rendering it: nothing it shows can have changed while
 // this stays the same.
