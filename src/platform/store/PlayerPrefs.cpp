@@ -17,7 +17,10 @@ const char* const Schema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 const char* const SelectSql = "SELECT value FROM prefs WHERE key = ?1 AND kind = ?2";
 const char* const HasSql = "SELECT 1 FROM prefs WHERE key = ?1";
-const char* const WriteSql = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
+// A key already stored is updated in place: a replace would delete and insert, changing the
+// key's index page as well as the row's, twice the log written per write.
+const char* const WriteSql = "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 const char* const DeleteSql = "DELETE FROM prefs WHERE key = ?1";
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
