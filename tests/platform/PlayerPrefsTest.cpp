@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -150,6 +151,52 @@ TEST(PlayerPrefs, EverythingWrittenSurvivesReopen) {
     EXPECT_EQ(PlayerPrefs::GetString("picture"), picture);
     EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
     EXPECT_EQ(IntegrityCheck(data.File("prefs.sqlite")), "ok");
+}
+
+// A write of the value a key holds is skipped; every way the key can change in between must
+// still let the next write reach the file.
+TEST(PlayerPrefs, WriteAfterAnyChangeOfTheKeyReachesTheFile) {
+    const struct {
+        const char* between;
+        std::function<void(TempDataDir&)> change;
+    } cases[] = {
+        {"nothing", [](TempDataDir&) {}},
+        {"the key deleted", [](TempDataDir&) { PlayerPrefs::DeleteKey("pose"); }},
+        {"every key deleted", [](TempDataDir&) { PlayerPrefs::DeleteAll(); }},
+        {"another type written", [](TempDataDir&) { PlayerPrefs::SetInt("pose", 3); }},
+        {"another value written", [](TempDataDir&) { PlayerPrefs::SetString("pose", "lunge"); }},
+        {"the store reopened after a delete elsewhere", [](TempDataDir& data) {
+             PlayerPrefs::Close();
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(data.File("prefs.sqlite").c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             PlayerPrefs::Open(data.Path());
+         }},
+    };
+    for (const auto& step : cases) {
+        TempDataDir data;
+        PlayerPrefs::SetString("pose", "fold");
+        step.change(data);
+        PlayerPrefs::SetString("pose", "fold");
+        data.Reopen();
+        EXPECT_EQ(PlayerPrefs::GetString("pose", "missing"), "fold") << step.between;
+    }
+}
+
+TEST(PlayerPrefs, WritingTheValueAKeyHoldsLeavesTheFileAlone) {
+    TempDataDir data;
+    PlayerPrefs::SetInt("minutes", 1);
+    PlayerPrefs::SetString("pose", "fold");
+    const auto log = data.File("prefs.sqlite-wal");
+    const auto before = std::filesystem::file_size(log);
+    for (int i = 0; i < 5; ++i) {
+        PlayerPrefs::SetInt("minutes", 1);
+        PlayerPrefs::SetString("pose", "fold");
+    }
+    EXPECT_EQ(std::filesystem::file_size(log), before);
+    PlayerPrefs::SetInt("minutes", 2);
+    EXPECT_GT(std::filesystem::file_size(log), before);
 }
 
 TEST(PlayerPrefs, KeysAndValuesWithSqlSyntaxAreStoredVerbatim) {

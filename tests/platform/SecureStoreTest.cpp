@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -64,6 +65,42 @@ TEST(SecureStore, SecretsRoundTripAndSurviveReopen) {
     data.Reopen();
     EXPECT_FALSE(SecureStore::Has("long"));
     EXPECT_FALSE(SecureStore::Has("empty"));
+}
+
+// A key found missing is remembered as missing; every way a secret can arrive afterwards must
+// still be read.
+TEST(SecureStore, SecretStoredAfterItWasFoundMissingIsRead) {
+    const struct {
+        const char* how;
+        std::function<void(TempDataDir&)> store;
+    } cases[] = {
+        {"stored", [](TempDataDir&) { SecureStore::Set("deep_token", Token); }},
+        {"stored after a delete", [](TempDataDir&) {
+             SecureStore::Delete("deep_token");
+             SecureStore::Set("deep_token", Token);
+         }},
+        {"stored after every secret was deleted", [](TempDataDir&) {
+             SecureStore::DeleteAll();
+             SecureStore::Set("deep_token", Token);
+         }},
+        {"stored by a run before this one", [](TempDataDir& data) {
+             SecureStore::Close();
+             SecureStore::Open(data.Path());
+             SecureStore::Set("deep_token", Token);
+             SecureStore::Close();
+             SecureStore::Open(data.Path());
+         }},
+    };
+    for (const auto& step : cases) {
+        TempDataDir data;
+        ASSERT_FALSE(SecureStore::Has("deep_token")) << step.how;
+        ASSERT_FALSE(SecureStore::Has("deep_token")) << step.how;
+        step.store(data);
+        EXPECT_TRUE(SecureStore::Has("deep_token")) << step.how;
+        EXPECT_EQ(SecureStore::Get("deep_token"), Token) << step.how;
+        SecureStore::Delete("deep_token");
+        EXPECT_FALSE(SecureStore::Has("deep_token")) << step.how;
+    }
 }
 
 TEST(SecureStore, FilesAreOwnerOnlyWhateverTheUmask) {

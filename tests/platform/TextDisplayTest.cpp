@@ -266,6 +266,10 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
         {"group lets touches through", [&] { group->SetBlocksRaycasts(false); }, "== Home == hidden"},
         {"group over the whole canvas", [&] { canvasGroup->SetInteractable(false); }, "[Start] \"Start now\" (can't tap)"},
         {"one view's text after it", [&] { title->SetText("Hi"); }, "\"Hi\""},
+        {"a control's label", [&] { start->gameObject()->FindChild("Label")->GetComponent<Text>()->SetText("Go"); },
+         "[Start] \"Go\" (can't tap)"},
+        {"the whole canvas faded out", [&] { canvasGroup->SetAlpha(0.0f); }, "== Intro == hidden"},
+        {"the whole canvas back", [&] { canvasGroup->SetAlpha(1.0f); }, "== Intro =="},
         {"a group inside a view faded out", [&] { logoGroup->SetAlpha(0.0f); }, "== Intro ==", "<Logo"},
     };
     for (const auto& step : cases) {
@@ -281,6 +285,7 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
     group->SetBlocksRaycasts(false); // the same value again
     title->SetAlpha(0.8f);           // still shown
     title->SetText("Hi");
+    home->FindChild("Back")->FindChild("Label")->GetComponent<Text>()->SetText("Return"); // in a hidden view
     RunFrames(3);
     EXPECT_EQ(out.str(), "") << "nothing shown changed";
     display.Detach();

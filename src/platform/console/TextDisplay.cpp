@@ -23,7 +23,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -34,6 +33,83 @@ struct RootCanvas {
     int sortOrder;
     GameObject* object;
 };
+
+// What the display shows of a component, found once per class: one type lookup per component
+// instead of a chain of casts. Keyed by the class's type_info address, a pointer to hash and
+// compare where a type_index hashes and compares the class's name; a class seen under a second
+// address only costs a second entry.
+enum class Shown { Nothing, Button, Toggle, Slider, Field, Text, Image, Group };
+
+struct Kind {
+    Shown shown;
+    bool text;   // a Text, whatever else it is
+    bool canvas; // a Canvas
+};
+
+const Kind& KindInfo(const Component& component) {
+    static std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* type = &typeid(component);
+    if (auto known = kinds.find(type); known != kinds.end()) return known->second;
+    const Component* c = &component;
+    const Shown kind = dynamic_cast<const Button*>(c)       ? Shown::Button
+                       : dynamic_cast<const Toggle*>(c)     ? Shown::Toggle
+                       : dynamic_cast<const Slider*>(c)     ? Shown::Slider
+                       : dynamic_cast<const InputField*>(c) ? Shown::Field
+                       : dynamic_cast<const Text*>(c)       ? Shown::Text
+                       : dynamic_cast<const Image*>(c)      ? Shown::Image
+                       : dynamic_cast<const CanvasGroup*>(c) ? Shown::Group
+                                                            : Shown::Nothing;
+    const Kind found{kind, dynamic_cast<const Text*>(c) != nullptr, dynamic_cast<const Canvas*>(c) != nullptr};
+    return kinds.emplace(type, found).first->second;
+}
+
+Shown KindOf(const Component& component) { return KindInfo(component).shown; }
+
+// As Selectable::label (the first Text in the control's subtree, hidden ones too), with the
+// class lookups of the display instead of a cast per component.
+const Text* LabelIn(const GameObject& control) {
+    const Text* label = nullptr;
+    control.VisitSubtree(true, [&](const GameObject& object) {
+        for (const auto& component : object.components())
+            if (!component->IsDestroyed() && KindInfo(*component).text) {
+                label = static_cast<const Text*>(component.get());
+                return true;
+            }
+        return false;
+    });
+    return label;
+}
+
+// What the view groups above an object allow, carried down the walk instead of looked up from
+// every control: the same rule as CanvasGroup's (each enabled group counts, up to and with the
+// first object whose group ignores its parents).
+struct GroupState {
+    bool interaction = true;
+    bool raycasts = true;
+    bool seen = true; // no group above is fully see-through
+};
+
+GroupState Below(const GameObject& object, GroupState above) {
+    GroupState own;
+    bool ignoresParents = false;
+    for (const auto& component : object.components()) {
+        if (component->IsDestroyed() || !component->enabled() || KindOf(*component) != Shown::Group) continue;
+        const auto* group = static_cast<const CanvasGroup*>(component.get());
+        own.interaction = own.interaction && group->interactable();
+        own.raycasts = own.raycasts && group->blocksRaycasts();
+        own.seen = own.seen && group->alpha() > 0.0f;
+        ignoresParents = ignoresParents || group->ignoreParentGroups();
+    }
+    if (!ignoresParents) {
+        own.interaction = own.interaction && above.interaction;
+        own.raycasts = own.raycasts && above.raycasts;
+        own.seen = own.seen && above.seen;
+    }
+    return own;
+}
+
+// The groups' state at an object, from the top of its hierarchy down.
+GroupState GroupsAt(const GameObject* object) { return object ? Below(*object, GroupsAt(object->parent())) : GroupState{}; }
 
 // The enabled top-level canvases, in the order a walk of the loaded scenes finds them. They
 // change only with the hierarchy, so the search runs again only when its revision moved.
@@ -47,10 +123,18 @@ CanvasCache g_canvases;
 const std::vector<Canvas*>& RootCanvases() {
     if (g_canvases.valid && g_canvases.revision == HierarchyRevision::Value()) return g_canvases.canvases;
     g_canvases.canvases.clear();
+    // As GetComponentsInChildren<Canvas> over the active objects, with the class lookups of the
+    // display: the coach's bones are walked too.
     for (Scene* scene : SceneManager::GetLoadedScenes())
         for (GameObject* root : scene->GetRootGameObjects())
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-                if (canvas->enabled() && canvas->isRootCanvas()) g_canvases.canvases.push_back(canvas);
+            root->VisitSubtree(false, [](const GameObject& object) {
+                for (const auto& component : object.components()) {
+                    if (component->IsDestroyed() || !KindInfo(*component).canvas) continue;
+                    auto* canvas = static_cast<Canvas*>(component.get());
+                    if (canvas->enabled() && canvas->isRootCanvas()) g_canvases.canvases.push_back(canvas);
+                }
+                return false;
+            });
     g_canvases.revision = HierarchyRevision::Value();
     g_canvases.valid = true;
     return g_canvases.canvases;
@@ -73,20 +157,44 @@ std::vector<GameObject*> FindShownViewObjects() {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const RootCanvas& a, const RootCanvas& b) { return a.sortOrder < b.sortOrder; });
     std::vector<GameObject*> views;
-    for (const auto& canvas : canvases)
-        for (const auto& child : canvas.object->children())
-            if (child->activeInHierarchy() && CanvasGroup::EffectiveAlpha(child.get()) > 0.0f &&
-                CanvasGroup::AllowsRaycasts(child.get()))
-                views.push_back(child.get());
+    for (const auto& canvas : canvases) {
+        const GroupState atCanvas = GroupsAt(canvas.object);
+        for (const auto& child : canvas.object->children()) {
+            if (!child->activeInHierarchy()) continue;
+            const GroupState groups = Below(*child, atCanvas);
+            if (groups.seen && groups.raycasts) views.push_back(child.get());
+        }
+    }
     return views;
 }
 
-// The shown views change only with what ShownState reads, so they are found again only then.
+// Whether a view change on where can change which views are shown: one on a view itself or
+// above one (a group's see-through or touch state); one inside a view cannot.
+bool TouchesShownViews(const GameObject& where) {
+    for (Canvas* canvas : RootCanvases()) {
+        if (where.parent() == canvas->gameObject()) return true;
+        for (const GameObject* above = canvas->gameObject(); above; above = above->parent())
+            if (above == &where) return true;
+    }
+    return false;
+}
+
+// The shown views change only with what ShownState reads, so they are found again only then,
+// and not for view changes that all happened inside views (a text, a control's value).
 std::vector<GameObject*> ShownViewObjects() {
     static std::vector<std::uint64_t> state;
     static std::vector<GameObject*> views;
     static bool found = false;
     auto now = ShownState();
+    if (found && now != state && now.size() == state.size() && now[0] == state[0] &&
+        std::equal(now.begin() + 2, now.end(), state.begin() + 2)) {
+        // The same hierarchy as when they were found, so every object changed since is alive.
+        bool touched = false;
+        const bool kept = ViewRevision::ChangesSince(state[1], [&](const GameObject* where) {
+            touched = touched || TouchesShownViews(*where);
+        });
+        if (kept && !touched) state = now;
+    }
     if (!found || now != state) {
         views = FindShownViewObjects();
         state = std::move(now);
@@ -109,66 +217,13 @@ std::string Number(float value) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// What the display shows of a component, found once per class: one type lookup per component
-// instead of a chain of casts.
-enum class Shown { Nothing, Button, Toggle, Slider, Field, Text, Image, Group };
-
-Shown KindOf(const Component& component) {
-    static std::unordered_map<std::type_index, Shown> kinds;
-    const std::type_index type(typeid(component));
-    if (auto known = kinds.find(type); known != kinds.end()) return known->second;
-    const Component* c = &component;
-    const Shown kind = dynamic_cast<const Button*>(c)       ? Shown::Button
-                       : dynamic_cast<const Toggle*>(c)     ? Shown::Toggle
-                       : dynamic_cast<const Slider*>(c)     ? Shown::Slider
-                       : dynamic_cast<const InputField*>(c) ? Shown::Field
-                       : dynamic_cast<const Text*>(c)       ? Shown::Text
-                       : dynamic_cast<const Image*>(c)      ? Shown::Image
-                       : dynamic_cast<const CanvasGroup*>(c) ? Shown::Group
-                                                            : Shown::Nothing;
-    kinds.emplace(type, kind);
-    return kind;
-}
-
-// What the view groups above an object allow, carried down the walk instead of looked up from
-// every control: the same rule as CanvasGroup's (each enabled group counts, up to and with the
-// first object whose group ignores its parents).
-struct GroupState {
-    bool interaction = true;
-    bool raycasts = true;
-    bool seen = true; // no group above is fully see-through
-};
-
-GroupState Below(const GameObject& object, GroupState above) {
-    GroupState own;
-    bool ignoresParents = false;
-    for (const auto& component : object.components()) {
-        if (!component->enabled() || KindOf(*component) != Shown::Group) continue;
-        const auto* group = static_cast<const CanvasGroup*>(component.get());
-        own.interaction = own.interaction && group->interactable();
-        own.raycasts = own.raycasts && group->blocksRaycasts();
-        own.seen = own.seen && group->alpha() > 0.0f;
-        ignoresParents = ignoresParents || group->ignoreParentGroups();
-    }
-    if (!ignoresParents) {
-        own.interaction = own.interaction && above.interaction;
-        own.raycasts = own.raycasts && above.raycasts;
-        own.seen = own.seen && above.seen;
-    }
-    return own;
-}
 
 class ViewRenderer {
 public:
     explicit ViewRenderer(std::string& out) : _out(out) {}
 
-    void Render(const GameObject& view) {
-        GroupState above;
-        if (const GameObject* parent = view.parent())
-            above = {CanvasGroup::AllowsInteraction(parent), CanvasGroup::AllowsRaycasts(parent),
-                     CanvasGroup::EffectiveAlpha(parent) > 0.0f};
-        Object(view, above);
-    }
+    // above: the groups' state at the view's parent.
+    void Render(const GameObject& view, GroupState above) { Object(view, above); }
 
 private:
     // As CanUse: an interactable control under groups that all take touches.
@@ -176,7 +231,7 @@ private:
         return control.interactable() && control.isActiveAndEnabled() && groups.interaction && groups.raycasts;
     }
     std::string LabelOf(const Selectable& control) {
-        const Text* label = control.label();
+        const Text* label = LabelIn(*control.gameObject());
         if (!label || label->text().empty()) return std::string();
         _used.push_back(label);
         return " " + Quoted(label->text());
@@ -293,6 +348,9 @@ Renderings RenderViews(const std::vector<GameObject*>& shown, const Renderings* 
                        const std::set<const GameObject*>* dirty = nullptr) {
     Renderings views;
     std::map<std::string, int> seen;
+    // Views share their canvas, so the groups above them are found once per canvas.
+    const GameObject* parent = nullptr;
+    GroupState above;
     for (size_t i = 0; i < shown.size(); ++i) {
         GameObject* view = shown[i];
         const int count = ++seen[view->name()];
@@ -301,8 +359,12 @@ Renderings RenderViews(const std::vector<GameObject*>& shown, const Renderings* 
             views.push_back((*last)[i]);
             continue;
         }
+        if (view->parent() != parent || i == 0) {
+            parent = view->parent();
+            above = GroupsAt(parent);
+        }
         std::string out = "== " + view->name() + " ==\n";
-        ViewRenderer(out).Render(*view);
+        ViewRenderer(out).Render(*view, above);
         views.push_back({std::move(key), std::move(out)});
     }
     return views;

@@ -8,6 +8,7 @@
 namespace platform {
 
 std::unique_ptr<SqliteDatabase> PlayerPrefs::_database;
+std::map<std::string, PlayerPrefs::Value> PlayerPrefs::_written;
 
 namespace {
 enum Kind { IntKind = 0, FloatKind = 1, StringKind = 2 };
@@ -16,7 +17,10 @@ const char* const Schema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 const char* const SelectSql = "SELECT value FROM prefs WHERE key = ?1 AND kind = ?2";
 const char* const HasSql = "SELECT 1 FROM prefs WHERE key = ?1";
-const char* const WriteSql = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
+// A key already stored is updated in place: a replace would delete and insert, changing the
+// key's index page as well as the row's, twice the log written per write.
+const char* const WriteSql = "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 const char* const DeleteSql = "DELETE FROM prefs WHERE key = ?1";
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -53,16 +57,38 @@ sqlite3_stmt* WriteStatement(SqliteDatabase* database, const std::string& key, K
 }
 } // namespace
 
+bool PlayerPrefs::Unchanged(const std::string& key, const Value& value) {
+    auto known = _written.find(key);
+    return known != _written.end() && known->second == value;
+}
+
+void PlayerPrefs::Written(const std::string& key, Value value, bool ok) {
+    // Long texts (cached pictures) are not kept twice: they are written every time.
+    constexpr size_t LongestKept = 256;
+    const auto* text = std::get_if<std::string>(&value);
+    if (ok && (!text || text->size() <= LongestKept))
+        _written.insert_or_assign(key, std::move(value));
+    else
+        _written.erase(key);
+}
+
 bool PlayerPrefs::Open(const std::filesystem::path& folder) {
+    _written.clear();
     if (!_database) _database = std::make_unique<SqliteDatabase>();
     DataFolder::Ensure(folder);
     // The store holds the user's e-mail and id: owner-only from its first write.
     SqliteDatabase::Options options;
     options.ownerOnly = true;
+    // The player writes its recovery record every two seconds from the frame: a sync per write
+    // would cost the frame far more than the rest of its work. Save syncs (a checkpoint).
+    options.syncEachWrite = false;
     return _database->Open(folder / "prefs.sqlite", options, Schema);
 }
 
-void PlayerPrefs::Close() { _database.reset(); }
+void PlayerPrefs::Close() {
+    _written.clear();
+    _database.reset();
+}
 
 SqliteDatabase* PlayerPrefs::Database() {
     if (!_database || !_database->IsOpen()) Open(DataFolder::Root());
@@ -71,26 +97,29 @@ SqliteDatabase* PlayerPrefs::Database() {
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     SqliteDatabase* database = Database();
+    if (database && Unchanged(key, value)) return;
     sqlite3_stmt* statement = WriteStatement(database, key, IntKind);
     if (!statement) return;
     sqlite3_bind_int(statement, 3, value);
-    database->Run(statement, "write int preference");
+    Written(key, value, database->Run(statement, "write int preference"));
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
     SqliteDatabase* database = Database();
+    if (database && Unchanged(key, value)) return;
     sqlite3_stmt* statement = WriteStatement(database, key, FloatKind);
     if (!statement) return;
     sqlite3_bind_double(statement, 3, value);
-    database->Run(statement, "write float preference");
+    Written(key, value, database->Run(statement, "write float preference"));
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     SqliteDatabase* database = Database();
+    if (database && Unchanged(key, value)) return;
     sqlite3_stmt* statement = WriteStatement(database, key, StringKind);
     if (!statement) return;
     sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    database->Run(statement, "write text preference");
+    Written(key, value, database->Run(statement, "write text preference"));
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -123,11 +152,13 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     SqliteDatabase* database = Database();
     sqlite3_stmt* statement = database ? database->Statement(DeleteSql) : nullptr;
     if (!statement) return;
+    _written.erase(key);
     BindKey(statement, key);
     database->Run(statement, "delete preference");
 }
 
 void PlayerPrefs::DeleteAll() {
+    _written.clear();
     if (SqliteDatabase* database = Database()) database->Exec("DELETE FROM prefs");
 }
 

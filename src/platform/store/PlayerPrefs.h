@@ -1,15 +1,19 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace platform {
 
 class SqliteDatabase;
 
 // The key-value preference store: ints, floats and texts under text keys, kept in
-// <data folder>/prefs.sqlite. Every write is on disk when the call returns, so a killed app
-// loses nothing it was told was written. Reading a key stored with another type gives the default.
+// <data folder>/prefs.sqlite. Every write is in the file when the call returns, so a killed app
+// loses nothing it was told was written; a power loss may lose what was written since the last
+// Save, never the file. Writing the value a key already holds writes nothing. Reading a key
+// stored with another type gives the default.
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
@@ -21,7 +25,7 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes are already durable; this only folds the write-ahead log into the file.
+    // Syncs what was written to the disk (folding the write-ahead log into the file).
     static void Save();
 
     // Uses `folder` from now on (created when missing). Without it the first call opens
@@ -32,7 +36,13 @@ public:
 private:
     static SqliteDatabase* Database();
 
+    // What this store wrote or deleted, per key, as it is in the file: an equal write is skipped.
+    using Value = std::variant<int, float, std::string>;
+    static bool Unchanged(const std::string& key, const Value& value);
+    static void Written(const std::string& key, Value value, bool ok);
+
     static std::unique_ptr<SqliteDatabase> _database;
+    static std::map<std::string, Value> _written;
 };
 
 } // namespace platform

@@ -17,6 +17,7 @@
 namespace platform {
 
 std::unique_ptr<SqliteDatabase> SecureStore::_database;
+std::set<std::string> SecureStore::_missing;
 SecureStore::Key SecureStore::_key{};
 
 namespace {
@@ -147,6 +148,7 @@ bool SecureStore::Open(const std::filesystem::path& folder) {
 }
 
 void SecureStore::Close() {
+    _missing.clear();
     _database.reset();
     explicit_bzero(_key.data(), _key.size());
 }
@@ -157,6 +159,7 @@ SqliteDatabase* SecureStore::Database() {
 }
 
 bool SecureStore::Set(const std::string& key, const std::string& value) {
+    _missing.erase(key);
     SqliteDatabase* database = Database();
     sqlite3_stmt* statement = database ? database->Statement(WriteSql) : nullptr;
     if (!statement) return false;
@@ -175,12 +178,15 @@ bool SecureStore::Set(const std::string& key, const std::string& value) {
 }
 
 std::optional<std::string> SecureStore::Get(const std::string& key) {
+    if (_missing.count(key)) return std::nullopt;
     SqliteDatabase* database = Database();
     sqlite3_stmt* statement = database ? database->Statement(SelectSql) : nullptr;
     if (!statement) return std::nullopt;
     BindKey(statement, key);
     std::optional<std::string> result;
-    if (sqlite3_step(statement) == SQLITE_ROW &&
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_DONE) _missing.insert(key);
+    if (step == SQLITE_ROW &&
         sqlite3_column_bytes(statement, 0) == static_cast<int>(sizeof(Nonce))) {
         Nonce nonce;
         std::memcpy(nonce.data(), sqlite3_column_blob(statement, 0), nonce.size());

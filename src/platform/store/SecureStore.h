@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -36,6 +37,9 @@ private:
 
     static std::unique_ptr<SqliteDatabase> _database;
     static Key _key;
+    // Keys found missing since the store was opened: a screen asks for a token every frame, and
+    // only this store's own writes can add one.
+    static std::set<std::string> _missing;
 };
 
 } // namespace platform

@@ -59,9 +59,12 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path&
     }
     _file = file;
     sqlite3_busy_timeout(_db, 2000);
-    // Every write must be on disk when the call returns: the app may be killed at any moment.
+    // The app may be killed at any moment: a write returns once a killed process keeps it, and
+    // (unless the log is left to its checkpoints) once it is on the disk.
     const char* journal = options.writeAheadLog ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
-    if (!Exec(journal) || !Exec("PRAGMA synchronous=FULL") ||
+    const char* sync =
+        options.writeAheadLog && !options.syncEachWrite ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+    if (!Exec(journal) || !Exec(sync) ||
         (options.secureDelete && !Exec("PRAGMA secure_delete=ON")))
         return LastErrorIsDamage() ? OpenResult::Broken : OpenResult::Failed;
 

@@ -16,6 +16,9 @@ public:
     struct Options {
         bool ownerOnly = false;   // file created 0600 before SQLite touches it, never through a symlink
         bool writeAheadLog = true; // WAL + synchronous=FULL, else rollback journal + FULL
+        // Off (with the log): a write is not synced to the disk on its own; it survives a killed
+        // process at once, a power loss from the next checkpoint on, and never damages the file.
+        bool syncEachWrite = true;
         bool secureDelete = false; // overwrite deleted content with zeros
     };
 

@@ -16,8 +16,11 @@ template <class Visit>
 void ForGroups(const GameObject* object, Visit&& visit) {
     for (; object; object = object->parent()) {
         bool stop = false;
-        for (auto* group : object->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        // Read in place: this runs for every object the display and the touch checks look at.
+        for (const auto& component : object->components()) {
+            if (component->IsDestroyed()) continue;
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->enabled()) continue;
             if (!visit(*group)) return;
             stop = stop || group->ignoreParentGroups();
         }
