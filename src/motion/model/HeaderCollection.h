@@ -2,6 +2,7 @@
 #include "motion/model/PoseCollection.h"
 #include "platform/base/JsonNode.h"
 #include "platform/base/JsonRecord.h"
+#include "platform/base/JsonRecordReader.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 
@@ -44,8 +45,7 @@ struct HeaderCollection {
                 std::rotate(at, at + 1, kept.end()); // the latest read last
                 return kept.back().header;
             }
-        auto header =
-            std::make_shared<const HeaderCollection>(ReadOnce(parsed ? *parsed : platform::JsonNode::Parse(text)));
+        auto header = std::make_shared<const HeaderCollection>(parsed ? ReadOnce(*parsed) : ReadOnce(text));
         if (kept.size() == KeptReads) kept.erase(kept.begin());
         kept.push_back({std::string(text), header});
         return header;
@@ -55,6 +55,20 @@ struct HeaderCollection {
     static HeaderCollection ReadOnce(const platform::JsonNode& root) {
         HeaderCollection header;
         platform::FromJson(root, header);
+        Finish(header);
+        return header;
+    }
+
+    // The same read straight from the text, without a parsed tree.
+    static HeaderCollection ReadOnce(std::string_view text) {
+        HeaderCollection header;
+        platform::JsonRecordReader::Read(text, header);
+        Finish(header);
+        return header;
+    }
+
+    // Leaves out the poses that cannot be played and pads short joint settings.
+    static void Finish(HeaderCollection& header) {
         if (header.routine) {
             auto& poses = header.routine->poses;
             int number = 0;
@@ -71,7 +85,6 @@ struct HeaderCollection {
                 for (Dof& dof : pose.dof)
                     if (dof.movement.size() < Dof::MovementValues) dof.movement.resize(Dof::MovementValues, 0.f);
         }
-        return header;
     }
 
     // The name of the pose's first duration that cannot be played; null when all can.
