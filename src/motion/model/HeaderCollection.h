@@ -35,7 +35,8 @@ struct HeaderCollection {
 
     // The same read, shared: the connector, the routine reader, the player and playback each read the
     // answer in the frame it arrives, so the last few texts read are kept with their records and a
-    // text read again costs a comparison. parsed, when given, is the text already parsed.
+    // text read again costs a comparison. parsed, when given, is the text already parsed; without it the
+    // records are read straight from the text.
     static std::shared_ptr<const HeaderCollection> ReadShared(std::string_view text,
                                                               const platform::JsonNode* parsed = nullptr) {
         auto& kept = SharedReads();
@@ -67,26 +68,6 @@ struct HeaderCollection {
         return header;
     }
 
-    // Leaves out the poses that cannot be played and pads short joint settings.
-    static void Finish(HeaderCollection& header) {
-        if (header.routine) {
-            auto& poses = header.routine->poses;
-            int number = 0;
-            std::erase_if(poses, [&number](const Kestrova::Pose& pose) {
-                ++number;
-                const char* wrong = WrongDuration(pose);
-                if (wrong)
-                    platform::Log::Warning("Routine pose " + std::to_string(number) + " (pose_id " +
-                                           std::to_string(pose.pose_id) + ") left out: " + wrong +
-                                           " is not a duration from 0 to 3600 s");
-                return wrong != nullptr;
-            });
-            for (Kestrova::Pose& pose : poses)
-                for (Dof& dof : pose.dof)
-                    if (dof.movement.size() < Dof::MovementValues) dof.movement.resize(Dof::MovementValues, 0.f);
-        }
-    }
-
     // The name of the pose's first duration that cannot be played; null when all can.
     static const char* WrongDuration(const Kestrova::Pose& pose) {
         const std::pair<const char*, float> durations[] = {
@@ -115,6 +96,26 @@ struct HeaderCollection {
     bool IsPlayable() const { return NothingToPlay().empty(); }
 
 private:
+    // Leaves out the poses that cannot be played and pads short joint settings.
+    static void Finish(HeaderCollection& header) {
+        if (header.routine) {
+            auto& poses = header.routine->poses;
+            int number = 0;
+            std::erase_if(poses, [&number](const Kestrova::Pose& pose) {
+                ++number;
+                const char* wrong = WrongDuration(pose);
+                if (wrong)
+                    platform::Log::Warning("Routine pose " + std::to_string(number) + " (pose_id " +
+                                           std::to_string(pose.pose_id) + ") left out: " + wrong +
+                                           " is not a duration from 0 to 3600 s");
+                return wrong != nullptr;
+            });
+            for (Kestrova::Pose& pose : poses)
+                for (Dof& dof : pose.dof)
+                    if (dof.movement.size() < Dof::MovementValues) dof.movement.resize(Dof::MovementValues, 0.f);
+        }
+    }
+
     struct SharedRead {
         std::string text;
         std::shared_ptr<const HeaderCollection> header;
