@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/JsonNode.h"
 #include "platform/base/JsonRecord.h"
+#include "platform/base/JsonRecordReader.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -100,6 +101,18 @@ void BM_RecordFill(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordFill);
 
+// The same records read straight from the text, without a tree.
+void BM_RecordFillFromText(benchmark::State& state) {
+    const std::string& text = RoutineText();
+    for (auto _ : state) {
+        HeaderCollection envelope;
+        platform::JsonRecordReader::Read(text, envelope);
+        benchmark::DoNotOptimize(envelope.routine->poses.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RecordFillFromText);
+
 void BM_RecordWrite(benchmark::State& state) {
     HeaderCollection envelope;
     platform::FromJson(platform::JsonNode::Parse(RoutineText()), envelope);
@@ -107,7 +120,7 @@ void BM_RecordWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordWrite);
 
-// The routine intake's read: records filled and short joint settings padded.
+// The routine intake's read of a text without a parsed tree: records filled and short joint settings padded.
 void BM_HeaderCollectionRead(benchmark::State& state) {
     const std::string& text = RoutineText();
     for (auto _ : state) {

@@ -1,9 +1,11 @@
 // The JSON reader and its reading rules: any text parses without a crash, every read of every node
-// follows the rules, and a record filled from the text writes JSON that reads back to the same record.
+// follows the rules, a record filled from the text writes JSON that reads back to the same record, and
+// the record read straight from the text is the record read from the tree.
 #include "FuzzSupport.h"
 #include "platform/base/JsonHandlingEnded.h"
 #include "platform/base/JsonNode.h"
 #include "platform/base/JsonRecord.h"
+#include "platform/base/JsonRecordReader.h"
 #include "platform/base/JsonText.h"
 
 #include <cmath>
@@ -100,6 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Outer record;
     platform::FromJson(root, record);
     const std::string written = platform::ToJson(record);
+    Outer direct;
+    platform::JsonRecordReader::Read(text, direct);
+    fuzz::Check(platform::ToJson(direct) == written);
+    fuzz::Check(direct.error.IsPresent() == record.error.IsPresent());
     if (!AllFinite(record)) return 0;
     Outer again;
     platform::FromJson(platform::JsonNode::Parse(written), again);

@@ -2,6 +2,7 @@
 #include "motion/model/PoseCollection.h"
 #include "platform/base/JsonNode.h"
 #include "platform/base/JsonRecord.h"
+#include "platform/base/JsonRecordReader.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 
@@ -34,7 +35,8 @@ struct HeaderCollection {
 
     // The same read, shared: the connector, the routine reader, the player and playback each read the
     // answer in the frame it arrives, so the last few texts read are kept with their records and a
-    // text read again costs a comparison. parsed, when given, is the text already parsed.
+    // text read again costs a comparison. parsed, when given, is the text already parsed; without it the
+    // records are read straight from the text.
     static std::shared_ptr<const HeaderCollection> ReadShared(std::string_view text,
                                                               const platform::JsonNode* parsed = nullptr) {
         auto& kept = SharedReads();
@@ -44,8 +46,7 @@ struct HeaderCollection {
                 std::rotate(at, at + 1, kept.end()); // the latest read last
                 return kept.back().header;
             }
-        auto header =
-            std::make_shared<const HeaderCollection>(ReadOnce(parsed ? *parsed : platform::JsonNode::Parse(text)));
+        auto header = std::make_shared<const HeaderCollection>(parsed ? ReadOnce(*parsed) : ReadOnce(text));
         if (kept.size() == KeptReads) kept.erase(kept.begin());
         kept.push_back({std::string(text), header});
         return header;
@@ -55,22 +56,15 @@ struct HeaderCollection {
     static HeaderCollection ReadOnce(const platform::JsonNode& root) {
         HeaderCollection header;
         platform::FromJson(root, header);
-        if (header.routine) {
-            auto& poses = header.routine->poses;
-            int number = 0;
-            std::erase_if(poses, [&number](const Kestrova::Pose& pose) {
-                ++number;
-                const char* wrong = WrongDuration(pose);
-                if (wrong)
-                    platform::Log::Warning("Routine pose " + std::to_string(number) + " (pose_id " +
-                                           std::to_string(pose.pose_id) + ") left out: " + wrong +
-                                           " is not a duration from 0 to 3600 s");
-                return wrong != nullptr;
-            });
-            for (Kestrova::Pose& pose : poses)
-                for (Dof& dof : pose.dof)
-                    if (dof.movement.size() < Dof::MovementValues) dof.movement.resize(Dof::MovementValues, 0.f);
-        }
+        Finish(header);
+        return header;
+    }
+
+    // The same read straight from the text, without a parsed tree.
+    static HeaderCollection ReadOnce(std::string_view text) {
+        HeaderCollection header;
+        platform::JsonRecordReader::Read(text, header);
+        Finish(header);
         return header;
     }
 
@@ -102,6 +96,26 @@ struct HeaderCollection {
     bool IsPlayable() const { return NothingToPlay().empty(); }
 
 private:
+    // Leaves out the poses that cannot be played and pads short joint settings.
+    static void Finish(HeaderCollection& header) {
+        if (header.routine) {
+            auto& poses = header.routine->poses;
+            int number = 0;
+            std::erase_if(poses, [&number](const Kestrova::Pose& pose) {
+                ++number;
+                const char* wrong = WrongDuration(pose);
+                if (wrong)
+                    platform::Log::Warning("Routine pose " + std::to_string(number) + " (pose_id " +
+                                           std::to_string(pose.pose_id) + ") left out: " + wrong +
+                                           " is not a duration from 0 to 3600 s");
+                return wrong != nullptr;
+            });
+            for (Kestrova::Pose& pose : poses)
+                for (Dof& dof : pose.dof)
+                    if (dof.movement.size() < Dof::MovementValues) dof.movement.resize(Dof::MovementValues, 0.f);
+        }
+    }
+
     struct SharedRead {
         std::string text;
         std::shared_ptr<const HeaderCollection> header;

@@ -1,6 +1,7 @@
 #include "platform/base/JsonNode.h"
 
 #include "platform/base/JsonHandlingEnded.h"
+#include "platform/base/JsonReadRules.h"
 #include "platform/base/JsonRecord.h"
 #include "platform/base/Log.h"
 
@@ -25,13 +26,7 @@ struct JsonNode::Document {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using json_detail::Dump;
-
-struct NumberValue {
-    enum class Kind { None, Integer, Real } kind = Kind::None;
-    long long integer = 0;
-    double real = 0;
-};
+using namespace json_detail;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -54,37 +49,21 @@ NumberValue ParseNumberText(std::string_view text) {
 
     long long integer = 0;
     auto [intEnd, intError] = std::from_chars(first, last, integer);
-    if (intError == std::errc() && intEnd == last) return {NumberValue::Kind::Integer, integer, 0};
+    if (intError == std::errc() && intEnd == last) return IntegerNumber(integer);
 
     double real = 0;
     auto [realEnd, realError] = std::from_chars(first, last, real, std::chars_format::general);
     if (realError != std::errc() || realEnd != last || !std::isfinite(real)) return {};
-    return {NumberValue::Kind::Real, 0, real};
+    return RealNumber(real);
 }
 
 NumberValue NumberOf(const Json* value) {
     if (value == nullptr) return {};
-    if (value->is_number_integer() && !value->is_number_unsigned())
-        return {NumberValue::Kind::Integer, value->get<long long>(), 0};
-    if (value->is_number_unsigned()) {
-        auto number = value->get<unsigned long long>();
-        if (number <= static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
-            return {NumberValue::Kind::Integer, static_cast<long long>(number), 0};
-        return {NumberValue::Kind::Real, 0, static_cast<double>(number)};
-    }
-    if (value->is_number_float()) return {NumberValue::Kind::Real, 0, value->get<double>()};
+    if (value->is_number_unsigned()) return UnsignedNumber(value->get<unsigned long long>());
+    if (value->is_number_integer()) return IntegerNumber(value->get<long long>());
+    if (value->is_number_float()) return RealNumber(value->get<double>());
     if (value->is_string()) return ParseNumberText(value->get_ref<const std::string&>());
     return {};
-}
-
-template <class Integer>
-Integer TruncateClamped(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr auto low = std::numeric_limits<Integer>::min();
-    constexpr auto high = std::numeric_limits<Integer>::max();
-    if (value <= static_cast<double>(low)) return low;
-    if (value >= static_cast<double>(high)) return high;
-    return static_cast<Integer>(value);
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
@@ -203,6 +182,19 @@ private:
 
 } // namespace
 
+namespace json_detail {
+
+bool IsBlankText(std::string_view text) { return Trim(text).empty(); }
+
+std::string UnreadableAnswerWarning(std::size_t characters, bool tooDeep) {
+    if (tooDeep)
+        return "Answer is nested deeper than " + std::to_string(JsonNode::MaxDepth()) + " levels (" +
+               std::to_string(characters) + " characters); read as an empty answer";
+    return "Answer is not JSON (" + std::to_string(characters) + " characters); read as an empty answer";
+}
+
+} // namespace json_detail
+
 int JsonNode::_maxDepth = JsonNode::DefaultMaxDepth;
 
 void JsonNode::SetMaxDepth(int levels) { _maxDepth = levels > 0 ? levels : DefaultMaxDepth; }
@@ -217,7 +209,7 @@ JsonNode JsonNode::Parse(std::string_view text) {
 JsonNode JsonNode::Parse(std::string_view text, std::string& warning) {
     warning.clear();
     auto document = std::make_shared<Document>();
-    if (Trim(text).empty()) {
+    if (IsBlankText(text)) {
         document->root = "";
         document->empty = true;
     } else {
@@ -226,12 +218,7 @@ JsonNode JsonNode::Parse(std::string_view text, std::string& warning) {
         if (read) {
             document->root = builder.Take();
         } else {
-            // The text may carry tokens or personal data: only its size goes to the log.
-            if (builder.TooDeep())
-                warning = "Answer is nested deeper than " + std::to_string(_maxDepth) + " levels (" +
-                          std::to_string(text.size()) + " characters); read as an empty answer";
-            else
-                warning = "Answer is not JSON (" + std::to_string(text.size()) + " characters); read as an empty answer";
+            warning = UnreadableAnswerWarning(text.size(), builder.TooDeep());
             document->root = "";
             document->empty = true;
         }
@@ -294,37 +281,11 @@ std::vector<JsonMember> JsonNode::Members() const {
     return members;
 }
 
-long long JsonNode::AsLong() const {
-    NumberValue number = NumberOf(_value);
-    switch (number.kind) {
-    case NumberValue::Kind::Integer: return number.integer;
-    case NumberValue::Kind::Real: return TruncateClamped<long long>(number.real);
-    case NumberValue::Kind::None: break;
-    }
-    return 0;
-}
+long long JsonNode::AsLong() const { return LongOf(NumberOf(_value)); }
 
-int JsonNode::AsInt() const {
-    NumberValue number = NumberOf(_value);
-    switch (number.kind) {
-    case NumberValue::Kind::Integer:
-        return static_cast<int>(std::clamp<long long>(number.integer, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-    case NumberValue::Kind::Real: return TruncateClamped<int>(number.real);
-    case NumberValue::Kind::None: break;
-    }
-    return 0;
-}
+int JsonNode::AsInt() const { return IntOf(NumberOf(_value)); }
 
-double JsonNode::AsDouble() const {
-    NumberValue number = NumberOf(_value);
-    switch (number.kind) {
-    case NumberValue::Kind::Integer: return static_cast<double>(number.integer);
-    case NumberValue::Kind::Real: return number.real;
-    case NumberValue::Kind::None: break;
-    }
-    return 0;
-}
+double JsonNode::AsDouble() const { return DoubleOf(NumberOf(_value)); }
 
 float JsonNode::AsFloat() const { return static_cast<float>(AsDouble()); }
 

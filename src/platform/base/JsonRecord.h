@@ -6,6 +6,7 @@
 //
 //   std::string body = platform::ToJson(record);                 // {"user_id":0,"device_info":"",...}
 //   platform::FromJson(platform::JsonNode::Parse(text), record); // fill by field name
+//   platform::JsonRecordReader::Read(text, record);              // the same, straight from the text
 //
 // Writing: each listed field under its own name, in the listed order; texts as strings ("" when unset, also for
 // an absent JsonText), numbers as numbers (a float as the shortest text that reads back the same float, "."
@@ -16,6 +17,7 @@
 // fraction and clamps to its range --, texts a JSON string, bools a JSON bool, vectors an array, records and
 // maps an object). A vector that arrived replaces the field; its mismatched elements read as defaults.
 #include "platform/base/JsonNode.h"
+#include "platform/base/JsonReadRules.h"
 #include "platform/base/JsonText.h"
 
 #include <nlohmann/json.hpp>
@@ -111,10 +113,7 @@ bool Read(const JsonNode& node, T& value) {
         value = node.AsInt();
     } else if constexpr (std::is_integral_v<T>) {
         if (!node.IsNumber()) return false;
-        long long number = node.AsLong();
-        if (std::cmp_less(number, std::numeric_limits<T>::min())) value = std::numeric_limits<T>::min();
-        else if (std::cmp_greater(number, std::numeric_limits<T>::max())) value = std::numeric_limits<T>::max();
-        else value = static_cast<T>(number);
+        value = ClampedTo<T>(node.AsLong());
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!node.IsString()) return false;
         value = node.AsString();
