@@ -6,11 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <map>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 namespace platform {
@@ -217,15 +215,13 @@ ControllerRead ReadController(const std::filesystem::path& path) {
     read.written = std::filesystem::last_write_time(path, failed);
     if (!failed) read.size = std::filesystem::file_size(path, failed);
     read.stamped = !failed;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = Content::ReadFile(path);
+    if (!text) {
         read.missing = true;
         return read;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        read.controller = AnimatorController::FromJson(JsonNode::Parse(text.str(), read.parseWarning), read.error);
+        read.controller = AnimatorController::FromJson(JsonNode::Parse(*text, read.parseWarning), read.error);
     } catch (const JsonHandlingEnded&) {
         // An empty or unreadable file reads as an empty answer, whose first read ends the reading.
         read.controller = nullptr;

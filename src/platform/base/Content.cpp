@@ -23,8 +23,10 @@ void Content::SetRoot(const std::filesystem::path& root) { g_override = root; }
 
 std::filesystem::path Content::Path(const std::string& relative) { return Root() / relative; }
 
-std::optional<std::string> Content::ReadText(const std::string& relative) {
-    std::ifstream in(Path(relative), std::ios::binary);
+std::optional<std::string> Content::ReadText(const std::string& relative) { return ReadFile(Path(relative)); }
+
+std::optional<std::string> Content::ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();

@@ -14,6 +14,8 @@ public:
     static std::filesystem::path Path(const std::string& relative);
     // The whole file as text, or nothing when it is missing or unreadable.
     static std::optional<std::string> ReadText(const std::string& relative);
+    // The same for a path already resolved (safe on any thread: it reads no setting).
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
 };
 
 } // namespace platform

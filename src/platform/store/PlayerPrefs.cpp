@@ -63,13 +63,8 @@ bool PlayerPrefs::Unchanged(const std::string& key, const Value& value) {
 }
 
 void PlayerPrefs::Written(const std::string& key, Value value, bool ok) {
-    // Long texts (cached pictures) are not kept twice: they are written every time.
-    constexpr size_t LongestKept = 256;
-    const auto* text = std::get_if<std::string>(&value);
-    if (ok && (!text || text->size() <= LongestKept))
-        _written.insert_or_assign(key, std::move(value));
-    else
-        _written.erase(key);
+    if (ok) _written.insert_or_assign(key, std::move(value));
+    else _written.erase(key);
 }
 
 bool PlayerPrefs::Open(const std::filesystem::path& folder) {
@@ -115,11 +110,16 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     SqliteDatabase* database = Database();
-    if (database && Unchanged(key, value)) return;
+    // Long texts (cached pictures) are neither compared nor kept twice: they are written every time.
+    constexpr size_t LongestKept = 256;
+    const bool kept = value.size() <= LongestKept;
+    if (database && kept && Unchanged(key, value)) return;
     sqlite3_stmt* statement = WriteStatement(database, key, StringKind);
     if (!statement) return;
     sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    Written(key, value, database->Run(statement, "write text preference"));
+    const bool ok = database->Run(statement, "write text preference");
+    if (kept) Written(key, value, ok);
+    else _written.erase(key);
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
