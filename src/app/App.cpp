@@ -7,6 +7,7 @@
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
 #include "platform/base/Log.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/runtime/SceneManager.h"
 #include "shell/AppInitHandler.h"
 #include "shell/model/CloudFolders.h"
@@ -40,6 +41,9 @@ App::~App() {
 }
 
 void App::Start() {
+    // libcurl loads on a worker while the app starts, once the threads the main thread takes from
+    // the reserve meanwhile are parked: the controller's read and the demo back end's listener.
+    platform::CurlLibrary::StartLoading(_options.Demo ? 2 : 1);
     // The coach controller is the largest file the first scenes read: it is read meanwhile.
     CoachRig::PreloadController();
     AppInitHandler::OnBeforeSplashScreen();

@@ -1,5 +1,6 @@
 #include "loopback/Server.h"
 
+#include "platform/base/ThreadReserve.h"
 #include "platform/net/HttpHeaders.h"
 
 #include <httplib.h>
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -76,11 +79,60 @@ bool ReadFile(const std::filesystem::path& file, std::string& content) {
 // name before the body is read.
 const char* const ParkedContentType = "X-Loopback-Parked-Content-Type";
 
+// cpp-httplib's own pool with its workers taken from the thread reserve, so that a server started
+// while a library loads does not wait for the load.
+class ReservePool : public httplib::TaskQueue {
+public:
+    explicit ReservePool(int workers) {
+        for (int i = 0; i < workers; ++i) _workers.push_back(platform::ThreadReserve::Async([this] { Work(); }));
+    }
+
+    void enqueue(std::function<void()> job) override {
+        {
+            std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            std::lock_guard lock(_mutex);
+            _shutdown = true;
+        }
+        _wake.notify_all();
+        for (auto& worker : _workers) worker.wait();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return !_jobs.empty() || _shutdown; });
+                if (_shutdown && _jobs.empty()) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    bool _shutdown = false;
+    std::vector<std::future<void>> _workers;
+};
+
+const int PoolWorkers = CPPHTTPLIB_THREAD_POOL_COUNT;
+
 } // namespace
 
 struct Server::Impl {
     httplib::Server http;
-    std::thread thread;
+    std::future<void> listening;
     int port = -1;
 
     mutable std::mutex mutex;
@@ -214,8 +266,10 @@ Server::Server() : _impl(std::make_unique<Impl>()) {
     _impl->http.set_payload_max_length(size_t{1} << 30);
     _impl->http.set_tcp_nodelay(true); // headers and body go out in two writes; no Nagle wait between
 
+    _impl->http.new_task_queue = [] { return new ReservePool(PoolWorkers); };
+
     _impl->port = _impl->http.bind_to_any_port("127.0.0.1");
-    _impl->thread = std::thread([impl = _impl.get()] { impl->http.listen_after_bind(); });
+    _impl->listening = platform::ThreadReserve::Async([impl = _impl.get()] { impl->http.listen_after_bind(); });
     // stop() is a no-op until the accept loop runs, so wait for it before anyone can call Stop.
     while (!_impl->http.is_running()) std::this_thread::yield();
 }
@@ -228,10 +282,10 @@ void Server::Stop() {
         _impl->stopping = true;
     }
     _impl->stopSignal.notify_all();
-    if (_impl->thread.joinable()) {
+    if (_impl->listening.valid()) {
         _impl->http.stop();
         ShutDownConnections(_impl->port, -1);
-        _impl->thread.join();
+        _impl->listening.get();
     }
 }
 

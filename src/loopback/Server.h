@@ -10,7 +10,8 @@
 
 namespace loopback {
 
-// A small HTTP back end on 127.0.0.1 at a free port, running on its own threads, for the tests
+// A small HTTP back end on 127.0.0.1 at a free port, running on threads of the platform's
+// ThreadReserve (its listener, taken when it is made; the listener takes its workers), for the tests
 // and the demo mode. Requests are answered from a route table (method and exact path; the
 // query is not matched), else from served folders, else by the handler of RouteOthers, else with 404. Every request is recorded.
 // Routes and folders may be changed while it runs.

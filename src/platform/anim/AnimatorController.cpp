@@ -3,6 +3,7 @@
 #include "platform/base/Content.h"
 #include "platform/base/JsonHandlingEnded.h"
 #include "platform/base/Log.h"
+#include "platform/base/ThreadReserve.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -230,7 +231,14 @@ ControllerRead ReadController(const std::filesystem::path& path) {
     return read;
 }
 
-std::map<std::filesystem::path, std::future<ControllerRead>> g_preloads;
+// A read still running when the process ends is waited for: it uses the process's content state.
+struct Preloading {
+    std::future<ControllerRead> read;
+    ~Preloading() {
+        if (read.valid()) read.wait();
+    }
+};
+std::map<std::filesystem::path, Preloading> g_preloads;
 
 std::shared_ptr<const AnimatorController> Take(const std::string& relativePath, const std::filesystem::path& path,
                                                ControllerRead read) {
@@ -251,13 +259,13 @@ std::shared_ptr<const AnimatorController> Take(const std::string& relativePath, 
 void AnimatorController::Preload(const std::string& relativePath) {
     const std::filesystem::path path = Content::Path(relativePath);
     if (g_preloads.count(path) || g_loaded.count(path)) return;
-    g_preloads[path] = std::async(std::launch::async, ReadController, path);
+    g_preloads[path].read = ThreadReserve::Async([path] { return ReadController(path); });
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& relativePath) {
     const std::filesystem::path path = Content::Path(relativePath);
     if (auto preload = g_preloads.find(path); preload != g_preloads.end()) {
-        ControllerRead read = preload->second.get();
+        ControllerRead read = preload->second.read.get();
         g_preloads.erase(preload);
         return Take(relativePath, path, std::move(read));
     }
@@ -273,7 +281,6 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
 }
 
 void AnimatorController::ClearLoaded() {
-    for (auto& [path, preload] : g_preloads) preload.wait();
     g_preloads.clear();
     g_loaded.clear();
 }

@@ -1,8 +1,11 @@
 #include "platform/net/CurlLibrary.h"
 
+#include "platform/base/ThreadReserve.h"
+
 #include <dlfcn.h>
 
 #include <future>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -13,14 +16,24 @@ struct Loaded {
     std::string error;
 };
 
-Loaded LoadProcessLibrary() {
+Loaded LoadProcessLibrary(int parkFirst) {
+    // Threads started during the load would wait for it; these are started before it.
+    ThreadReserve::Fill(parkFirst);
     Loaded loaded;
     loaded.ok = CurlLibrary::Load("libcurl.so.4", loaded.library, loaded.error);
     return loaded;
 }
 
-// Started while the process starts, before main; the first Get waits for it.
-std::shared_future<Loaded> g_loading = std::async(std::launch::async, LoadProcessLibrary).share();
+// A load still running when the process ends is waited for, as the loading thread uses this file's state.
+struct Loading {
+    std::shared_future<Loaded> future;
+    ~Loading() {
+        if (future.valid()) future.wait();
+    }
+};
+
+std::once_flag g_started;
+Loading g_loading;
 
 template <class Function>
 bool Resolve(void* handle, const char* name, Function& function, std::string& error) {
@@ -32,8 +45,9 @@ bool Resolve(void* handle, const char* name, Function& function, std::string& er
 } // namespace
 
 bool CurlLibrary::Load(const char* soname, CurlLibrary& library, std::string& error) {
-    // Every symbol bound now, on the loading thread, rather than on first call on the main thread.
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily: binding every symbol of the thirty-odd libraries now makes the load slower than
+    // the few first calls are.
+    void* handle = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* reason = dlerror();
         error = std::string("cannot load ") + soname + ": " + (reason ? reason : "unknown reason");
@@ -64,11 +78,21 @@ bool CurlLibrary::Load(const char* soname, CurlLibrary& library, std::string& er
     return true;
 }
 
+void CurlLibrary::StartLoading(int parkFirst) {
+    std::call_once(g_started, [parkFirst] {
+        g_loading.future = ThreadReserve::Async([parkFirst] { return LoadProcessLibrary(parkFirst); }).share();
+    });
+}
+
 const CurlLibrary* CurlLibrary::Get() {
-    const Loaded& loaded = g_loading.get();
+    StartLoading();
+    const Loaded& loaded = g_loading.future.get();
     return loaded.ok ? &loaded.library : nullptr;
 }
 
-const std::string& CurlLibrary::LoadError() { return g_loading.get().error; }
+const std::string& CurlLibrary::LoadError() {
+    StartLoading();
+    return g_loading.future.get().error;
+}
 
 } // namespace platform

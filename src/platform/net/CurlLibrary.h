@@ -6,8 +6,8 @@
 namespace platform {
 
 // libcurl, loaded at run time. It and the thirty-odd libraries it needs take longer to load than the app
-// takes to build its first screen, so the process starts loading it on a worker thread from its first
-// moment and the first request waits only for what is left of that.
+// takes to build its first screen, so it loads on a worker thread while the app starts, and the first
+// request waits only for what is left of that.
 struct CurlLibrary {
     CURLcode (*global_init)(long flags);
     CURL* (*easy_init)();
@@ -25,6 +25,10 @@ struct CurlLibrary {
     CURLMsg* (*multi_info_read)(CURLM* multi, int* left);
     CURLMcode (*multi_cleanup)(CURLM* multi);
 
+    // Starts the load on a worker thread, once per process; the first Get otherwise does. Until the
+    // load ends, starting a thread waits for it, so the worker first parks parkFirst threads in the
+    // ThreadReserve for the work that starts meanwhile.
+    static void StartLoading(int parkFirst = 0);
     // The process's libcurl, initialised, once its load is done; nullptr when it could not be loaded
     // (LoadError() says why).
     static const CurlLibrary* Get();
