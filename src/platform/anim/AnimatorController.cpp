@@ -197,7 +197,9 @@ struct LoadedController {
     std::uintmax_t size = 0;
     std::shared_ptr<const AnimatorController> controller;
 };
-std::map<std::filesystem::path, LoadedController> g_loaded;
+// Never destroyed: at the process's end, freeing the shared controllers' trees one by one is the
+// slowest part of its static teardown, and the memory goes back to the system anyway.
+std::map<std::filesystem::path, LoadedController>& g_loaded = *new std::map<std::filesystem::path, LoadedController>;
 
 // One read of a controller file, on whichever thread: nothing here logs or touches shared state.
 struct ControllerRead {
