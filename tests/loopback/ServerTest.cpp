@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 using loopback::Answer;
 using loopback::RecordedRequest;
@@ -120,6 +121,24 @@ TEST(LoopbackServer, StopsPromptlyDuringASlowAnswer) {
     while (server->Requests().empty()) std::this_thread::yield();
     server.reset(); // would hang for a minute if the delay ignored the stop
     caller.join();
+}
+
+TEST(LoopbackServer, AnswersWhileOtherConnectionsHoldTheirWorkers) {
+    // Each held connection keeps a worker; the ones arriving meanwhile get workers of their own.
+    auto server = std::make_unique<loopback::Server>();
+    server->Route("GET", "/slow", Answer::Slow(Answer::Json("{}"), 60000));
+    server->Route("GET", "/fast", Answer::Json(R"({"ok":1})"));
+    std::vector<std::thread> held;
+    for (int i = 0; i < 3; ++i)
+        held.emplace_back([port = server->Port()] { httplib::Client("127.0.0.1", port).Get("/slow"); });
+    while (server->RequestsTo("GET", "/slow").size() < 3) std::this_thread::yield();
+
+    httplib::Client client("127.0.0.1", server->Port());
+    auto fast = client.Get("/fast");
+    ASSERT_TRUE(fast);
+    EXPECT_EQ(fast->body, R"({"ok":1})");
+    server.reset(); // ends the held answers
+    for (auto& caller : held) caller.join();
 }
 
 TEST(DemoServer, AnswersTheRoutesOfItsFolderAndServesItsMedia) {
