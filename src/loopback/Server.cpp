@@ -79,56 +79,49 @@ bool ReadFile(const std::filesystem::path& file, std::string& content) {
 // name before the body is read.
 const char* const ParkedContentType = "X-Loopback-Parked-Content-Type";
 
-// cpp-httplib's pool of connection workers, as many at most as its own, with the workers taken from
-// the thread reserve as connections need them: a server started while a library loads neither waits
-// for the load nor starts them all meanwhile.
+// cpp-httplib's own pool with its workers taken from the thread reserve, so that a server started
+// while a library loads does not wait for the load.
 class ReservePool : public httplib::TaskQueue {
 public:
-    explicit ReservePool(int workers) : _most(workers) {}
+    explicit ReservePool(int workers) {
+        for (int i = 0; i < workers; ++i) _workers.push_back(platform::ThreadReserve::Async([this] { Work(); }));
+    }
 
     void enqueue(std::function<void()> job) override {
-        std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
-        // A connection holds its worker while it stays open, so each job waiting beyond the idle
-        // workers gets one of its own.
-        if (_jobs.size() > _idle && static_cast<int>(_workers.size()) < _most)
-            _workers.push_back(platform::ThreadReserve::Async([this] { Work(); }));
+        {
+            std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
         _wake.notify_one();
     }
 
     void shutdown() override {
-        std::vector<std::future<void>> workers;
         {
             std::lock_guard lock(_mutex);
             _shutdown = true;
-            workers = std::move(_workers);
         }
         _wake.notify_all();
-        for (auto& worker : workers) worker.wait();
+        for (auto& worker : _workers) worker.wait();
     }
 
 private:
     void Work() {
-        std::unique_lock lock(_mutex);
         for (;;) {
-            ++_idle;
-            _wake.wait(lock, [this] { return !_jobs.empty() || _shutdown; });
-            --_idle;
-            if (_jobs.empty()) return; // shut down
-            auto job = std::move(_jobs.front());
-            _jobs.pop_front();
-            lock.unlock();
+            std::function<void()> job;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return !_jobs.empty() || _shutdown; });
+                if (_shutdown && _jobs.empty()) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
             job();
-            job = nullptr;
-            lock.lock();
         }
     }
 
-    const int _most;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
-    std::size_t _idle = 0;
     bool _shutdown = false;
     std::vector<std::future<void>> _workers;
 };
