@@ -45,8 +45,9 @@ bool Resolve(void* handle, const char* name, Function& function, std::string& er
 } // namespace
 
 bool CurlLibrary::Load(const char* soname, CurlLibrary& library, std::string& error) {
-    // Bound lazily: binding every symbol of the thirty-odd libraries now makes the load slower than
-    // the few first calls are.
+    // Lazily: libcurl is linked to bind its own imports at load anyway, so a broken install still
+    // fails here; what binding everything now added was every function of the libraries it pulls in
+    // (Kerberos, RTMP, ...), most of which the app never calls, at a cost of about a millisecond.
     void* handle = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* reason = dlerror();
