@@ -15,7 +15,8 @@ public:
     static void Fill(int count);
 
     // Runs job on a parked thread, or on a new one when none is parked; the thread parks again
-    // when the job returns.
+    // when the job returns. An exception leaving job ends the process, as on any thread; Async
+    // hands it to the caller instead.
     static void Post(std::function<void()> job);
 
     // As Post; the future holds what job returns, or the exception it ended with.

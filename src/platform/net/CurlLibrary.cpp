@@ -24,7 +24,8 @@ Loaded LoadProcessLibrary(int parkFirst) {
     return loaded;
 }
 
-// A load still running when the process ends is waited for, as the loading thread uses this file's state.
+// A load still running when the process ends is waited for: libcurl's set-up is not left running
+// while the process's statics go.
 struct Loading {
     std::shared_future<Loaded> future;
     ~Loading() {
@@ -70,7 +71,10 @@ bool CurlLibrary::Load(const char* soname, CurlLibrary& library, std::string& er
         Resolve(handle, "curl_multi_poll", library.multi_poll, error) &&
         Resolve(handle, "curl_multi_info_read", library.multi_info_read, error) &&
         Resolve(handle, "curl_multi_cleanup", library.multi_cleanup, error);
-    if (!resolved) return false;
+    if (!resolved) {
+        dlclose(handle);
+        return false;
+    }
     // Nothing else uses libcurl before this returns, so its global set-up runs alone.
     if (library.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         error = "libcurl could not initialise";
