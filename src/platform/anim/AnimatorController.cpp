@@ -212,12 +212,27 @@ struct ControllerRead {
     std::shared_ptr<const AnimatorController> controller;
 };
 
-ControllerRead ReadController(const std::filesystem::path& path) {
-    ControllerRead read;
+// A file's time and size, which tell a changed file from the one read before.
+struct Stamp {
+    bool ok = false;
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+};
+
+Stamp StampOf(const std::filesystem::path& path) {
+    Stamp stamp;
     std::error_code failed;
-    read.written = std::filesystem::last_write_time(path, failed);
-    if (!failed) read.size = std::filesystem::file_size(path, failed);
-    read.stamped = !failed;
+    stamp.written = std::filesystem::last_write_time(path, failed);
+    if (!failed) stamp.size = std::filesystem::file_size(path, failed);
+    stamp.ok = !failed;
+    return stamp;
+}
+
+ControllerRead ReadController(const std::filesystem::path& path, const Stamp& stamp) {
+    ControllerRead read;
+    read.stamped = stamp.ok;
+    read.written = stamp.written;
+    read.size = stamp.size;
     const std::optional<std::string> text = Content::ReadFile(path);
     if (!text) {
         read.missing = true;
@@ -261,7 +276,7 @@ std::shared_ptr<const AnimatorController> Take(const std::string& relativePath, 
 void AnimatorController::Preload(const std::string& relativePath) {
     const std::filesystem::path path = Content::Path(relativePath);
     if (g_preloads.count(path) || g_loaded.count(path)) return;
-    g_preloads[path].read = ThreadReserve::Async([path] { return ReadController(path); });
+    g_preloads[path].read = ThreadReserve::Async([path] { return ReadController(path, StampOf(path)); });
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& relativePath) {
@@ -271,15 +286,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
         g_preloads.erase(preload);
         return Take(relativePath, path, std::move(read));
     }
-    std::error_code failed;
-    const auto written = std::filesystem::last_write_time(path, failed);
-    const auto size = failed ? 0 : std::filesystem::file_size(path, failed);
-    if (!failed) {
+    const Stamp stamp = StampOf(path);
+    if (stamp.ok) {
         auto loaded = g_loaded.find(path);
-        if (loaded != g_loaded.end() && loaded->second.written == written && loaded->second.size == size)
+        if (loaded != g_loaded.end() && loaded->second.written == stamp.written && loaded->second.size == stamp.size)
             return loaded->second.controller;
     }
-    return Take(relativePath, path, ReadController(path));
+    return Take(relativePath, path, ReadController(path, stamp));
 }
 
 void AnimatorController::ClearLoaded() {
