@@ -142,10 +142,10 @@ const std::vector<Canvas*>& RootCanvases() {
 
 // What the rendering depends on, short of rendering it: nothing it shows can have changed while
 // this stays the same.
-std::vector<std::uint64_t> ShownState() {
-    std::vector<std::uint64_t> state{HierarchyRevision::Value(), ViewRevision::Value()};
+ShownState CurrentShownState() {
+    ShownState state{HierarchyRevision::Value(), ViewRevision::Value(), {}};
     if (TextDisplay::CanvasShown)
-        for (Canvas* canvas : RootCanvases()) state.push_back(TextDisplay::CanvasShown(*canvas->gameObject()) ? 1 : 0);
+        for (Canvas* canvas : RootCanvases()) state.canvasesShown.push_back(TextDisplay::CanvasShown(*canvas->gameObject()));
     return state;
 }
 
@@ -179,18 +179,17 @@ bool TouchesShownViews(const GameObject& where) {
     return false;
 }
 
-// The shown views change only with what ShownState reads, so they are found again only then,
-// and not for view changes that all happened inside views (a text, a control's value).
+// The shown views change only with their ShownState, so they are found again only then, and not
+// for view changes that all happened inside views (a text, a control's value).
 std::vector<GameObject*> ShownViewObjects() {
-    static std::vector<std::uint64_t> state;
+    static ShownState state;
     static std::vector<GameObject*> views;
     static bool found = false;
-    auto now = ShownState();
-    if (found && now != state && now.size() == state.size() && now[0] == state[0] &&
-        std::equal(now.begin() + 2, now.end(), state.begin() + 2)) {
+    auto now = CurrentShownState();
+    if (found && now != state && now.SameHierarchy(state)) {
         // The same hierarchy as when they were found, so every object changed since is alive.
         bool touched = false;
-        const bool kept = ViewRevision::ChangesSince(state[1], [&](const GameObject* where) {
+        const bool kept = ViewRevision::ChangesSince(state.viewChanges, [&](const GameObject* where) {
             touched = touched || TouchesShownViews(*where);
         });
         if (kept && !touched) state = now;
@@ -449,15 +448,14 @@ std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
 }
 
 bool TextDisplay::WriteIfChanged() {
-    auto state = ShownState();
+    auto state = CurrentShownState();
     if (_wroteOnce && state == _writtenState) return false;
     const auto shown = ShownViewObjects();
     // Only the view changes since the last check, on the same views of the same hierarchy: render
     // again just the views they happened in.
     std::set<const GameObject*> dirty;
-    const bool sameViews = _wroteOnce && shown == _writtenViews && state.size() == _writtenState.size() &&
-                           state[0] == _writtenState[0] && std::equal(state.begin() + 2, state.end(), _writtenState.begin() + 2);
-    const bool partial = sameViews && ChangedViews(_writtenState[1], shown, dirty);
+    const bool sameViews = _wroteOnce && shown == _writtenViews && state.SameHierarchy(_writtenState);
+    const bool partial = sameViews && ChangedViews(_writtenState.viewChanges, shown, dirty);
     auto views = partial ? RenderViews(shown, &_written, &dirty) : RenderViews(shown);
     _writtenState = std::move(state);
     _writtenViews = shown;

@@ -16,6 +16,20 @@ namespace platform {
 class FrameHook;
 class GameObject;
 
+// What decides which views the display shows: the hierarchy, the views' own changes, and which
+// top-level canvases are shown.
+struct ShownState {
+    std::uint64_t hierarchy = 0;
+    std::uint64_t viewChanges = 0;
+    std::vector<bool> canvasesShown;
+
+    bool operator==(const ShownState&) const = default;
+    // Equal but for view changes: the same objects are alive, only what they show may differ.
+    bool SameHierarchy(const ShownState& other) const {
+        return hierarchy == other.hierarchy && canvasesShown == other.canvasesShown;
+    }
+};
+
 // The app as text, for a person at a terminal and for scripts. The views are the children of
 // the top-level canvases, in drawing order; a view is shown while it is active and has some
 // opacity and takes touches (a view fading out lets them through). The rendering lists each shown
@@ -77,8 +91,8 @@ private:
     // Per view (named, with "#2" on for a second one of the same name): the rendering last written.
     std::vector<std::pair<std::string, std::string>> _written;
     bool _wroteOnce = false;
-    // What the last check saw (revisions, which canvases were shown): unchanged, nothing to render.
-    std::vector<std::uint64_t> _writtenState;
+    // What the last check saw: unchanged, nothing to render.
+    ShownState _writtenState;
     std::vector<GameObject*> _writtenViews; // compared only, never read: the hierarchy may have changed
     std::vector<Command> _commands;
     std::unique_ptr<FrameHook> _watcher;
