@@ -180,12 +180,12 @@ bool TouchesShownViews(const GameObject& where) {
 }
 
 // The shown views change only with their ShownState, so they are found again only then, and not
-// for view changes that all happened inside views (a text, a control's value).
-std::vector<GameObject*> ShownViewObjects() {
+// for view changes that all happened inside views (a text, a control's value). now: the current
+// ShownState, which the frame's check has already read.
+std::vector<GameObject*> ShownViewObjects(ShownState now) {
     static ShownState state;
     static std::vector<GameObject*> views;
     static bool found = false;
-    auto now = CurrentShownState();
     if (found && now != state && now.SameHierarchy(state)) {
         // The same hierarchy as when they were found, so every object changed since is alive.
         bool touched = false;
@@ -201,6 +201,8 @@ std::vector<GameObject*> ShownViewObjects() {
     }
     return views;
 }
+
+std::vector<GameObject*> ShownViewObjects() { return ShownViewObjects(CurrentShownState()); }
 
 // A person can use a control only where a touch would reach it: an interactable control under
 // groups that all take touches.
@@ -450,7 +452,7 @@ std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
 bool TextDisplay::WriteIfChanged() {
     auto state = CurrentShownState();
     if (_wroteOnce && state == _writtenState) return false;
-    const auto shown = ShownViewObjects();
+    const auto shown = ShownViewObjects(state);
     // Only the view changes since the last check, on the same views of the same hierarchy: render
     // again just the views they happened in.
     std::set<const GameObject*> dirty;
