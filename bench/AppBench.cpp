@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -123,8 +124,14 @@ void BM_StartupToIntro(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToIntro)->Unit(benchmark::kMillisecond);
 
-// Wall time of one run of a program to its end, output dropped; -1 when it could not run or failed.
-double RunProcessMillis(const std::vector<std::string>& arguments, const std::string& home) {
+// One run of a program, in wall time: to the first line of its output equal to `line` (when
+// given), and to its end. Both are -1 when it could not run or failed.
+struct ProcessTimes {
+    double ToLine = -1;
+    double ToEnd = -1;
+};
+ProcessTimes RunProcess(const std::vector<std::string>& arguments, const std::string& home,
+                        const std::string& line = {}) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry)
         if (std::string(*entry).rfind("HOME=", 0) != 0) environment.emplace_back(*entry);
@@ -134,52 +141,85 @@ double RunProcessMillis(const std::vector<std::string>& arguments, const std::st
     for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
     argv.push_back(nullptr);
     envp.push_back(nullptr);
+    int output[2] = {-1, -1};
+    if (!line.empty() && pipe(output) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (line.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        posix_spawn_file_actions_addclose(&actions, output[1]);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
+    auto millis = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); };
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    ProcessTimes times;
+    if (!line.empty()) {
+        close(output[1]);
+        // Read to the end, so the program never waits on a full pipe; the first match is timed.
+        std::string pending;
+        char buffer[65536];
+        for (ssize_t got; spawned == 0 && (got = read(output[0], buffer, sizeof buffer)) != 0;) {
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (times.ToLine >= 0) continue;
+            pending.append(buffer, static_cast<size_t>(got));
+            for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+                if (times.ToLine < 0 && pending.compare(0, end, line) == 0 && end == line.size()) times.ToLine = millis();
+        }
+        close(output[0]);
+    }
+    if (spawned != 0) return {};
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    times.ToEnd = millis();
+    if (line.empty()) times.ToLine = times.ToEnd;
+    return times;
 }
 
 // The whole process: `stretchcoach --demo --script FILE --fast` with a script that waits for Intro and
 // quits, on a data folder that a first run already made (a returning start), against the floor of
-// starting any process (/bin/true) measured in the same run.
+// starting any process (/bin/true) measured in the same run. The start-up is timed to the first frame
+// the display shows Intro in; the whole run, to the process's end after the script quits.
 void BM_WholeProcessStartupToIntro(benchmark::State& state) {
     TempDataDir home;
     const std::string script = home.File("intro.txt").string();
     std::ofstream(script) << "expect Intro 15\nquit\n";
     const std::vector<std::string> app = {APP_EXECUTABLE, "--demo", "--script", script, "--fast"};
     const std::string folder = home.Path().string();
-    if (RunProcessMillis(app, folder) < 0) {
+    const std::string introShown = "== Intro ==";
+    if (RunProcess(app, folder, introShown).ToLine < 0) {
         state.SkipWithError("the app did not reach Intro");
         return;
     }
-    std::vector<double> appMillis, floorMillis;
+    std::vector<double> introMillis, runMillis, floorMillis;
     for (auto _ : state) {
-        const double run = RunProcessMillis(app, folder);
-        const double floor = RunProcessMillis({"/bin/true"}, folder);
-        if (run < 0 || floor < 0) {
+        const ProcessTimes run = RunProcess(app, folder, introShown);
+        const double floor = RunProcess({"/bin/true"}, folder).ToEnd;
+        if (run.ToLine < 0 || run.ToEnd < 0 || floor < 0) {
             state.SkipWithError("a run failed");
             return;
         }
-        appMillis.push_back(run);
+        introMillis.push_back(run.ToLine);
+        runMillis.push_back(run.ToEnd);
         floorMillis.push_back(floor);
-        state.SetIterationTime(run / 1000);
+        state.SetIterationTime(run.ToLine / 1000);
     }
     auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     };
-    state.counters["app_ms"] = median(appMillis);
+    state.counters["intro_ms"] = median(introMillis);
+    state.counters["run_ms"] = median(runMillis);
     state.counters["floor_ms"] = median(floorMillis);
-    state.counters["ratio"] = median(appMillis) / median(floorMillis);
+    state.counters["ratio"] = median(introMillis) / median(floorMillis);
 }
 BENCHMARK(BM_WholeProcessStartupToIntro)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
