@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <future>
 #include <mutex>
 
@@ -93,6 +94,11 @@ const CurlLibrary* CurlLibrary::Get() {
     StartLoading();
     const Loaded& loaded = g_loading.future.get();
     return loaded.ok ? &loaded.library : nullptr;
+}
+
+bool CurlLibrary::LoadEnded() {
+    StartLoading();
+    return g_loading.future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const std::string& CurlLibrary::LoadError() {

@@ -32,6 +32,8 @@ struct CurlLibrary {
     // The process's libcurl, initialised, once its load is done; nullptr when it could not be loaded
     // (LoadError() says why).
     static const CurlLibrary* Get();
+    // Whether the load has ended (well or not), without waiting; starts it as Get does.
+    static bool LoadEnded();
     static const std::string& LoadError();
 
     // Loads and initialises the named library; false with the reason in error when it or a function is missing.

@@ -1,5 +1,6 @@
 #include "platform/net/HttpTransport.h"
 
+#include "platform/base/HeapWarmup.h"
 #include "platform/base/Log.h"
 #include "platform/base/Url.h"
 #include "platform/net/CurlLibrary.h"
@@ -24,6 +25,8 @@ bool IsIdempotent(const std::string& method) {
 // A non-idempotent request reuses only a connection idle for less than this, so a server's own
 // keep-alive time-out (5 s on common servers) rarely closes it under the request.
 constexpr long NonIdempotentReuseSeconds = 2;
+// About the heap the main scene's first frames take.
+constexpr std::size_t WarmupBytes = 16u << 20;
 
 struct Running {
     const CurlLibrary* curl = nullptr;
@@ -115,10 +118,17 @@ struct HttpTransport::Impl {
     std::map<CURL*, std::unique_ptr<Running>> running;
     // Transfers started while libcurl could not be loaded; the next Pump fails them.
     std::vector<HttpTransfer> unloadable;
+    bool warmed = false;
 
     // Waits for the library's load on first use, so building the transport never does.
     bool Ready() {
         if (curl) return true;
+        if (!warmed) {
+            // The first request of a start waits for the rest of the load; meanwhile this thread maps
+            // the heap pages the first scenes' objects take, which it would otherwise fault in one by one.
+            warmed = true;
+            if (!CurlLibrary::LoadEnded()) HeapWarmup::Run(WarmupBytes, [] { return !CurlLibrary::LoadEnded(); });
+        }
         curl = CurlLibrary::Get();
         if (curl) multi = curl->multi_init();
         return curl != nullptr;

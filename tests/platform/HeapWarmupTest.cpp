@@ -1,0 +1,54 @@
+#include "platform/base/HeapWarmup.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <vector>
+
+using platform::HeapWarmup;
+
+namespace {
+constexpr std::size_t Block = HeapWarmup::BlockBytes;
+
+// A keepGoing that holds for the first `times` asks.
+auto For(int times) {
+    return [left = times]() mutable { return left-- > 0; };
+}
+} // namespace
+
+TEST(HeapWarmup, WarmsWhileAskedAndNoMoreThanTheBytes) {
+    struct Case {
+        std::size_t bytes;
+        int asks; // how often keepGoing holds
+        std::size_t warmed;
+    };
+    // One block more than the bytes is taken, and stays taken: the warmed bytes are the others.
+    const Case cases[] = {
+        {1u << 20, 0, 0},                // told to stop at once: nothing
+        {1u << 20, 1, 0},                // one block taken, and kept
+        {1u << 20, 3, 2 * Block},        // stopped after three blocks
+        {4 * Block, 100, 4 * Block},     // the bytes bound it
+        {4 * Block + 1, 100, 5 * Block}, // a part block counts as a block
+    };
+    for (const Case& c : cases) EXPECT_EQ(HeapWarmup::Run(c.bytes, For(c.asks)), c.warmed) << c.bytes << " " << c.asks;
+}
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+TEST(HeapWarmup, TheWarmedBlocksStayWithTheHeapForTheNextAllocations) {
+    constexpr std::size_t bytes = 8u << 20;
+    const struct mallinfo2 before = mallinfo2();
+    ASSERT_EQ(HeapWarmup::Run(bytes, [] { return true; }), bytes / Block * Block + (bytes % Block ? Block : 0));
+    const struct mallinfo2 after = mallinfo2();
+    // Given back, but not trimmed off the heap's end.
+    EXPECT_GE(after.arena - before.arena, bytes);
+    EXPECT_GE(after.fordblks - before.fordblks, bytes - Block);
+
+    // Small allocations of that size now come out of it: the heap does not grow.
+    std::vector<void*> taken;
+    for (std::size_t used = 0; used < bytes / 2; used += 256) taken.push_back(std::malloc(256));
+    EXPECT_EQ(mallinfo2().arena, after.arena);
+    for (void* block : taken) std::free(block);
+}
+#endif
