@@ -8,6 +8,7 @@
 #include "platform/base/Content.h"
 #include "platform/base/Log.h"
 #include "platform/net/CurlLibrary.h"
+#include "platform/store/SecureStore.h"
 #include "platform/runtime/SceneManager.h"
 #include "shell/AppInitHandler.h"
 #include "shell/model/CloudFolders.h"
@@ -64,6 +65,9 @@ void App::Start() {
     auto& container = ProjectContext::Build(installer);
     _apiUrl = container.Resolve<EnvironmentSettings>()->ApiUrl;
     if (_mediaBaseAddress.empty()) _mediaBaseAddress = SettingsFile::Text(SettingsFile::Load("MediaSettings"), "MediaBaseAddress");
+
+    // The main scene's first frame reads a secret; the store opens now, while libcurl loads.
+    platform::SecureStore::EnsureOpen();
 
     RegisterAppScreens();
     RegisterCoachScene();

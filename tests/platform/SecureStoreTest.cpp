@@ -67,6 +67,23 @@ TEST(SecureStore, SecretsRoundTripAndSurviveReopen) {
     EXPECT_FALSE(SecureStore::Has("empty"));
 }
 
+// Opening ahead of the first call leaves a store that is open where it is, and opens the data
+// folder's when none is.
+TEST(SecureStore, EnsureOpenKeepsAnOpenStoreElseOpensTheDataFolders) {
+    TempDataDir data;
+    TempDataDir other;
+    platform::DataFolder::SetRoot(data.Path());
+    ASSERT_TRUE(SecureStore::Open(other.Path()));
+    ASSERT_TRUE(SecureStore::Set("kept", Token));
+    EXPECT_TRUE(SecureStore::EnsureOpen());
+    EXPECT_EQ(SecureStore::Get("kept"), Token); // still the other folder's
+
+    SecureStore::Close();
+    EXPECT_TRUE(SecureStore::EnsureOpen());
+    EXPECT_TRUE(std::filesystem::exists(data.File("secure.sqlite")));
+    EXPECT_FALSE(SecureStore::Has("kept"));
+}
+
 // A key found missing is remembered as missing; every way a secret can arrive afterwards must
 // still be read.
 TEST(SecureStore, SecretStoredAfterItWasFoundMissingIsRead) {

@@ -153,6 +153,8 @@ void SecureStore::Close() {
     explicit_bzero(_key.data(), _key.size());
 }
 
+bool SecureStore::EnsureOpen() { return Database() != nullptr; }
+
 SqliteDatabase* SecureStore::Database() {
     if (!_database) Open(DataFolder::Root());
     return _database.get();

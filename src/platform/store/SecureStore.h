@@ -28,6 +28,8 @@ public:
     // Uses `folder` from now on; without it the first call opens DataFolder::Root().
     // False when the store cannot be used (then nothing is stored).
     static bool Open(const std::filesystem::path& folder);
+    // Opens DataFolder::Root() now unless a store is open, instead of at the first call.
+    static bool EnsureOpen();
     static void Close();
 
 private:
