@@ -18,6 +18,7 @@
 #include "platform/runtime/ViewRevision.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdint>
 #include <map>
@@ -211,9 +212,10 @@ bool CanUse(const Selectable& control) {
 }
 
 std::string Number(float value) {
+    // As a stream writes it ("%g"), without the locale lookups of a formatted print.
     char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value)); // as a stream writes it
-    return text;
+    const auto [end, error] = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 6);
+    return error == std::errc() ? std::string(text, end) : std::string();
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -423,8 +425,9 @@ std::vector<std::string> TextDisplay::ShownViews() {
 }
 
 bool TextDisplay::IsShown(const std::string& view) {
-    const auto names = ShownViews();
-    return std::find(names.begin(), names.end(), view) != names.end();
+    // Asked every frame a script waits for a view: no list of names is made for it.
+    const auto shown = ShownViewObjects();
+    return std::any_of(shown.begin(), shown.end(), [&](const GameObject* object) { return object->name() == view; });
 }
 
 TextCommandResult TextDisplay::CheckUsable(const std::string& name) {
