@@ -5,6 +5,7 @@
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/FrameHook.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/HierarchyRevision.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/console/ScriptRunner.h"
@@ -71,6 +72,10 @@ void AppConsole::WriteScreenChange() {
 
 void AppConsole::WriteVoiceCues() {
     if (!_voice) {
+        // Looked for again only once objects came, went or were switched on or off.
+        if (_voiceSearched && _voiceSearchRevision == platform::HierarchyRevision::Value()) return;
+        _voiceSearched = true;
+        _voiceSearchRevision = platform::HierarchyRevision::Value();
         platform::GameObject* coach = platform::GameObject::Find(CoachPlaybackScene::RootName);
         _voice = coach ? coach->GetComponent<platform::AudioSource>() : nullptr;
         _voiceCuesWritten = 0;

@@ -2,6 +2,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/console/TextCommandResult.h"
 
+#include <cstdint>
 #include <cstddef>
 #include <istream>
 #include <memory>
@@ -51,4 +52,6 @@ private:
     std::string _screen;
     platform::Ref<platform::AudioSource> _voice;
     std::size_t _voiceCuesWritten = 0;
+    bool _voiceSearched = false;
+    std::uint64_t _voiceSearchRevision = 0;
 };
