@@ -97,8 +97,15 @@ GameObject* GameObject::Find(const std::string& name) {
 std::vector<GameObject*> GameObject::FindEach(const std::vector<std::string>& names) {
     std::vector<GameObject*> found(names.size(), nullptr);
     std::unordered_map<std::string_view, std::vector<std::size_t>> wanted;
-    for (std::size_t i = 0; i < names.size(); ++i) wanted[names[i]].push_back(i);
+    // Most objects' names have a length no wanted name has: those are passed without a lookup.
+    std::vector<bool> lengths;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        wanted[names[i]].push_back(i);
+        if (names[i].size() >= lengths.size()) lengths.resize(names[i].size() + 1);
+        lengths[names[i].size()] = true;
+    }
     VisitActive([&](const GameObject& object) {
+        if (object._name.size() >= lengths.size() || !lengths[object._name.size()]) return false;
         auto match = wanted.find(object._name);
         if (match == wanted.end()) return false;
         for (std::size_t i : match->second) found[i] = const_cast<GameObject*>(&object);
