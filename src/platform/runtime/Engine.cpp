@@ -37,20 +37,28 @@ struct Behaviour {
 };
 using BehaviourList = std::vector<Behaviour>;
 
-void Collect(const GameObject& object, BehaviourList& out) {
+// Hands each enabled component on an active object to take(component, object), in walk order.
+template <class Take>
+void Collect(const GameObject& object, Take& take) {
     if (!object.activeInHierarchy()) return;
     const auto& components = object.components();
     // The first component is the Transform, which has no per-frame work.
     for (size_t i = 1; i < components.size(); ++i)
-        if (components[i]->isActiveAndEnabled())
-            out.push_back({components[i], const_cast<GameObject&>(object).shared_from_this()});
-    for (const auto& child : object.children()) Collect(*child, out);
+        if (components[i]->isActiveAndEnabled()) take(components[i], object);
+    for (const auto& child : object.children()) Collect(*child, take);
+}
+
+template <class Take>
+void CollectLoaded(Take&& take) {
+    for (Scene* scene : SceneManager::GetLoadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects()) Collect(*root, take);
 }
 
 BehaviourList CollectBehaviours() {
     BehaviourList behaviours;
-    for (Scene* scene : SceneManager::GetLoadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects()) Collect(*root, behaviours);
+    CollectLoaded([&](const std::shared_ptr<Component>& component, const GameObject& object) {
+        behaviours.push_back({component, const_cast<GameObject&>(object).shared_from_this()});
+    });
     return behaviours;
 }
 
@@ -95,12 +103,17 @@ const PhaseLists& Lists() {
     auto start = std::make_shared<BehaviourList>();
     auto update = std::make_shared<BehaviourList>();
     auto late = std::make_shared<BehaviourList>();
-    for (Behaviour& behaviour : CollectBehaviours()) {
-        Component& component = *behaviour.component;
-        if (!component.HasStarted()) start->push_back(behaviour);
-        if (HasStep(component, &Component::Update)) update->push_back(behaviour);
-        if (HasStep(component, &Component::LateUpdate)) late->push_back(std::move(behaviour));
-    }
+    // Straight into the lists: most components are in none of them.
+    CollectLoaded([&](const std::shared_ptr<Component>& component, const GameObject& object) {
+        const bool starts = !component->HasStarted();
+        const bool updates = HasStep(*component, &Component::Update);
+        const bool lateUpdates = HasStep(*component, &Component::LateUpdate);
+        if (!starts && !updates && !lateUpdates) return;
+        Behaviour behaviour{component, const_cast<GameObject&>(object).shared_from_this()};
+        if (starts) start->push_back(behaviour);
+        if (updates) update->push_back(behaviour);
+        if (lateUpdates) late->push_back(std::move(behaviour));
+    });
     g_lists = {HierarchyRevision::Value(), std::move(start), std::move(update), std::move(late)};
     return g_lists;
 }
