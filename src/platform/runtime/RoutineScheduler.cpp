@@ -85,7 +85,8 @@ void RoutineScheduler::Stop(const void* owner, const CoroutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
-    if (g_tasks.empty()) return;
+    // Asked for every component that goes away or off, most of which run nothing.
+    if (std::none_of(g_tasks.begin(), g_tasks.end(), [owner](const auto& t) { return t->owner == owner; })) return;
     auto tasks = g_tasks;
     for (auto& task : tasks)
         if (task->owner == owner) StopTask(task);
