@@ -277,7 +277,14 @@ void GameObject::ConstructTree() {
     for (auto& child : children) child->ConstructTree();
 }
 
+bool GameObject::SettledActive() const {
+    const bool parentActive = _parent ? _parent->_activeInHierarchy : SceneReady(_scene);
+    return !_destroying && !IsDestroyed() && _activeSelf && parentActive;
+}
+
 void GameObject::RefreshActivation() {
+    // Nothing below changes when this object's own state stays (a new object in a scene being built, say).
+    if (SettledActive() == _activeInHierarchy) return;
     RefreshActivation({std::static_pointer_cast<GameObject>(shared_from_this())});
 }
 
@@ -293,8 +300,7 @@ void GameObject::RefreshActivation(const std::vector<std::shared_ptr<GameObject>
 
 void GameObject::CollectActivationChanges(std::vector<std::shared_ptr<GameObject>>& turnedOn,
                                           std::vector<std::shared_ptr<GameObject>>& turnedOff) {
-    const bool parentActive = _parent ? _parent->_activeInHierarchy : SceneReady(_scene);
-    const bool active = !_destroying && !IsDestroyed() && _activeSelf && parentActive;
+    const bool active = SettledActive();
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
     (active ? turnedOn : turnedOff).push_back(std::static_pointer_cast<GameObject>(shared_from_this()));

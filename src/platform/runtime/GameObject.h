@@ -103,6 +103,8 @@ private:
     static void Wake(Component& component, const GameObject& object, Scene* scene);
     void ConstructTree();
     void RefreshActivation();
+    // What activeInHierarchy comes to from the object's own state and its parent's (or scene's).
+    bool SettledActive() const;
     static void RefreshActivation(const std::vector<std::shared_ptr<GameObject>>& roots);
     void CollectActivationChanges(std::vector<std::shared_ptr<GameObject>>& turnedOn,
                                   std::vector<std::shared_ptr<GameObject>>& turnedOff);
