@@ -11,8 +11,8 @@ class HeapWarmup {
 public:
     // Writes to up to `bytes` of fresh heap, a block at a time while keepGoing() holds, then gives
     // the blocks back to the allocator, which keeps them mapped for the thread's next allocations: one
-    // small block stays taken above them, so the heap's end is never trimmed off. Returns the bytes
-    // warmed.
+    // more block stays taken above them for the process's life, so the heap's end is never trimmed
+    // off. Returns the bytes given back.
     static std::size_t Run(std::size_t bytes, const std::function<bool()>& keepGoing);
 
     // Under the size the allocator maps on its own, so each block comes from the heap.
