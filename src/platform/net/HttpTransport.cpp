@@ -25,8 +25,9 @@ bool IsIdempotent(const std::string& method) {
 // A non-idempotent request reuses only a connection idle for less than this, so a server's own
 // keep-alive time-out (5 s on common servers) rarely closes it under the request.
 constexpr long NonIdempotentReuseSeconds = 2;
-// About the heap the main scene's first frames take.
-constexpr std::size_t WarmupBytes = 16u << 20;
+// A little more than the main thread's heap holds once the main scene is up (about 3 MB); warming
+// more gained nothing and kept the pages resident.
+constexpr std::size_t WarmupBytes = 4u << 20;
 
 struct Running {
     const CurlLibrary* curl = nullptr;
