@@ -43,7 +43,8 @@ App::~App() {
 
 void App::Start() {
     // libcurl loads on a worker while the app starts, once the threads the main thread takes from
-    // the reserve meanwhile are parked: the controller's read and the demo back end's listener.
+    // the reserve meanwhile are parked: the controller's read and the demo back end's listener. The
+    // executable has started it already, from its first statics; this starts it where nothing did.
     platform::CurlLibrary::StartLoading(_options.Demo ? 2 : 1);
     // The coach controller is the largest file the first scenes read: it is read meanwhile.
     CoachRig::PreloadController();

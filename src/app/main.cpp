@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "platform/runtime/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/console/ScriptRunner.h"
 #include "shell/MainScene.h"
@@ -17,6 +18,10 @@
 #include <vector>
 
 namespace {
+// libcurl's load is the longest part of the start; it begins before the other statics of the app
+// are made. (This file's statics are made first: it comes first on the link line.)
+const bool g_curlLoading = (platform::CurlLibrary::StartLoading(2), true);
+
 std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
 } // namespace
