@@ -41,11 +41,10 @@ App::~App() {
     if (_demoServer) _demoServer->Stop();
 }
 
+void App::StartLoadingLibraries(bool demo) { platform::CurlLibrary::StartLoading(demo ? 2 : 1); }
+
 void App::Start() {
-    // libcurl loads on a worker while the app starts, once the threads the main thread takes from
-    // the reserve meanwhile are parked: the controller's read and the demo back end's listener. The
-    // executable has started it already, from its first statics; this starts it where nothing did.
-    platform::CurlLibrary::StartLoading(_options.Demo ? 2 : 1);
+    StartLoadingLibraries(_options.Demo);
     // The coach controller is the largest file the first scenes read: it is read meanwhile.
     CoachRig::PreloadController();
     AppInitHandler::OnBeforeSplashScreen();

@@ -20,6 +20,11 @@ public:
     // Throws when the container cannot be built (missing settings) or the demo back end cannot start.
     void Start();
 
+    // Starts libcurl's load on a worker, once per process, first parking the threads Start takes
+    // from the reserve meanwhile: the controller's read, and with the demo back end its listener.
+    // Start calls it; the executable calls it sooner, from its first statics.
+    static void StartLoadingLibraries(bool demo);
+
     // The back end's base address in use.
     const std::string& ApiUrl() const { return _apiUrl; }
     const std::string& MediaBaseAddress() const { return _mediaBaseAddress; }

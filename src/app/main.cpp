@@ -3,7 +3,6 @@
 #include "app/AppOptions.h"
 #include "platform/runtime/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/net/CurlLibrary.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/console/ScriptRunner.h"
 #include "shell/MainScene.h"
@@ -19,8 +18,9 @@
 
 namespace {
 // libcurl's load is the longest part of the start; it begins before the other statics of the app
-// are made. (This file's statics are made first: it comes first on the link line.)
-const bool g_curlLoading = (platform::CurlLibrary::StartLoading(2), true);
+// are made (this file's statics are made first: it comes first on the link line). The options are
+// not read yet, so it parks threads for the demo back end too.
+const bool g_librariesLoading = (App::StartLoadingLibraries(true), true);
 
 std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
