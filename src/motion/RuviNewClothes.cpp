@@ -4,7 +4,11 @@
 #include "platform/base/ColorUtility.h"
 #include "platform/world/Renderer.h"
 
+#include <algorithm>
+#include <map>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 using platform::GameObject;
 using platform::Ref;
@@ -20,21 +24,49 @@ std::shared_ptr<platform::Material> Slot(GameObject* item, size_t slot) {
     return slot < materials.size() ? materials[slot] : nullptr;
 }
 
-RuviNewClothes::Objects Numbered(GameObject* root, const std::string& kind, int count) {
-    RuviNewClothes::Objects list;
-    for (int i = 0; i < count; ++i) list.emplace_back(root ? root->FindChild(kind + " " + std::to_string(i)) : nullptr);
-    return list;
-}
+// The "Kind N" objects of a rig for each kind asked, found in one walk of it rather than a search
+// per number: for each N the first such object in hierarchy order, as FindChild gives it, listed
+// from 0 to the first missing number. N is written as std::to_string writes it.
+class NumberedParts {
+public:
+    NumberedParts(GameObject* root, std::initializer_list<std::string_view> kinds) : _kinds(kinds) {
+        if (!root) return;
+        root->VisitSubtree(true, [&](const GameObject& object) {
+            if (&object != root) Note(object);
+            return false;
+        });
+    }
 
-int CountNumbered(GameObject* root, const std::string& kind) {
-    int count = 0;
-    while (root && root->FindChild(kind + " " + std::to_string(count))) ++count;
-    return count;
-}
+    RuviNewClothes::Objects All(std::string_view kind) const {
+        RuviNewClothes::Objects list;
+        for (int number = 0;; ++number) {
+            auto found = _found.find({kind, number});
+            if (found == _found.end()) return list;
+            list.emplace_back(found->second);
+        }
+    }
 
-RuviNewClothes::Objects AllNumbered(GameObject* root, const std::string& kind) {
-    return Numbered(root, kind, CountNumbered(root, kind));
-}
+private:
+    void Note(const GameObject& object) {
+        const std::string_view name = object.name();
+        const size_t space = name.rfind(' ');
+        if (space == std::string_view::npos) return;
+        const std::string_view kind = name.substr(0, space);
+        const std::string_view digits = name.substr(space + 1);
+        if (std::find(_kinds.begin(), _kinds.end(), kind) == _kinds.end()) return;
+        // Only the way std::to_string writes a number: no sign, no leading zero.
+        if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == '0')) return;
+        int number = 0;
+        for (char digit : digits) {
+            if (digit < '0' || digit > '9') return;
+            number = number * 10 + (digit - '0');
+        }
+        _found.emplace(std::make_pair(kind, number), const_cast<GameObject*>(&object));
+    }
+
+    std::vector<std::string_view> _kinds;
+    std::map<std::pair<std::string_view, int>, GameObject*> _found;
+};
 
 bool OneOf(int id, std::initializer_list<int> ids) {
     for (int candidate : ids)
@@ -50,21 +82,23 @@ RuviNewClothes::Parts RuviNewClothes::FromRig(GameObject* ruvi, const std::vecto
     parts.textures = textures;
     if (ruvi) {
         parts.clothesObject = ruvi->FindChild("Clothes");
-        parts.hair = AllNumbered(ruvi, "Hair");
-        parts.shirt = AllNumbered(ruvi, "Shirt");
-        parts.pants = AllNumbered(ruvi, "Pants");
-        parts.shoes = AllNumbered(ruvi, "Shoes");
-        parts.headAcc = AllNumbered(ruvi, "HeadAcc");
-        parts.arms = AllNumbered(ruvi, "Arms");
-        parts.legs = AllNumbered(ruvi, "Legs");
-        parts.belly = AllNumbered(ruvi, "Belly");
+        const NumberedParts numbered(ruvi, {"Hair", "Shirt", "Pants", "Shoes", "HeadAcc", "Arms", "Legs", "Belly"});
+        parts.hair = numbered.All("Hair");
+        parts.shirt = numbered.All("Shirt");
+        parts.pants = numbered.All("Pants");
+        parts.shoes = numbered.All("Shoes");
+        parts.headAcc = numbered.All("HeadAcc");
+        parts.arms = numbered.All("Arms");
+        parts.legs = numbered.All("Legs");
+        parts.belly = numbered.All("Belly");
         for (const char* name : {"Ruvi_Head", "Ruvi_Hair_Base", "Ruvi_Eyes"})
             if (GameObject* part = ruvi->FindChild(name)) parts.ruviHead.emplace_back(part);
     }
     if (dalmo) {
-        parts.shirtDalmo = AllNumbered(dalmo, "Shirt_Dalmo");
-        parts.pantsDalmo = AllNumbered(dalmo, "Pants_Dalmo");
-        parts.shoesDalmo = AllNumbered(dalmo, "Shoes_Dalmo");
+        const NumberedParts numbered(dalmo, {"Shirt_Dalmo", "Pants_Dalmo", "Shoes_Dalmo"});
+        parts.shirtDalmo = numbered.All("Shirt_Dalmo");
+        parts.pantsDalmo = numbered.All("Pants_Dalmo");
+        parts.shoesDalmo = numbered.All("Shoes_Dalmo");
         parts.duplicatedShirtDalmo = dalmo->FindChild("Shirt_Dalmo Duplicate");
     }
     return parts;

@@ -319,4 +319,35 @@ TEST_F(CoachAppearance, DisablingTheDressingHidesEveryVariant) {
     EXPECT_TRUE(Shown("Legs 0"));
 }
 
+// The numbered variants are found as a search per number would find them: the first object of each
+// number in hierarchy order, from 0 up to the first missing number, numbers written without zeros
+// in front; the rig's own name is not searched.
+TEST(CoachVariantLookup, TakesTheFirstOfEachNumberUpToTheFirstGap) {
+    ResetProcessState();
+    auto* ruvi = GameObject::Create("Hair 2");
+    auto* body = GameObject::Create("Body", ruvi);
+    auto* firstOne = GameObject::Create("Hair 1", body);
+    auto* zero = GameObject::Create("Hair 0", ruvi);
+    GameObject::Create("Hair 1", ruvi);
+    GameObject::Create("Hair 02", ruvi);
+    GameObject::Create("Hair 3", ruvi);
+    GameObject::Create("Hair x", ruvi);
+    auto* shirt = GameObject::Create("Shirt 0", zero);
+    auto* dalmo = GameObject::Create("Dalmo");
+    auto* dalmoShirt = GameObject::Create("Shirt_Dalmo 0", dalmo);
+    GameObject::Create("Shirt 1", dalmo);
+
+    const auto parts = RuviNewClothes::FromRig(ruvi, {}, dalmo);
+    auto objects = [](const RuviNewClothes::Objects& list) {
+        std::vector<GameObject*> found;
+        for (const auto& item : list) found.push_back(item.Get());
+        return found;
+    };
+    EXPECT_EQ(objects(parts.hair), (std::vector<GameObject*>{zero, firstOne}));
+    EXPECT_EQ(objects(parts.shirt), (std::vector<GameObject*>{shirt}));
+    EXPECT_TRUE(parts.pants.empty());
+    EXPECT_EQ(objects(parts.shirtDalmo), (std::vector<GameObject*>{dalmoShirt}));
+    EXPECT_TRUE(parts.shoesDalmo.empty());
+}
+
 } // namespace coach_appearance_test
