@@ -47,11 +47,14 @@ platform::GameObject* FullScreenView(const std::string& name, platform::GameObje
     return view;
 }
 
-// The first screen object whose name is no ScreenName value, or nothing.
+// The first screen object of the scene, in making order, whose name is no ScreenName value, or
+// nothing. The screens are kept as they are made, so the check walks no views.
 std::string MisnamedScreen(const platform::Scene& scene) {
-    for (auto* root : scene.GetRootGameObjects())
-        for (auto* screen : root->GetComponentsInChildren<ScreenBase>(true))
-            if (!ScreenNames::Parse(screen->gameObject()->name())) return screen->gameObject()->name();
+    for (const ScreenBase* screen : ScreenBase::Existing()) {
+        const platform::GameObject* object = screen->gameObject();
+        if (screen->IsDestroyed() || !object || object->scene() != &scene) continue;
+        if (!ScreenNames::Parse(object->name())) return object->name();
+    }
     return {};
 }
 

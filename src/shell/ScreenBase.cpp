@@ -41,6 +41,11 @@ bool HasBackdrop(ScreenName screen) {
 
 BlurHelper* Blur() { return BlurHelper::BlurInstance.Get(); }
 
+std::vector<ScreenBase*>& ExistingScreens() {
+    static std::vector<ScreenBase*> screens;
+    return screens;
+}
+
 const char* PermissionText(platform::NotificationPermission permission) {
     switch (permission) {
     case platform::NotificationPermission::Granted: return "allowed";
@@ -51,6 +56,17 @@ const char* PermissionText(platform::NotificationPermission permission) {
 }
 
 } // namespace
+
+ScreenBase::ScreenBase() { ExistingScreens().push_back(this); }
+
+ScreenBase::~ScreenBase() {
+    auto& screens = ExistingScreens();
+    // Screens go mostly in the reverse of their making, at a scene's end.
+    auto it = std::find(screens.rbegin(), screens.rend(), this);
+    if (it != screens.rend()) screens.erase(std::next(it).base());
+}
+
+const std::vector<ScreenBase*>& ScreenBase::Existing() { return ExistingScreens(); }
 
 void ScreenBase::Construct(platform::DiContainer& container) {
     _signalBus = container.Resolve<platform::SignalBus>();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Button;
@@ -30,6 +31,11 @@ struct ScreenHooks;
 class ScreenBase : public platform::Component {
 public:
     using Action = std::function<void()>;
+
+    ScreenBase();
+    ~ScreenBase() override;
+    // Every screen component not yet deleted, in the order they were made.
+    static const std::vector<ScreenBase*>& Existing();
 
     static constexpr float TransitionDuration = 0.5f;
     static constexpr int Timeout = 30;
