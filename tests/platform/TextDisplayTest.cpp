@@ -38,6 +38,14 @@ public:
     float openAt = -1.0f;
 };
 
+// One change to what is shown, and what the display writes for it (gone: what it must not write).
+struct ShownChange {
+    const char* change;
+    std::function<void()> apply;
+    std::string written;
+    std::string gone = {};
+};
+
 // A small screen: Intro with a greeting and controls, Home hidden until Start is tapped.
 class TextDisplayTest : public platform::test::EngineFixture {
 protected:
@@ -245,12 +253,7 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
     auto* title = intro->FindChild("Title")->GetComponent<Text>();
     display.Attach();
     Step();
-    const struct {
-        const char* change;
-        std::function<void()> apply;
-        std::string written;
-        std::string gone = {};
-    } cases[] = {
+    const ShownChange cases[] = {
         {"text", [&] { title->SetText("Hello"); }, "\"Hello\""},
         {"text hidden by its colour", [&] { title->SetAlpha(0.0f); }, "== Intro =="},
         {"text shown again", [&] { title->SetAlpha(0.5f); }, "\"Hello\""},
@@ -288,6 +291,60 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
     home->FindChild("Back")->FindChild("Label")->GetComponent<Text>()->SetText("Return"); // in a hidden view
     RunFrames(3);
     EXPECT_EQ(out.str(), "") << "nothing shown changed";
+    display.Detach();
+}
+
+// A change on a view's own object finds the shown views again only when it turned whether that view
+// is shown; what the view holds is written either way.
+TEST_F(TextDisplayTest, AViewsOwnGroupHidesOrShowsItOnlyWhenItCrossesWhatCounts) {
+    home->SetActive(true);
+    auto* group = home->AddComponent<CanvasGroup>();
+    auto* label = home->FindChild("Back")->FindChild("Label")->GetComponent<Text>();
+    display.Attach();
+    Step();
+    const ShownChange cases[] = {
+        {"half faded with a new label", [&] { group->SetAlpha(0.5f); label->SetText("Return"); },
+         "----\n== Home ==\n  [Start] \"Start routine\"\n  [Back] \"Return\"\n"},
+        {"fading further", [&] { group->SetAlpha(0.3f); }, ""},
+        {"faded out", [&] { group->SetAlpha(0.0f); }, "----\n== Home == hidden\n"},
+        {"a label while hidden", [&] { label->SetText("Back"); }, ""},
+        {"fading in", [&] { group->SetAlpha(0.2f); }, "----\n== Home ==\n  [Start] \"Start routine\"\n  [Back] \"Back\"\n"},
+        {"letting touches through", [&] { group->SetBlocksRaycasts(false); }, "----\n== Home == hidden\n"},
+    };
+    for (const auto& step : cases) {
+        out.str("");
+        step.apply();
+        Step();
+        EXPECT_EQ(out.str(), step.written) << step.change;
+    }
+    display.Detach();
+}
+
+// After the views change places with nothing in them changed, a change inside one is compared with
+// that view's own last rendering: written when it differs, and not when it does not.
+TEST_F(TextDisplayTest, ViewsThatChangedPlacesAreWrittenEachAsItself) {
+    home->SetActive(true);
+    display.Attach();
+    Step();
+    out.str("");
+    home->SetAsFirstSibling();
+    Step();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(TextDisplay::ShownViews(), (std::vector<std::string>{"Home", "Intro"}));
+    intro->FindChild("Title")->GetComponent<Text>()->SetAlpha(0.8f); // still seen: the same rendering
+    Step();
+    EXPECT_EQ(out.str(), "");
+    intro->GetComponentInChildren<Toggle>()->SetIsOn(true);
+    Step();
+    EXPECT_EQ(out.str(), "----\n" + TextDisplay::RenderView("Intro").value_or("Intro missing"));
+    out.str("");
+    home->FindChild("Back")->FindChild("Label")->GetComponent<Text>()->SetText("Return");
+    Step();
+    EXPECT_EQ(out.str(), "----\n" + TextDisplay::RenderView("Home").value_or("Home missing"));
+    EXPECT_THAT(out.str(), HasSubstr("\"Return\""));
+    out.str("");
+    RunFrames(3);
+    EXPECT_EQ(out.str(), "");
     display.Detach();
 }
 

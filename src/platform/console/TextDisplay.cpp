@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <sstream>
 #include <typeinfo>
 #include <unordered_map>
@@ -169,20 +168,32 @@ std::vector<GameObject*> FindShownViewObjects() {
     return views;
 }
 
-// Whether a view change on where can change which views are shown: one on a view itself or
-// above one (a group's see-through or touch state); one inside a view cannot.
-bool TouchesShownViews(const GameObject& where) {
-    for (Canvas* canvas : RootCanvases()) {
-        if (where.parent() == canvas->gameObject()) return true;
+// Whether a view change on where can change which views are shown: one above a view (a group
+// over a whole canvas) may; one on a view itself only when it turned the view's own shown state
+// (its group's see-through or touch state); one inside a view cannot. views: those shown before.
+bool TouchesShownViews(const GameObject& where, const std::vector<GameObject*>& views) {
+    const auto& canvases = RootCanvases();
+    for (Canvas* canvas : canvases)
         for (const GameObject* above = canvas->gameObject(); above; above = above->parent())
             if (above == &where) return true;
+    for (Canvas* canvas : canvases) {
+        const GameObject& object = *canvas->gameObject();
+        if (where.parent() != &object) continue;
+        const bool wasShown = std::find(views.begin(), views.end(), &where) != views.end();
+        bool shown = where.activeInHierarchy() && (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(object));
+        if (shown) {
+            const GroupState groups = Below(where, GroupsAt(&object));
+            shown = groups.seen && groups.raycasts;
+        }
+        return shown != wasShown;
     }
     return false;
 }
 
 // The shown views change only with their ShownState, so they are found again only then, and not
-// for view changes that all happened inside views (a text, a control's value). now: the current
-// ShownState, which the frame's check has already read.
+// for view changes that left every view's own shown state as it was (a text, a control's value,
+// a view's group fading but still seen). now: the current ShownState, which the frame's check has
+// already read.
 std::vector<GameObject*> ShownViewObjects(ShownState now) {
     static ShownState state;
     static std::vector<GameObject*> views;
@@ -191,7 +202,7 @@ std::vector<GameObject*> ShownViewObjects(ShownState now) {
         // The same hierarchy as when they were found, so every object changed since is alive.
         bool touched = false;
         const bool kept = ViewRevision::ChangesSince(state.viewChanges, [&](const GameObject* where) {
-            touched = touched || TouchesShownViews(*where);
+            touched = touched || TouchesShownViews(*where, views);
         });
         if (kept && !touched) state = now;
     }
@@ -345,10 +356,7 @@ T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
 using Renderings = std::vector<std::pair<std::string, std::string>>;
 
 // Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
-// With the last renderings of the same views (in the same order), a view outside dirty keeps
-// its last rendering.
-Renderings RenderViews(const std::vector<GameObject*>& shown, const Renderings* last = nullptr,
-                       const std::set<const GameObject*>* dirty = nullptr) {
+Renderings RenderViews(const std::vector<GameObject*>& shown) {
     Renderings views;
     std::map<std::string, int> seen;
     // Views share their canvas, so the groups above them are found once per canvas.
@@ -358,10 +366,6 @@ Renderings RenderViews(const std::vector<GameObject*>& shown, const Renderings* 
         GameObject* view = shown[i];
         const int count = ++seen[view->name()];
         std::string key = count == 1 ? view->name() : view->name() + "#" + std::to_string(count);
-        if (last && dirty && !dirty->count(view) && (*last)[i].first == key) {
-            views.push_back((*last)[i]);
-            continue;
-        }
         if (view->parent() != parent || i == 0) {
             parent = view->parent();
             above = GroupsAt(parent);
@@ -373,16 +377,39 @@ Renderings RenderViews(const std::vector<GameObject*>& shown, const Renderings* 
     return views;
 }
 
+// Renders again the shown views in dirty, in place in written (the renderings of the same views in
+// the same order); the renderings that changed, in drawing order.
+std::string RenderAgain(const std::vector<GameObject*>& shown, const std::vector<const GameObject*>& dirty,
+                        Renderings& written) {
+    std::string changes;
+    const GameObject* parent = nullptr;
+    GroupState above;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const GameObject* view = shown[i];
+        if (std::find(dirty.begin(), dirty.end(), view) == dirty.end()) continue;
+        if (!parent || view->parent() != parent) {
+            parent = view->parent();
+            above = GroupsAt(parent);
+        }
+        std::string out = "== " + view->name() + " ==\n";
+        ViewRenderer(out).Render(*view, above);
+        if (out == written[i].second) continue;
+        changes += out;
+        written[i].second = std::move(out);
+    }
+    return changes;
+}
+
 Renderings RenderViews() { return RenderViews(ShownViewObjects()); }
 
 // The shown views the view changes since revision happened in; false when one may touch any of
 // them (or they are no longer all known).
-bool ChangedViews(std::uint64_t since, const std::vector<GameObject*>& shown, std::set<const GameObject*>& dirty) {
+bool ChangedViews(std::uint64_t since, const std::vector<GameObject*>& shown, std::vector<const GameObject*>& dirty) {
     bool known = true;
     const bool kept = ViewRevision::ChangesSince(since, [&](const GameObject* where) {
         for (const GameObject* object = where; object; object = object->parent())
             if (std::find(shown.begin(), shown.end(), object) != shown.end()) {
-                dirty.insert(object);
+                if (std::find(dirty.begin(), dirty.end(), object) == dirty.end()) dirty.push_back(object);
                 return;
             }
         // Not inside a shown view: above one (a group over a whole canvas) touches them all;
@@ -457,11 +484,18 @@ bool TextDisplay::WriteIfChanged() {
     if (_wroteOnce && state == _writtenState) return false;
     const auto shown = ShownViewObjects(state);
     // Only the view changes since the last check, on the same views of the same hierarchy: render
-    // again just the views they happened in.
-    std::set<const GameObject*> dirty;
-    const bool sameViews = _wroteOnce && shown == _writtenViews && state.SameHierarchy(_writtenState);
-    const bool partial = sameViews && ChangedViews(_writtenState.viewChanges, shown, dirty);
-    auto views = partial ? RenderViews(shown, &_written, &dirty) : RenderViews(shown);
+    // again just the views they happened in, in place.
+    std::vector<const GameObject*> dirty;
+    const bool sameViews = _wroteOnce && shown == _writtenViews && _written.size() == shown.size() &&
+                           state.SameHierarchy(_writtenState);
+    if (sameViews && ChangedViews(_writtenState.viewChanges, shown, dirty)) {
+        _writtenState = std::move(state);
+        const std::string changes = RenderAgain(shown, dirty, _written);
+        if (changes.empty()) return false;
+        _out << "----\n" << changes << std::flush;
+        return true;
+    }
+    auto views = RenderViews(shown);
     _writtenState = std::move(state);
     _writtenViews = shown;
     std::string changes;
@@ -473,9 +507,10 @@ bool TextDisplay::WriteIfChanged() {
         if (std::none_of(views.begin(), views.end(), [&](const auto& view) { return view.first == old.first; }))
             changes += "== " + old.first + " == hidden\n";
     }
+    // Kept even when nothing changed, so it stays the renderings of the written views in their order.
+    _written = std::move(views);
     if (_wroteOnce && changes.empty()) return false;
     _wroteOnce = true;
-    _written = std::move(views);
     _out << "----\n" << changes << std::flush;
     return true;
 }
