@@ -28,6 +28,8 @@ std::vector<std::string> SplitPath(const std::string& path) {
     return parts;
 }
 
+constexpr std::size_t FewEntries = 4;
+
 GameObject* DirectChild(const GameObject& object, const std::string& name) {
     for (const auto& child : object.children())
         if (child->name() == name) return child.get();
@@ -76,6 +78,8 @@ GameObject* GameObject::CreateWith(const std::string& name, GameObject* parent, 
     transform->_gameObject = object.get();
     transform->_constructed = true;
     object->_transform = transform.get();
+    // Most objects get a few components and children: room for them at once, not a regrowth per add.
+    object->_components.reserve(FewEntries);
     object->_components.push_back(std::move(transform));
     if (parent && parent->IsDestroyed()) parent = nullptr;
     if (!parent && !scene) scene = SceneManager::SceneForNewObjects();
@@ -404,10 +408,12 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
 
 void GameObject::AttachTo(GameObject* parent, Scene* scene, std::shared_ptr<GameObject> self) {
     _parent = parent;
-    if (parent)
+    if (parent) {
+        if (parent->_children.capacity() == 0) parent->_children.reserve(FewEntries);
         parent->_children.push_back(std::move(self));
-    else if (scene)
+    } else if (scene) {
         scene->_roots.push_back(std::move(self));
+    }
     SetSceneRecursive(parent ? parent->_scene : scene);
     HierarchyRevision::Bump();
 }
