@@ -30,15 +30,12 @@ Animator::~Animator() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
-    _parameterIndex.clear();
     _behaviours.clear();
     if (!_controller) {
         _parameters.clear();
         _layers.clear();
         return;
     }
-    for (size_t i = 0; i < _controller->parameters.size(); ++i)
-        _parameterIndex[_controller->parameters[i].name] = static_cast<int>(i);
     std::set<std::string> missingTypes;
     for (const auto& layer : _controller->layers) {
         auto& layerBehaviours = _behaviours.emplace_back();
@@ -80,10 +77,10 @@ void Animator::Rebind() {
 // Parameters ------------------------------------------------------------------------------------
 
 const Animator::ParameterValue* Animator::Find(const std::string& name, Type* type) const {
-    auto it = _parameterIndex.find(name);
-    if (it == _parameterIndex.end()) return nullptr;
-    *type = _controller->parameters[it->second].type;
-    return &_parameters[it->second];
+    const int index = _controller ? _controller->FindParameterIndex(name) : -1;
+    if (index < 0 || index >= static_cast<int>(_parameters.size())) return nullptr;
+    *type = _controller->parameters[index].type;
+    return &_parameters[index];
 }
 
 void Animator::WarnOnce(const std::string& what) const {

@@ -52,7 +52,7 @@ public:
     float GetFloat(const std::string& name) const;
     int GetInteger(const std::string& name) const;
     bool GetBool(const std::string& name) const; // a trigger reads true while pending
-    bool HasParameter(const std::string& name) const { return _parameterIndex.count(name) > 0; }
+    bool HasParameter(const std::string& name) const { return _controller && _controller->FindParameterIndex(name) >= 0; }
 
     // Layers.
     int layerCount() const { return static_cast<int>(_layers.size()); }
@@ -155,7 +155,6 @@ private:
     void EvaluateLayer(int layerIndex, float deltaTime, std::vector<int>& usedTriggers);
 
     std::shared_ptr<const AnimatorController> _controller;
-    std::map<std::string, int> _parameterIndex;
     std::vector<ParameterValue> _parameters;
     std::vector<LayerState> _layers;
     // Per layer, per state.

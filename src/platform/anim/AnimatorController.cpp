@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <future>
 #include <map>
-#include <set>
 #include <system_error>
 
 namespace platform {
@@ -108,9 +107,8 @@ int AnimatorLayerData::FindState(const std::string& stateName) const {
 }
 
 int AnimatorController::FindParameterIndex(const std::string& parameterName) const {
-    for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].name == parameterName) return static_cast<int>(i);
-    return -1;
+    auto found = parameterIndexByName.find(parameterName);
+    return found == parameterIndexByName.end() ? -1 : found->second;
 }
 
 const AnimatorControllerParameter* AnimatorController::FindParameter(const std::string& parameterName) const {
@@ -128,7 +126,6 @@ int AnimatorController::FindLayer(const std::string& layerName) const {
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const JsonNode& root, std::string& error) {
     auto controller = std::make_shared<AnimatorController>();
     controller->name = root["name"].AsString();
-    std::set<std::string> names;
     for (const JsonNode& p : root["parameters"].Elements()) {
         AnimatorControllerParameter parameter;
         parameter.name = p["name"].AsString();
@@ -137,7 +134,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
             error = "parameter \"" + parameter.name + "\" has no name or an unknown type";
             return nullptr;
         }
-        if (!names.insert(parameter.name).second) {
+        if (!controller->parameterIndexByName.emplace(parameter.name, static_cast<int>(controller->parameters.size())).second) {
             error = "parameter \"" + parameter.name + "\" is declared twice";
             return nullptr;
         }

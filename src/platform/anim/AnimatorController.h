@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/base/JsonNode.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,9 @@ class AnimatorController {
 public:
     std::string name;
     std::vector<AnimatorControllerParameter> parameters;
+    // Each parameter's index by its name, made when the data is read; every animator of the
+    // controller looks its parameters up here.
+    std::map<std::string, int> parameterIndexByName;
     std::vector<AnimatorLayerData> layers;
 
     // Reads controller data; a fault (bad layer order, a transition to a missing state, an
