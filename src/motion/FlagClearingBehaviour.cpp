@@ -8,6 +8,6 @@ void FlagClearingBehaviour::OnStateEnter(platform::Animator& animator, const pla
 }
 
 void FlagClearingBehaviour::Clear(platform::Animator& animator) {
-    if (_warn) platform::Log::Warning("Coach flags cleared: " + std::to_string(_flags.size()));
-    AnimatorFlags::Clear(animator, _flags);
+    if (_warn) platform::Log::Warning("Coach flags cleared: " + std::to_string(_flags->size()));
+    AnimatorFlags::Clear(animator, *_flags);
 }

@@ -1,5 +1,10 @@
 #include "motion/State2_TriggerBehaviour.h"
 
-State2_TriggerBehaviour::State2_TriggerBehaviour()
-    : FlagClearingBehaviour({"Plank", "Cat", "Knee Sit", "Cobra", "Tension_PlankLean", "Tension_Squat"},
-                            true) {}
+namespace {
+const std::vector<std::string>& ClearedFlags() {
+    static const std::vector<std::string> flags{"Plank", "Cat", "Knee Sit", "Cobra", "Tension_PlankLean", "Tension_Squat"};
+    return flags;
+}
+} // namespace
+
+State2_TriggerBehaviour::State2_TriggerBehaviour() : FlagClearingBehaviour(ClearedFlags(), true) {}

@@ -1,5 +1,10 @@
 #include "motion/State4_TriggerBehaviour.h"
 
-State4_TriggerBehaviour::State4_TriggerBehaviour()
-    : FlagClearingBehaviour({"EndSeq"},
-                            false) {}
+namespace {
+const std::vector<std::string>& ClearedFlags() {
+    static const std::vector<std::string> flags{"EndSeq"};
+    return flags;
+}
+} // namespace
+
+State4_TriggerBehaviour::State4_TriggerBehaviour() : FlagClearingBehaviour(ClearedFlags(), false) {}

@@ -2,9 +2,14 @@
 
 #include "platform/anim/Animator.h"
 
-StateCat_TriggerBehaviour::StateCat_TriggerBehaviour()
-    : FlagClearingBehaviour({"Tension_CatLean", "Tension_CatCat", "Tension_CatCow", "Tension_Child"},
-                            true) {}
+namespace {
+const std::vector<std::string>& ClearedFlags() {
+    static const std::vector<std::string> flags{"Tension_CatLean", "Tension_CatCat", "Tension_CatCow", "Tension_Child"};
+    return flags;
+}
+} // namespace
+
+StateCat_TriggerBehaviour::StateCat_TriggerBehaviour() : FlagClearingBehaviour(ClearedFlags(), true) {}
 
 void StateCat_TriggerBehaviour::Clear(platform::Animator& animator) {
     FlagClearingBehaviour::Clear(animator);
