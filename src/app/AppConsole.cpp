@@ -73,8 +73,7 @@ void AppConsole::WriteScreenChange() {
 void AppConsole::WriteVoiceCues() {
     if (!_voice) {
         // Looked for again only once objects came, went or were switched on or off.
-        if (_voiceSearched && _voiceSearchRevision == platform::HierarchyRevision::Value()) return;
-        _voiceSearched = true;
+        if (_voiceSearchRevision == platform::HierarchyRevision::Value()) return;
         _voiceSearchRevision = platform::HierarchyRevision::Value();
         platform::GameObject* coach = platform::GameObject::Find(CoachPlaybackScene::RootName);
         _voice = coach ? coach->GetComponent<platform::AudioSource>() : nullptr;

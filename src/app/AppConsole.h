@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,6 +53,6 @@ private:
     std::string _screen;
     platform::Ref<platform::AudioSource> _voice;
     std::size_t _voiceCuesWritten = 0;
-    bool _voiceSearched = false;
-    std::uint64_t _voiceSearchRevision = 0;
+    // The hierarchy revision of the last search; none before the first.
+    std::optional<std::uint64_t> _voiceSearchRevision;
 };

@@ -140,6 +140,9 @@ const std::vector<Canvas*>& RootCanvases() {
     return g_canvases.canvases;
 }
 
+// Whether a top-level canvas's views are on screen.
+bool CanvasOnScreen(const GameObject& canvas) { return !TextDisplay::CanvasShown || TextDisplay::CanvasShown(canvas); }
+
 // What the rendering depends on, short of rendering it: nothing it shows can have changed while
 // this stays the same.
 ShownState CurrentShownState() {
@@ -149,21 +152,25 @@ ShownState CurrentShownState() {
     return state;
 }
 
+// Whether a child of a canvas that is on screen is a shown view: active, seen and taking touches.
+// atCanvas: the groups' state at the canvas.
+bool IsShownView(const GameObject& child, GroupState atCanvas) {
+    if (!child.activeInHierarchy()) return false;
+    const GroupState groups = Below(child, atCanvas);
+    return groups.seen && groups.raycasts;
+}
+
 std::vector<GameObject*> FindShownViewObjects() {
     std::vector<RootCanvas> canvases;
     for (Canvas* canvas : RootCanvases())
-        if (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(*canvas->gameObject()))
-            canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
+        if (CanvasOnScreen(*canvas->gameObject())) canvases.push_back({canvas->sortingOrder(), canvas->gameObject()});
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const RootCanvas& a, const RootCanvas& b) { return a.sortOrder < b.sortOrder; });
     std::vector<GameObject*> views;
     for (const auto& canvas : canvases) {
         const GroupState atCanvas = GroupsAt(canvas.object);
-        for (const auto& child : canvas.object->children()) {
-            if (!child->activeInHierarchy()) continue;
-            const GroupState groups = Below(*child, atCanvas);
-            if (groups.seen && groups.raycasts) views.push_back(child.get());
-        }
+        for (const auto& child : canvas.object->children())
+            if (IsShownView(*child, atCanvas)) views.push_back(child.get());
     }
     return views;
 }
@@ -180,12 +187,7 @@ bool TouchesShownViews(const GameObject& where, const std::vector<GameObject*>& 
         const GameObject& object = *canvas->gameObject();
         if (where.parent() != &object) continue;
         const bool wasShown = std::find(views.begin(), views.end(), &where) != views.end();
-        bool shown = where.activeInHierarchy() && (!TextDisplay::CanvasShown || TextDisplay::CanvasShown(object));
-        if (shown) {
-            const GroupState groups = Below(where, GroupsAt(&object));
-            shown = groups.seen && groups.raycasts;
-        }
-        return shown != wasShown;
+        return wasShown != (CanvasOnScreen(object) && IsShownView(where, GroupsAt(&object)));
     }
     return false;
 }
@@ -355,24 +357,36 @@ T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
 // Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
 using Renderings = std::vector<std::pair<std::string, std::string>>;
 
+// Renders views one after another. Views share their canvas, so the groups above them are found
+// once per canvas.
+class ViewRenderings {
+public:
+    std::string Of(const GameObject& view) {
+        if (!_found || view.parent() != _parent) {
+            _found = true;
+            _parent = view.parent();
+            _above = GroupsAt(_parent);
+        }
+        std::string out = "== " + view.name() + " ==\n";
+        ViewRenderer(out).Render(view, _above);
+        return out;
+    }
+
+private:
+    bool _found = false;
+    const GameObject* _parent = nullptr;
+    GroupState _above;
+};
+
 // Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
 Renderings RenderViews(const std::vector<GameObject*>& shown) {
     Renderings views;
     std::map<std::string, int> seen;
-    // Views share their canvas, so the groups above them are found once per canvas.
-    const GameObject* parent = nullptr;
-    GroupState above;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        GameObject* view = shown[i];
+    ViewRenderings renderings;
+    for (GameObject* view : shown) {
         const int count = ++seen[view->name()];
         std::string key = count == 1 ? view->name() : view->name() + "#" + std::to_string(count);
-        if (view->parent() != parent || i == 0) {
-            parent = view->parent();
-            above = GroupsAt(parent);
-        }
-        std::string out = "== " + view->name() + " ==\n";
-        ViewRenderer(out).Render(*view, above);
-        views.push_back({std::move(key), std::move(out)});
+        views.push_back({std::move(key), renderings.Of(*view)});
     }
     return views;
 }
@@ -382,17 +396,10 @@ Renderings RenderViews(const std::vector<GameObject*>& shown) {
 std::string RenderAgain(const std::vector<GameObject*>& shown, const std::vector<const GameObject*>& dirty,
                         Renderings& written) {
     std::string changes;
-    const GameObject* parent = nullptr;
-    GroupState above;
+    ViewRenderings renderings;
     for (size_t i = 0; i < shown.size(); ++i) {
-        const GameObject* view = shown[i];
-        if (std::find(dirty.begin(), dirty.end(), view) == dirty.end()) continue;
-        if (!parent || view->parent() != parent) {
-            parent = view->parent();
-            above = GroupsAt(parent);
-        }
-        std::string out = "== " + view->name() + " ==\n";
-        ViewRenderer(out).Render(*view, above);
+        if (std::find(dirty.begin(), dirty.end(), shown[i]) == dirty.end()) continue;
+        std::string out = renderings.Of(*shown[i]);
         if (out == written[i].second) continue;
         changes += out;
         written[i].second = std::move(out);
