@@ -18,11 +18,13 @@ void MainThread::Post(std::function<void()> work) {
 }
 
 int MainThread::Drain() {
+    // Called every frame, mostly with nothing posted: a batch (a deque takes memory when made) only
+    // when there is work.
+    std::unique_lock lock(g_mutex);
+    if (g_queue.empty()) return 0;
     std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard lock(g_mutex);
-        batch.swap(g_queue);
-    }
+    batch.swap(g_queue);
+    lock.unlock();
     int ran = 0;
     for (auto& work : batch) {
         try {

@@ -18,6 +18,8 @@
 #include "platform/runtime/ViewRevision.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
@@ -147,8 +149,11 @@ bool CanvasOnScreen(const GameObject& canvas) { return !TextDisplay::CanvasShown
 // this stays the same.
 ShownState CurrentShownState() {
     ShownState state{HierarchyRevision::Value(), ViewRevision::Value(), {}};
-    if (TextDisplay::CanvasShown)
-        for (Canvas* canvas : RootCanvases()) state.canvasesShown.push_back(TextDisplay::CanvasShown(*canvas->gameObject()));
+    if (TextDisplay::CanvasShown) {
+        const auto& canvases = RootCanvases();
+        state.canvasesShown.reserve(canvases.size());
+        for (Canvas* canvas : canvases) state.canvasesShown.push_back(TextDisplay::CanvasShown(*canvas->gameObject()));
+    }
     return state;
 }
 
@@ -196,7 +201,7 @@ bool TouchesShownViews(const GameObject& where, const std::vector<GameObject*>& 
 // for view changes that left every view's own shown state as it was (a text, a control's value,
 // a view's group fading but still seen). now: the current ShownState, which the frame's check has
 // already read.
-std::vector<GameObject*> ShownViewObjects(ShownState now) {
+const std::vector<GameObject*>& ShownViewsFor(const ShownState& now) {
     static ShownState state;
     static std::vector<GameObject*> views;
     static bool found = false;
@@ -210,13 +215,14 @@ std::vector<GameObject*> ShownViewObjects(ShownState now) {
     }
     if (!found || now != state) {
         views = FindShownViewObjects();
-        state = std::move(now);
+        state = now;
         found = true;
     }
     return views;
 }
 
-std::vector<GameObject*> ShownViewObjects() { return ShownViewObjects(CurrentShownState()); }
+// A copy, for callers that go on with the list while the views may be found again.
+std::vector<GameObject*> ShownViewObjects() { return ShownViewsFor(CurrentShownState()); }
 
 // A person can use a control only where a touch would reach it: an interactable control under
 // groups that all take touches.
@@ -225,10 +231,23 @@ bool CanUse(const Selectable& control) {
 }
 
 std::string Number(float value) {
-    // As a stream writes it ("%g"), without the locale lookups of a formatted print.
+    // As a stream writes it ("%g"), without the locale lookups of a formatted print. The same few
+    // values come back frame after frame (a bar's ends, a value at rest), so the last ones are kept.
+    struct Written {
+        std::uint32_t bits = 0;
+        std::string text;
+    };
+    static std::array<Written, 8> last;
+    static std::size_t next = 0;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    for (const Written& written : last)
+        if (written.bits == bits && !written.text.empty()) return written.text;
     char text[32];
     const auto [end, error] = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 6);
-    return error == std::errc() ? std::string(text, end) : std::string();
+    if (error != std::errc()) return std::string();
+    Written& slot = last[next++ % last.size()];
+    slot = {bits, std::string(text, end)};
+    return slot.text;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -278,8 +297,8 @@ private:
             }
             case Shown::Slider: {
                 const auto* slider = static_cast<const Slider*>(c);
-                _out += "  " + name + ": " + Number(slider->value()) + " (" + Number(slider->minValue()) + ".." +
-                        Number(slider->maxValue()) + ")\n";
+                _out.append("  ").append(name).append(": ").append(Number(slider->value())).append(" (");
+                _out.append(Number(slider->minValue())).append("..").append(Number(slider->maxValue())).append(")\n");
                 break;
             }
             case Shown::Field: {
@@ -293,14 +312,15 @@ private:
             }
             case Shown::Text: {
                 const auto* text = static_cast<const Text*>(c);
-                if (!Used(text) && Visible(*text, groups) && !text->text().empty()) _out += "  " + Quoted(text->text()) + "\n";
+                if (!Used(text) && Visible(*text, groups) && !text->text().empty())
+                    _out.append("  \"").append(text->text()).append("\"\n");
                 break;
             }
             case Shown::Image: {
                 const auto* image = static_cast<const Image*>(c);
-                std::string picture = image->spriteName();
-                if (picture.empty() && image->sprite()) picture = image->sprite()->Name;
-                if (!picture.empty() && Visible(*image, groups)) _out += "  <" + name + ": " + picture + ">\n";
+                const std::string* picture = &image->spriteName();
+                if (picture->empty() && image->sprite()) picture = &image->sprite()->Name;
+                if (!picture->empty() && Visible(*image, groups)) _out.append("  <").append(name).append(": ").append(*picture).append(">\n");
                 break;
             }
             case Shown::Group:
@@ -460,7 +480,7 @@ std::vector<std::string> TextDisplay::ShownViews() {
 
 bool TextDisplay::IsShown(const std::string& view) {
     // Asked every frame a script waits for a view: no list of names is made for it.
-    const auto shown = ShownViewObjects();
+    const auto& shown = ShownViewsFor(CurrentShownState());
     return std::any_of(shown.begin(), shown.end(), [&](const GameObject* object) { return object->name() == view; });
 }
 
@@ -489,7 +509,7 @@ std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
 bool TextDisplay::WriteIfChanged() {
     auto state = CurrentShownState();
     if (_wroteOnce && state == _writtenState) return false;
-    const auto shown = ShownViewObjects(state);
+    const auto& shown = ShownViewsFor(state);
     // Only the view changes since the last check, on the same views of the same hierarchy: render
     // again just the views they happened in, in place.
     std::vector<const GameObject*> dirty;
