@@ -294,6 +294,29 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
     display.Detach();
 }
 
+// Numbers are written as a stream writes them, whether the display wrote them a frame ago or long
+// before: more values than it keeps, then ones it wrote first.
+TEST_F(TextDisplayTest, ASliderIsWrittenWithEachValueItTakes) {
+    auto* slider = intro->FindChild("Volume")->GetComponent<Slider>();
+    display.Attach();
+    Step();
+    const std::pair<float, const char*> values[] = {
+        {0.25f, "0.25"}, {1.0f / 3.0f, "0.333333"}, {2.5f, "2.5"}, {7.125f, "7.125"}, {9.99999f, "9.99999"},
+        {1e-05f, "1e-05"}, {3.0f, "3"}, {4.5f, "4.5"}, {6.0f, "6"}, {8.0f, "8"}, {1234.5f / 1000.0f, "1.2345"},
+        {0.25f, "0.25"}, {1.0f / 3.0f, "0.333333"}, {10.0f, "10"}, {0.0f, "0"},
+    };
+    for (const auto& [value, text] : values) {
+        out.str("");
+        slider->SetValue(value);
+        Step();
+        EXPECT_EQ(out.str(), std::string("----\n== Intro ==\n") + "  \"Welcome\"\n  [Start] \"Start now\"\n" +
+                                 "  [Later] \"Later\" (can't tap)\n  [ ] Remember \"Remember me\"\n  Email: []\n" +
+                                 "  Volume: " + text + " (0..10)\n  <Logo: logo_big>\n")
+            << value;
+    }
+    display.Detach();
+}
+
 // A change on a view's own object finds the shown views again only when it turned whether that view
 // is shown; what the view holds is written either way.
 TEST_F(TextDisplayTest, AViewsOwnGroupHidesOrShowsItOnlyWhenItCrossesWhatCounts) {
