@@ -112,9 +112,8 @@ int AnimatorController::FindParameterIndex(const std::string& parameterName) con
 }
 
 const AnimatorControllerParameter* AnimatorController::FindParameter(const std::string& parameterName) const {
-    for (const auto& parameter : parameters)
-        if (parameter.name == parameterName) return &parameter;
-    return nullptr;
+    const int index = FindParameterIndex(parameterName);
+    return index < 0 ? nullptr : &parameters[static_cast<std::size_t>(index)];
 }
 
 int AnimatorController::FindLayer(const std::string& layerName) const {
