@@ -2,6 +2,7 @@
 
 #include "platform/base/ThreadReserve.h"
 #include "platform/net/HttpHeaders.h"
+#include "platform/net/HttpTransport.h"
 
 #include <httplib.h>
 
@@ -126,7 +127,10 @@ private:
     std::vector<std::future<void>> _workers;
 };
 
-const int PoolWorkers = CPPHTTPLIB_THREAD_POOL_COUNT;
+// An idle kept-alive connection holds its worker until the keep-alive time-out, so a client opening
+// as many connections as its per-host bound allows must still find a free worker; two clients at
+// that bound (two apps on one back end) fit.
+const int PoolWorkers = static_cast<int>(2 * platform::HttpLimits{}.MaxHostConnections);
 
 } // namespace
 

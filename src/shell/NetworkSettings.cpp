@@ -31,5 +31,6 @@ void NetworkSettings::Apply() {
     ReadPositive(settings, "MediaAnswerMaxBytes", limits.MediaAnswerBytes);
     ReadPositive(settings, "StallSeconds", limits.StallSeconds);
     ReadPositive(settings, "StallBytesPerSecond", limits.StallBytesPerSecond);
+    ReadPositive(settings, "MaxHostConnections", limits.MaxHostConnections);
     platform::HttpTransport::Limits() = limits;
 }

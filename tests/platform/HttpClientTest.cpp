@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -313,6 +316,29 @@ INSTANTIATE_TEST_SUITE_P(
                     StallCase{"NoByteAtAll", Answer::Slow(Answer::Json("{}"), 10000), 0},
                     StallCase{"SlowButMoving", Answer::Trickle(std::string(4096, 'x'), "text/plain", 512, 100), 200}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A burst of requests to one host (a routine's voice clips) waits for the bound's connections
+// instead of opening one each; every request is still answered.
+TEST_F(HttpClientTest, ABurstToOneHostKeepsWithinThePerHostConnectionBound) {
+    platform::HttpTransport::Limits().MaxHostConnections = 3;
+    std::atomic<int> inHandler{0}, most{0};
+    Server().Route("GET", "/media/clip", [&](const loopback::RecordedRequest&) {
+        const int now = ++inHandler;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {}
+        // Held on the server's side only, so that requests on other connections overlap it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        --inHandler;
+        return Answer::Text("clip", "audio/mpeg");
+    });
+    constexpr int Burst = 15;
+    int answered = 0;
+    for (int i = 0; i < Burst; ++i)
+        HttpClient::Get(UrlOf("media/clip")).Then([&](const HttpResponse& r) { answered += r.Status == 200; });
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(answered, Burst);
+    EXPECT_LE(most.load(), 3);
+}
 
 TEST_F(HttpClientTest, PlainRequestReportsAFailedConnection) {
     platform::PlainRequest request;

@@ -71,7 +71,8 @@ bool CurlLibrary::Load(const char* soname, CurlLibrary& library, std::string& er
         Resolve(handle, "curl_multi_perform", library.multi_perform, error) &&
         Resolve(handle, "curl_multi_poll", library.multi_poll, error) &&
         Resolve(handle, "curl_multi_info_read", library.multi_info_read, error) &&
-        Resolve(handle, "curl_multi_cleanup", library.multi_cleanup, error);
+        Resolve(handle, "curl_multi_cleanup", library.multi_cleanup, error) &&
+        Resolve(handle, "curl_multi_setopt", library.multi_setopt, error);
     if (!resolved) {
         dlclose(handle);
         return false;

@@ -24,6 +24,7 @@ struct CurlLibrary {
     CURLMcode (*multi_poll)(CURLM* multi, curl_waitfd* extra, unsigned int count, int timeoutMs, int* ready);
     CURLMsg* (*multi_info_read)(CURLM* multi, int* left);
     CURLMcode (*multi_cleanup)(CURLM* multi);
+    CURLMcode (*multi_setopt)(CURLM* multi, CURLMoption option, ...);
 
     // Starts the load on a worker thread, once per process; the first Get otherwise does. Until the
     // load ends, starting a thread waits for it, so the worker first parks parkFirst threads in the

@@ -120,6 +120,7 @@ struct HttpTransport::Impl {
     // Transfers started while libcurl could not be loaded; the next Pump fails them.
     std::vector<HttpTransfer> unloadable;
     bool warmed = false;
+    long hostConnections = -1; // the per-host bound set on the multi handle; -1 before the first
 
     // Waits for the library's load on first use, so building the transport never does.
     bool Ready() {
@@ -160,6 +161,10 @@ void HttpTransport::Start(HttpTransfer transfer) {
         return;
     }
     const CurlLibrary& curl = *_impl->curl;
+    if (const long bound = std::max(0L, Limits().MaxHostConnections); bound != _impl->hostConnections) {
+        curl.multi_setopt(_impl->multi, CURLMOPT_MAX_HOST_CONNECTIONS, bound);
+        _impl->hostConnections = bound;
+    }
     auto running = std::make_unique<Running>();
     running->curl = &curl;
     running->transfer = std::move(transfer);

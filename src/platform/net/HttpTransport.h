@@ -19,6 +19,9 @@ struct HttpLimits {
     // included) ends as a connection failure. 0 seconds: no such check.
     long StallSeconds = 60;
     long StallBytesPerSecond = 100;
+    // Connections open at once to one host; further transfers to it wait for one of them, as a
+    // phone's client does, instead of opening a burst of new ones. 0: no bound.
+    long MaxHostConnections = 6;
 };
 
 // One transfer for the transport: what to send and whom to tell.
