@@ -223,10 +223,8 @@ void FriendPoints::ShowTotal() {
     }
     if (auto* label = _friendPointsLabel.Get()) {
         // Three whole turns: a rotation tween would take the short way and not turn at all.
-        platform::Ref<platform::Transform> turned(label->transform());
-        platform::Tween::Value(0.0f, 1080.0f, 2.0f, [turned](float degrees) {
-            if (auto* transform = turned.Get()) transform->SetLocalEulerAngles({0.0f, 0.0f, degrees});
-        }).SetTarget(label->gameObject());
+        label->transform()->SetLocalEulerAngles(glm::vec3(0.0f));
+        platform::Tween::LocalTurn(label->transform(), {0.0f, 0.0f, 1080.0f}, 2.0f);
     }
 }
 

@@ -398,6 +398,8 @@ void Routine::Show(const GoToScreenSignal& gotoScreenSignal) {
     _getRoutineError = false;
     _preRoutineTextEnded = false;
     _roomFailureShown = false;
+    _atTourStop = _toursData->SelectedStopId != GymStopId;
+    _startTapped = false;
     _routineState = RoutineState::ImAllSet;
     InitializeScreenMenu();
 
@@ -406,6 +408,8 @@ void Routine::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (_notificationHandler) _notificationHandler->LogEvent("build_routine_screen");
     SessionEvent("build routine screen");
 
+    // Emptied before the first clip's stream shows its text, not after.
+    if (_preRoutineText) _preRoutineText->SetText("");
     if (_routineData->PreLoadSound.empty()) _preRoutineTextEnded = true;
     StopCoroutine(_preRoutineTextRoutine);
     StartCoroutine(Co_StreamPreRoutineSound(_routineData->PreLoadSound, false));
@@ -425,7 +429,6 @@ void Routine::Show(const GoToScreenSignal& gotoScreenSignal) {
     TimeoutStarted = true;
 
     _gotNewRoutine = false;
-    if (_preRoutineText) _preRoutineText->SetText("");
     _routinehasWall = false;
 
     RequestRoutine();
@@ -495,6 +498,7 @@ void Routine::OnGetTourRoutineResponse(bool success, const std::string&) {
         return;
     }
     _customizeRoutineData->BcGroundId = 1;
+    _atTourStop = true;
     if (_stopLabel) _stopLabel->SetText(_toursData->SelectedStatueName);
     if (_cityLabel) _cityLabel->SetText(_toursData->SelectedCityName);
     if (_tourLabel) _tourLabel->SetText(_toursData->SelectedTourName);
@@ -532,6 +536,7 @@ void Routine::OnInstatiateAsync(platform::GameObject* stop) {
 
 void Routine::ContinueToRuviGym() {
     _customizeRoutineData->BcGroundId = 0;
+    LeaveTourStop();
     const int seasonal = _routineData->ChristmasScene;
     if (seasonal <= 1 || !_accountHandler || !_accountHandler->IsLoggedIn()) {
         _tourSceneinstatiated = true;
@@ -598,6 +603,14 @@ void Routine::ReleaseCristmasScene() {
 void Routine::FallBackToGym() {
     _customizeRoutineData->BcGroundId = 0;
     _tourSceneinstatiated = true;
+    LeaveTourStop();
+}
+
+void Routine::LeaveTourStop() {
+    // No tour introduction will bring the controls: the gym shows them as at the start.
+    const bool wasAtTourStop = _atTourStop;
+    _atTourStop = false;
+    if (wasAtTourStop && _startTapped) ShowRoutineBars();
 }
 
 // ---- pre-routine voice and text ----
@@ -983,9 +996,10 @@ void Routine::AudioNo() {
 void Routine::StartButtonCallback() {
     StopPreRoutineAudio();
     if (_previousScreen == ScreenName::LengthOfTime) platform::PlayerPrefs::SetInt(PerUser(Strings::OnBoardingSeen), 1);
+    _startTapped = true;
     ContinueToRoutine();
     if (BlurHelper::BlurInstance) BlurHelper::BlurInstance->SetBlurAlpha(false);
-    if (_toursData->SelectedStopId == GymStopId) ShowRoutineBars();
+    if (!_atTourStop) ShowRoutineBars();
 }
 
 void Routine::ShowRoutineBars() {

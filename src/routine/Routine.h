@@ -235,6 +235,7 @@ public:
 
     // Shows the controls of a playing routine (the info panel and timers).
     void ShowRoutineBars();
+    void LeaveTourStop();
 
     // Read by tests and by the playback-side steps.
     RoutineState routineState() const { return _routineState; }
@@ -361,6 +362,10 @@ private:
     bool _awaitingRoutine = false;
     // The missing gym was reported for this entry.
     bool _roomFailureShown = false;
+    // A tour stop is asked for or plays, whose introduction brings the bars; false once the routine plays in the gym.
+    bool _atTourStop = false;
+    // Start was tapped for this entry.
+    bool _startTapped = false;
     // From a stop's upload until its answer or the limit.
     bool _stopping = false;
     enum class HistoryUpload { None, Pending, Answered, GivenUp };

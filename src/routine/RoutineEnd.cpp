@@ -5,7 +5,7 @@
 #include "backend/ProfileData.h"
 #include "backend/RoutineData.h"
 #include "home/model/HomeState.h"
-#include "platform/runtime/Application.h"
+#include "platform/runtime/Screen.h"
 #include "platform/base/Clock.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/ui/Image.h"
@@ -109,12 +109,13 @@ void RoutineEnd::Show(const GoToScreenSignal& gotoScreenSignal) {
         if (label) {
             platform::Tween::Kill(label->transform());
             label->transform()->SetLocalScale(glm::vec3(0.0f));
+            label->transform()->SetLocalEulerAngles(glm::vec3(0.0f));
         }
     for (auto* hidden : {_favoriteConfirmationObject.Get(), _earnedPoints.Get()})
         if (hidden) hidden->SetActive(false);
     if (auto* favorite = _favoriteButton.Get()) favorite->gameObject()->SetActive(false);
     if (auto* close = _closeButton.Get()) close->SetInteractable(false);
-    platform::Application::SetSleepTimeout(platform::Application::SystemSetting);
+    platform::Screen::SetSleepTimeout(platform::SleepTimeout::SystemSetting);
 
     const std::string testAddress = TestAddress();
     if ((!testAddress.empty() && Email() == testAddress) || !_routineData->UpdateHistorySuccess) {
@@ -279,7 +280,7 @@ platform::Coroutine RoutineEnd::Play(PointsPerFriend row, int run) {
     if (run != _pointsRun) co_return;
     for (auto* label : {_totalLabel.Get(), _earnedPointsLabel.Get()})
         if (label) platform::Tween::Scale(label->transform(), 1.0f, TotalScaleTime);
-    if (auto* total = _totalLabel.Get()) platform::Tween::LocalRotate(total->transform(), {0.0f, 0.0f, 1080.0f}, TotalTurnTime);
+    if (auto* total = _totalLabel.Get()) platform::Tween::LocalTurn(total->transform(), {0.0f, 0.0f, TotalTurnDegrees}, TotalTurnTime);
     co_await platform::WaitForSeconds(BeforePunchTime);
     if (run != _pointsRun) co_return;
     platform::Ref<RoutineEnd> self(this);

@@ -51,6 +51,7 @@ public:
     static constexpr float BeforeTotalTime = 2.0f;
     static constexpr float TotalScaleTime = 1.0f;
     static constexpr float TotalTurnTime = 2.0f;
+    static constexpr float TotalTurnDegrees = 1080.0f;
     static constexpr float BeforePunchTime = 0.8f;
     static constexpr float PunchTime = 1.0f;
     inline static const std::string GuideScreen = "EarnedPoints";

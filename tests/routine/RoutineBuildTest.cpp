@@ -50,6 +50,17 @@ TEST_F(RoutineBuild, StartShowsAtTheEndOfThePreRoutineTextOnceTheRoutineIsBuilt)
               "Stand tall.");
 }
 
+TEST_F(RoutineBuild, TheFirstPreRoutineTextShowsFromTheEntryUntilThePreparationText) {
+    OpenPlayerScene();
+    EnterPlayer();
+    auto caption = [&] { return Part<platform::Text>(Routine::PreRoutineTextName)->text(); };
+    EXPECT_EQ(caption(), "Find a quiet spot.");
+    ASSERT_TRUE(RunUntil([&] { return player->preRoutineSource()->isPlaying(); }));
+    EXPECT_EQ(caption(), "Find a quiet spot.");
+    ASSERT_TRUE(RunUntil([&] { return StartShown(); }));
+    EXPECT_EQ(caption(), "Stand tall.");
+}
+
 TEST_F(RoutineBuild, EveryClipOfTheRoutineIsFetchedOnce) {
     OpenPlayerScene();
     EnterPlayer();

@@ -2,6 +2,8 @@
 
 #include "home/model/HomeState.h"
 #include "platform/base/Clock.h"
+#include "platform/runtime/Screen.h"
+#include "platform/runtime/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
@@ -15,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cmath>
 
 using namespace choice;
 using ::testing::Contains;
@@ -107,6 +110,30 @@ TEST_F(EndScreen, FinishedRoutineShowsTheTotalAndPlaysTheRowsLastFirst) {
     EXPECT_TRUE(end->CloseButton()->interactable()) << "the close button waits for the total";
     EXPECT_NEAR(end->TotalLabel()->transform()->localScale().x, 1.0f, 0.05f);
     EXPECT_FALSE(end->FavoriteButton()->gameObject()->activeSelf());
+}
+
+TEST_F(EndScreen, AfterARoutineTheDeviceMaySleepAgain) {
+    // The player keeps the screen awake while a routine plays.
+    platform::Screen::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
+    Open();
+    EXPECT_EQ(platform::Screen::sleepTimeout(), platform::SleepTimeout::SystemSetting);
+}
+
+TEST_F(EndScreen, TheTotalTurnsThreeWholeTurnsInTwoSeconds) {
+    Open();
+    Tap();
+    // Rows from 1 s after the panel, one each 0.75 s, then 2 s before the total turns for 2 s.
+    RunSeconds(1.0f + 3 * 0.75f + 2.0f - 0.1f);
+    auto z = [&] { return end->TotalLabel()->transform()->localEulerAngles().z; };
+    float turned = 0.0f;
+    float last = z();
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        Step();
+        float step = std::remainder(z() - last, 360.0f);
+        turned += step;
+        last = z();
+    }
+    EXPECT_NEAR(std::abs(turned), 1080.0f, 10.0f);
 }
 
 TEST_F(EndScreen, NoStreakPointsShowTheMarkWithoutANumber) {

@@ -437,3 +437,41 @@ TEST_F(RoutinePlayback, TheTextSizeButtonEnlargesEveryTextAndBack) {
 }
 
 } // namespace
+
+namespace {
+
+// A tour stop the routine cannot play at falls back to the gym, where no tour introduction brings
+// the controls: they show at the start as in the gym, and pause works.
+struct GymFallBackCase {
+    const char* name;
+    const char* tourAnswer;
+};
+
+class GymFallBack : public RoutinePlayback, public ::testing::WithParamInterface<GymFallBackCase> {};
+
+TEST_P(GymFallBack, ARoutineThatFallsBackToTheGymShowsItsControlsAtTheStart) {
+    Server().Route("POST", "/api/tours/getTourForRoutine", loopback::Answer::Json(GetParam().tourAnswer));
+    OpenPlayed();
+    tours->SelectedStopId = 11;
+    ASSERT_TRUE(StartRoutine());
+    EXPECT_EQ(customize->BcGroundId, 0);
+    ASSERT_TRUE(RunUntil([&] { return player->routineState() == RoutineState::Routine; }));
+    EXPECT_TRUE(Shows(Routine::PauseName));
+    Part<platform::Button>(Routine::PauseName)->onClick.Invoke();
+    RunSeconds(0.6f);
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(Shows(Routine::PlayName));
+    EXPECT_TRUE(Shows(Routine::ControlsName + "/" + Routine::MenuName + "/" + Routine::StopName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player, GymFallBack,
+    ::testing::Values(
+        GymFallBackCase{"ATourAnswerWithErrors", R"({"errors":"no stop"})"},
+        GymFallBackCase{"AStopThatCannotBePlaced",
+                        R"({"message":"Tour stop","tour":{"id":11,"scene":{"name":"Nowhere"},"statue_name":"Gone",)"
+                        R"("city":"Nowhere","tour_name":"Lost","pre_audio":"","post_audio":"",)"
+                        R"("camera_distance":3.5,"camera_angle":15,"camera_field":45}})"}),
+    [](const ::testing::TestParamInfo<GymFallBackCase>& info) { return std::string(info.param.name); });
+
+} // namespace

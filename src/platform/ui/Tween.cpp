@@ -257,6 +257,13 @@ Tweener Tween::LocalRotate(Transform* target, const glm::vec3& endEuler, float d
                target);
 }
 
+Tweener Tween::LocalTurn(Transform* target, const glm::vec3& endEuler, float duration) {
+    return Add(MakeShaped(target, duration, [](Transform& t) { return t.localEulerAngles(); },
+                          [](Transform& t, glm::vec3 v) { t.SetLocalEulerAngles(v); },
+                          [endEuler](glm::vec3 start, float k) { return start + (endEuler - start) * k; }),
+               target);
+}
+
 Tweener Tween::PunchScale(Transform* target, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
     return Add(MakePunch(target, punch, duration, vibrato, elasticity, [](Transform& t) { return t.localScale(); },
                          [](Transform& t, glm::vec3 v) { t.SetLocalScale(v); }),

@@ -52,6 +52,8 @@ public:
     // Rotation to Euler angles in degrees, the short way round.
     static Tweener Rotate(Transform* target, const glm::vec3& endEuler, float duration);
     static Tweener LocalRotate(Transform* target, const glm::vec3& endEuler, float duration);
+    // Local rotation through the Euler angles themselves, so an end beyond 360 degrees turns whole turns.
+    static Tweener LocalTurn(Transform* target, const glm::vec3& endEuler, float duration);
     // Punches: out by punch and back, vibrato swings, elasticity (0..1) how far the swings go
     // back past the start. They end where they started; linear unless an ease is set.
     static Tweener PunchScale(Transform* target, const glm::vec3& punch, float duration, int vibrato = 10,
