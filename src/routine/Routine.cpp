@@ -156,9 +156,10 @@ void Routine::Awake() {
         auto* shine = ViewBuilder::Picture(ShineName, start->gameObject());
         auto* effect = start->gameObject()->AddComponent<ButtonEffect>();
         effect->SetImage(shine->transform());
-        start->onClick.AddListener(tapped(&Routine::OnStartClicked));
     }
     _startButton = ViewParts::Part<platform::Button>(view, StartName);
+    _controlHandlers.clear();
+    _controlHandlers.emplace_back(_startButton.Get(), &Routine::OnStartClicked);
     _startShine = ViewParts::On<ButtonEffect>(_startButton->gameObject());
 
     _bottomPanel = ViewParts::Child(view, BottomPanelName);
@@ -178,9 +179,10 @@ void Routine::Awake() {
                 auto* icon = ViewBuilder::View(IconName + std::to_string(i), made->gameObject());
                 ViewBuilder::Label("Label", icon);
             }
-            if (handler) made->onClick.AddListener(tapped(handler));
         }
-        return ViewParts::Part<platform::Button>(parent, name)->gameObject();
+        auto* control = ViewParts::Part<platform::Button>(parent, name);
+        _controlHandlers.emplace_back(control, handler);
+        return control->gameObject();
     };
     _slowDownButton = button(_controls.Get(), SlowDownName, &Routine::SlowButtonClicked, 4);
     for (int i = 0; i < 4; ++i) _slowButtonIcons[i] = ViewParts::Child(_slowDownButton.Get(), IconName + std::to_string(i));
@@ -244,6 +246,22 @@ void Routine::Awake() {
     _preloadSource = ViewParts::On<platform::AudioSource>(view);
 
     ScreenBase::Awake();
+}
+
+// The controls answer only while the screen is enabled.
+void Routine::OnEnable() {
+    ScreenBase::OnEnable();
+    platform::Ref<Routine> self(this);
+    for (auto& [control, handler] : _controlHandlers)
+        if (control) control->onClick.AddListener([self, handler = handler] {
+            if (self && self->IsActive) (self.Get()->*handler)();
+        });
+}
+
+void Routine::OnDisable() {
+    ScreenBase::OnDisable();
+    for (auto& [control, handler] : _controlHandlers)
+        if (control) control->onClick.RemoveAllListeners();
 }
 
 // Once, before the first frame: the coach scene is made after the screens, so it is found here.
@@ -440,6 +458,7 @@ void Routine::Show(const GoToScreenSignal& gotoScreenSignal) {
 
     const int speed = _customizeRoutineData->SpeedFactor;
     _slowFactor = speed < CustomizeRoutineData::FastPacedSpeed ? speed : 0;
+    UpdateSlowDownButton();
     if (_progressionManager) _progressionManager->UpdateSlowFactor(_slowFactor);
 }
 

@@ -127,6 +127,8 @@ public:
 
     void Construct(platform::DiContainer& container) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -372,6 +374,9 @@ private:
     HistoryUpload _historyUpload = HistoryUpload::None;
     // The end of playback waits for the upload's answer before the badges.
     bool _badgesDue = false;
+
+    // The controls and their handlers, wired while the screen is enabled.
+    std::vector<std::pair<platform::Ref<platform::Button>, void (Routine::*)()>> _controlHandlers;
 
     // Running timed routines.
     platform::CoroutineHandle _preRoutineTextRoutine, _secondClip, _coachImages, _tourScene, _seasonalScene, _startWait;

@@ -475,3 +475,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GymFallBackCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST_F(RoutinePlayback, TheSlowDownButtonShowsTheStepTheRoutineStartsWith) {
+    OpenPlayed();
+    customize->SpeedFactor = 2;
+    ASSERT_TRUE(StartRoutine());
+    const std::string slow = Routine::ControlsName + "/" + Routine::SlowDownName;
+    EXPECT_EQ(ShownIcon(slow), 2);
+    EXPECT_EQ(Text(slow + "/" + Routine::Slow25Name), "25% slower");
+    EXPECT_EQ(Text(slow + "/" + Routine::Slow50Name), "50% slower");
+    EXPECT_EQ(Text(slow + "/" + Routine::Slow75Name), "75% slower");
+    ASSERT_TRUE(Part<platform::Button>(slow)->Click());
+    EXPECT_EQ(ShownIcon(slow), 3);
+}
+
+TEST_F(RoutinePlayback, TheControlsAnswerOnlyWhileTheScreenIsEnabled) {
+    OpenPlayed();
+    ASSERT_TRUE(StartRoutine());
+    const std::string slow = Routine::ControlsName + "/" + Routine::SlowDownName;
+    const std::vector<std::string> controls = {
+        Routine::StartName, Routine::PlayName, Routine::PauseName, Routine::InactivityName, slow,
+        Routine::ControlsName + "/" + Routine::MenuName + "/" + Routine::StopName,
+        Routine::ControlsName + "/" + Routine::MenuName + "/" + Routine::BookmarkName,
+        Routine::ControlsName + "/" + Routine::MenuName + "/" + Routine::TextSizeName,
+        Routine::ControlsName + "/" + Routine::MenuName + "/" + Routine::CaptionsName,
+        Routine::ControlsName + "/" + Routine::MenuName + "/" + Routine::AudioName,
+        Routine::ControlsName + "/" + Routine::MenuName + "/" + Routine::PreviewName};
+    player->gameObject()->SetActive(false);
+    for (const auto& control : controls)
+        EXPECT_EQ(Part<platform::Button>(control)->onClick.listenerCount(), 0) << control;
+    player->gameObject()->SetActive(true);
+    for (const auto& control : controls)
+        EXPECT_EQ(Part<platform::Button>(control)->onClick.listenerCount(), 1) << control;
+    // One tap is one step, however often the screen was enabled.
+    const int before = player->slowFactor();
+    ASSERT_TRUE(Part<platform::Button>(slow)->Click());
+    EXPECT_EQ(player->slowFactor(), (before + 1) % 4);
+}
+
+} // namespace
