@@ -16,6 +16,7 @@
 #include "shell/ProjectContext.h"
 #include "shell/ScreenData.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -64,9 +65,40 @@ void AppConsole::WriteScreenChange() {
     if (!ProjectContext::IsBuilt() || !platform::SceneManager::GetSceneByName(MainScene::Name)) return;
     auto screenData = ProjectContext::Container().TryResolve<ScreenData>();
     if (!screenData) return;
+    // The screens' views on the display now: the views named after a screen, and the error popup.
+    std::vector<std::string> shown;
+    for (auto& view : platform::TextDisplay::ShownViews())
+        if (view == MainScene::ErrorPopupName || ScreenNamed(view)) shown.push_back(std::move(view));
+    auto isShown = [&](const std::string& name) { return std::find(shown.begin(), shown.end(), name) != shown.end(); };
+    auto wasShown = [&](const std::string& name) {
+        return std::find(_screensShown.begin(), _screensShown.end(), name) != _screensShown.end();
+    };
+
     const std::string& current = ScreenNames::Name(screenData->CurrentScreen);
-    if (current == _screen) return;
-    _screen = current;
+    std::string front = _screen;
+    if (current != _current) {
+        // A screen's navigation (a popup shown by its signal among them).
+        _current = current;
+        front = current;
+    } else {
+        // A popup that opened without navigation is in front; one that closed leaves in front the
+        // screen named before it that is still shown.
+        for (const auto& name : shown)
+            if (!wasShown(name) && name != _screen) front = name;
+        if (front == _screen && wasShown(_screen) && !isShown(_screen)) {
+            for (auto earlier = _named.rbegin(); earlier != _named.rend(); ++earlier)
+                if (isShown(*earlier)) {
+                    front = *earlier;
+                    break;
+                }
+        }
+    }
+    _screensShown = std::move(shown);
+    if (front == _screen) return;
+    _screen = front;
+    // The screens named, latest last, each once.
+    _named.erase(std::remove(_named.begin(), _named.end(), front), _named.end());
+    _named.push_back(front);
     _out << "[screen] " << _screen << std::endl;
 }
 

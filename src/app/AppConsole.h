@@ -19,7 +19,8 @@ class TextDisplay;
 }
 
 // The app as text: the text display on a stream with the app's own command "go SCREEN
-// [PREVIOUS]", a line "[screen] NAME" when the current screen changes, a line "[voice] NAME" for
+// [PREVIOUS]", a line "[screen] NAME" when the screen in front changes (a screen shown, a popup
+// or sheet opened over it, or closed, naming again the screen left in front), a line "[voice] NAME" for
 // each clip the coach's voice starts, and the runner of the commands (a script, or typed lines).
 class AppConsole {
 public:
@@ -50,7 +51,12 @@ private:
     std::unique_ptr<platform::TextDisplay> _display;
     std::unique_ptr<platform::ScriptRunner> _runner;
     std::unique_ptr<platform::FrameHook> _watcher;
+    // The screen last named, the current screen last seen, the screens' views shown at the last
+    // check, and the screens named so far (latest last): what is in front when a popup closes.
     std::string _screen;
+    std::string _current;
+    std::vector<std::string> _screensShown;
+    std::vector<std::string> _named;
     platform::Ref<platform::AudioSource> _voice;
     std::size_t _voiceCuesWritten = 0;
     // The hierarchy revision of the last search; none before the first.

@@ -149,6 +149,8 @@ void Routine::Awake() {
     _infoText = ViewParts::Part<platform::Text>(view, InfoTextName);
     _preRoutineText = ViewParts::Part<platform::Text>(view, PreRoutineTextName);
     _slider = ViewParts::Part<platform::Slider>(view, BuildBarName);
+    // The bars show progress; a touch does not move them.
+    _slider->SetInteractable(false);
 
     if (!view->FindChild(StartName)) {
         auto* start = ViewBuilder::BouncyButton(StartName, view);
@@ -222,6 +224,8 @@ void Routine::Awake() {
     _holdTimeLabel = ViewParts::Part<platform::Text>(_infoContainer.Get(), HoldLabelName);
     _infoSlider1 = ViewParts::Part<platform::Slider>(_infoContainer.Get(), HoldSlider1Name);
     _infoSlider2 = ViewParts::Part<platform::Slider>(_infoContainer.Get(), HoldSlider2Name);
+    _infoSlider1->SetInteractable(false);
+    _infoSlider2->SetInteractable(false);
 
     _testButtons = ViewParts::Child(view, TestButtonsName);
     if (!_testButtons->FindChild("Animation")) {

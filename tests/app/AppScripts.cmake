@@ -105,13 +105,19 @@ add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt
   "-DEXPECT_OUTPUT=\\[screen\\] OnBoarding\n.*\\[screen\\] OnBoardingPart1\n.*\"An affordable solution\".*\\[screen\\] Signup")
 # The contact picker on the demo's recent friends: one picked and sent on, then an address typed in.
 add_app_script_test(ContactPickerHandsAFriendOrATypedAddressOn contact-picker.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address or phone number.\"\;\\[screen\\] ChallengeCreate")
+  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n----\n== ChallengeChooseContact == changed\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address or phone number.\"\;\\[screen\\] ChallengeCreate")
 # The demo routine played to its end: the badge it won on the player, then the end screen.
 add_app_script_test(PlayerFinishesTheDemoRoutineWithItsBadge routine-finish.txt 0
   "-DEXPECT_OUTPUT=\"Early Bird\"\;\\[screen\\] RoutineEnd")
 # A first stop in the second pose: the bookmark question, the badge, the end screen.
 add_app_script_test(PlayerStopsAtTheSecondPoseAfterTheBookmarkQuestion routine-stop.txt 0
   "-DEXPECT_OUTPUT=\\[voice\\] demo_forward_fold\;\\[screen\\] BookmarkPopup\;\"Early Bird\"\;== RoutineEnd ==")
+# A popup or sheet is named when it opens, and closing it names again the screen left in front:
+# the review prompt and the bookmark question over the player, the language popup over the settings.
+add_app_script_test(ClosingAPopupNamesTheScreenInFrontAgain routine-stop.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ReviewOptions\n(\\[voice\\][^\n]*\n|----\n|==[^\n]*\n|  [^\n]*\n)*\\[screen\\] Routine\n\;\\[screen\\] BookmarkPopup\n(\\[voice\\][^\n]*\n|----\n|==[^\n]*\n|  [^\n]*\n)*\\[screen\\] Routine\n(\\[voice\\][^\n]*\n|----\n|==[^\n]*\n|  [^\n]*\n)*== BookmarkPopup == hidden\n")
+add_app_script_test(ClosingTheLanguagePopupNamesTheSettingsAgain settings-profile-feedback-signout.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] LanguagePopup\n(----\n|==[^\n]*\n|  [^\n]*\n)*\\[screen\\] Settings\n(----\n|==[^\n]*\n|  [^\n]*\n)*== LanguagePopup == hidden\n")
 # The main road from Home through a routine played to its end and back: the demo history
 # answer's badge, points and streak on the way.
 add_app_script_test(MainRoadFromHomeThroughARoutineBackHome home-routine-end.txt 0
@@ -124,4 +130,4 @@ add_app_script_test(MainRoadFromHomeThroughTheFiltersBackHome home-filters-routi
 # The progress road from Home: the hub, the dashboard's three tabs, the filtered leaderboard by
 # measure and period, a notice followed from the inbox, a challenge's details from the Active tab.
 add_app_script_test(ProgressDashboardLeaderboardsInboxThenChallengeDetails progress-leaderboards-inbox-details.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Dashboard\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] LeaderboardFilters\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Notifications\n.*\\[screen\\] ChallengeList\n.*\\[screen\\] ChallengeDetails\n.*\\[screen\\] ChallengeList\n\;Your longest streak: 14 days\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[Notice202\\] \"Tomas Ek nudged you\"\;\\[x\\] ActiveTab \"ACTIVE\"\n  \\[ \\] CompletedTab \"COMPLETED\"\n  \\[NudgeAll\\]\;\"Hamstring month\"\n  \"February 16 - March 15\"\;\"Needs a nudge\"")
+  "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Dashboard\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] LeaderboardFilters\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Notifications\n.*\\[screen\\] ChallengeList\n.*\\[screen\\] ChallengeDetails\n.*\\[screen\\] ChallengeList\n\;Your longest streak: 14 days\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[Notice202\\] \"Tomas Ek nudged you\"\;\\[x\\] ActiveTab \"ACTIVE\"\n  \\[ \\] CompletedTab \"COMPLETED\"\n.*== ChallengeList == changed\n  \\[NudgeAll\\]\;\"Hamstring month\"\n  \"February 16 - March 15\"\;\"Needs a nudge\"")

@@ -96,6 +96,17 @@ protected:
         return runner.ExitStatus();
     }
 
+    // Each change applied in its own frame writes exactly its text.
+    template <std::size_t N>
+    void ExpectWritten(const ShownChange (&cases)[N]) {
+        for (const auto& step : cases) {
+            out.str("");
+            step.apply();
+            Step();
+            EXPECT_EQ(out.str(), step.written) << step.change;
+        }
+    }
+
     std::ostringstream out;
     TextDisplay display{out};
     GameObject* intro = nullptr;
@@ -230,7 +241,7 @@ TEST_F(TextDisplayTest, AChangeWritesOnlyTheViewsThatChanged) {
     out.str("");
     intro->GetComponentInChildren<Toggle>()->SetIsOn(true);
     Step();
-    EXPECT_EQ(out.str(), "----\n" + TextDisplay::RenderView("Intro").value_or("Intro missing"));
+    EXPECT_EQ(out.str(), "----\n== Intro == changed\n  [x] Remember \"Remember me\"\n");
     out.str("");
     RunFrames(3);
     EXPECT_EQ(out.str(), "");
@@ -273,7 +284,7 @@ TEST_F(TextDisplayTest, EveryKindOfShownChangeIsWrittenAndNothingElseIs) {
          "[Start] \"Go\" (can't tap)"},
         {"the whole canvas faded out", [&] { canvasGroup->SetAlpha(0.0f); }, "== Intro == hidden"},
         {"the whole canvas back", [&] { canvasGroup->SetAlpha(1.0f); }, "== Intro =="},
-        {"a group inside a view faded out", [&] { logoGroup->SetAlpha(0.0f); }, "== Intro ==", "<Logo"},
+        {"a group inside a view faded out", [&] { logoGroup->SetAlpha(0.0f); }, "  gone: <Logo: logo_small>\n", "\n  <Logo"},
     };
     for (const auto& step : cases) {
         out.str("");
@@ -309,11 +320,66 @@ TEST_F(TextDisplayTest, ASliderIsWrittenWithEachValueItTakes) {
         out.str("");
         slider->SetValue(value);
         Step();
-        EXPECT_EQ(out.str(), std::string("----\n== Intro ==\n") + "  \"Welcome\"\n  [Start] \"Start now\"\n" +
-                                 "  [Later] \"Later\" (can't tap)\n  [ ] Remember \"Remember me\"\n  Email: []\n" +
-                                 "  Volume: " + text + " (0..10)\n  <Logo: logo_big>\n")
-            << value;
+        EXPECT_EQ(out.str(), std::string("----\n== Intro == changed\n  Volume: ") + text + " (0..10)\n") << value;
     }
+    display.Detach();
+}
+
+// A view written before prints only the lines that differ, and "gone:" for those that went with
+// nothing in their place; a new view prints whole.
+TEST_F(TextDisplayTest, AChangedViewPrintsOnlyItsChangedLines) {
+    auto* title = intro->FindChild("Title")->GetComponent<Text>();
+    display.Attach();
+    Step();
+    const ShownChange cases[] = {
+        {"one text", [&] { title->SetText("Hello"); }, "----\n== Intro == changed\n  \"Hello\"\n"},
+        {"a control gone", [&] { intro->FindChild("Later")->SetActive(false); },
+         "----\n== Intro == changed\n  gone: [Later] \"Later\" (can't tap)\n"},
+        {"a control back", [&] { intro->FindChild("Later")->SetActive(true); },
+         "----\n== Intro == changed\n  [Later] \"Later\" (can't tap)\n"},
+        {"the first and the last line", [&] {
+             title->SetText("Hi");
+             intro->FindChild("Logo")->GetComponent<Image>()->SetSpriteName("logo_small");
+         }, "----\n== Intro == changed\n  \"Hi\"\n  <Logo: logo_small>\n"},
+        {"one line for two", [&] {
+             start->gameObject()->SetActive(false);
+             intro->FindChild("Later")->GetComponent<Button>()->SetInteractable(true);
+         }, "----\n== Intro == changed\n  [Later] \"Later\"\n  gone: [Start] \"Start now\"\n"},
+        {"a new view", [&] { home->SetActive(true); },
+         "----\n== Home ==\n  [Start] \"Start routine\"\n  [Back] \"Back\"\n"},
+    };
+    ExpectWritten(cases);
+    display.Detach();
+}
+
+// A bar a person cannot move that fills every frame is written in tenths of its range: ten lines
+// over the whole range, the last one at its end; one a person can move is written exactly.
+TEST_F(TextDisplayTest, AFillingBarIsWrittenAtMostEveryTenthOfItsRange) {
+    auto* bar = GameObject::CreateUI("Loading", intro)->AddComponent<Slider>();
+    bar->SetInteractable(false);
+    bar->SetMinValue(1.0f);
+    bar->SetMaxValue(8.0f);
+    bar->SetValue(1.0f);
+    display.Attach();
+    Step();
+    out.str("");
+    for (int frame = 1; frame <= 700; ++frame) {
+        bar->SetValue(1.0f + 7.0f * static_cast<float>(frame) / 700.0f);
+        Step();
+    }
+    const std::string written = out.str();
+    std::vector<std::string> lines;
+    for (std::size_t at = written.find("  Loading: "); at != std::string::npos; at = written.find("  Loading: ", at + 1))
+        lines.push_back(written.substr(at, written.find('\n', at) - at));
+    ASSERT_EQ(lines.size(), 10u) << written;
+    EXPECT_EQ(lines.front(), "  Loading: 1.7 (1..8)");
+    EXPECT_EQ(lines[4], "  Loading: 4.5 (1..8)");
+    EXPECT_EQ(lines.back(), "  Loading: 8 (1..8)");
+    out.str("");
+    bar->SetInteractable(true);
+    bar->SetValue(2.345f);
+    Step();
+    EXPECT_EQ(out.str(), "----\n== Intro == changed\n  Loading: 2.345 (1..8)\n");
     display.Detach();
 }
 
@@ -327,19 +393,14 @@ TEST_F(TextDisplayTest, AViewsOwnGroupHidesOrShowsItOnlyWhenItCrossesWhatCounts)
     Step();
     const ShownChange cases[] = {
         {"half faded with a new label", [&] { group->SetAlpha(0.5f); label->SetText("Return"); },
-         "----\n== Home ==\n  [Start] \"Start routine\"\n  [Back] \"Return\"\n"},
+         "----\n== Home == changed\n  [Back] \"Return\"\n"},
         {"fading further", [&] { group->SetAlpha(0.3f); }, ""},
         {"faded out", [&] { group->SetAlpha(0.0f); }, "----\n== Home == hidden\n"},
         {"a label while hidden", [&] { label->SetText("Back"); }, ""},
         {"fading in", [&] { group->SetAlpha(0.2f); }, "----\n== Home ==\n  [Start] \"Start routine\"\n  [Back] \"Back\"\n"},
         {"letting touches through", [&] { group->SetBlocksRaycasts(false); }, "----\n== Home == hidden\n"},
     };
-    for (const auto& step : cases) {
-        out.str("");
-        step.apply();
-        Step();
-        EXPECT_EQ(out.str(), step.written) << step.change;
-    }
+    ExpectWritten(cases);
     display.Detach();
 }
 
@@ -359,12 +420,11 @@ TEST_F(TextDisplayTest, ViewsThatChangedPlacesAreWrittenEachAsItself) {
     EXPECT_EQ(out.str(), "");
     intro->GetComponentInChildren<Toggle>()->SetIsOn(true);
     Step();
-    EXPECT_EQ(out.str(), "----\n" + TextDisplay::RenderView("Intro").value_or("Intro missing"));
+    EXPECT_EQ(out.str(), "----\n== Intro == changed\n  [x] Remember \"Remember me\"\n");
     out.str("");
     home->FindChild("Back")->FindChild("Label")->GetComponent<Text>()->SetText("Return");
     Step();
-    EXPECT_EQ(out.str(), "----\n" + TextDisplay::RenderView("Home").value_or("Home missing"));
-    EXPECT_THAT(out.str(), HasSubstr("\"Return\""));
+    EXPECT_EQ(out.str(), "----\n== Home == changed\n  [Back] \"Return\"\n");
     out.str("");
     RunFrames(3);
     EXPECT_EQ(out.str(), "");

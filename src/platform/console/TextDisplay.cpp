@@ -21,9 +21,11 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <sstream>
 #include <typeinfo>
 #include <unordered_map>
@@ -297,7 +299,8 @@ private:
             }
             case Shown::Slider: {
                 const auto* slider = static_cast<const Slider*>(c);
-                _out.append("  ").append(name).append(": ").append(Number(slider->value())).append(" (");
+                _out.append("  ").append(name).append(": ");
+                _out.append(Number(Usable(*slider, groups) ? slider->value() : Stepped(*slider))).append(" (");
                 _out.append(Number(slider->minValue())).append("..").append(Number(slider->maxValue())).append(")\n");
                 break;
             }
@@ -330,6 +333,15 @@ private:
         }
         for (const auto& child : object.children())
             if (child->activeInHierarchy()) Object(*child, groups);
+    }
+
+    // A bar a person cannot move (a progress bar, a countdown) moves every frame: it is shown in
+    // tenths of its range, so its line changes ten times over the range at most.
+    static float Stepped(const Slider& bar) {
+        const float low = bar.minValue(), range = bar.maxValue() - low;
+        if (!(range > 0.0f) || bar.value() >= bar.maxValue()) return bar.value();
+        const float tenths = std::floor((bar.value() - low) / range * 10.0f + 1e-4f);
+        return low + std::max(0.0f, tenths) * range / 10.0f;
     }
 
     std::string& _out;
@@ -372,6 +384,78 @@ T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
         return usable.front().second;
     }
     return nullptr;
+}
+
+std::vector<std::string_view> LinesOf(const std::string& text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.emplace_back(text.data() + start, end - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// What a rendered line is of: the control's name, or any text for a text.
+std::string_view LineKey(std::string_view line) {
+    line.remove_prefix(std::min(line.size(), line.find_first_not_of(' ')));
+    if (line.starts_with("[x] ") || line.starts_with("[ ] ")) line.remove_prefix(4);
+    if (line.starts_with('"')) return line.substr(0, 1);
+    return line.substr(0, line.find(' '));
+}
+
+// What a person needs to see of a view that was written before and changed: its heading marked
+// "changed", then its lines that are new or differ, and each line gone with nothing in its place as
+// "gone: LINE". Lines are matched in order (the longest common run of lines), so a countdown's text
+// that ticks prints one line, not the whole view.
+std::string ChangedLines(const std::string& before, const std::string& after) {
+    const auto old = LinesOf(before);
+    const auto now = LinesOf(after);
+    std::size_t head = 0;
+    while (head < old.size() && head < now.size() && old[head] == now[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < old.size() - head && tail < now.size() - head && old[old.size() - 1 - tail] == now[now.size() - 1 - tail]) ++tail;
+    // The differing middle, matched by the longest common subsequence of its lines.
+    const std::size_t n = old.size() - head - tail, m = now.size() - head - tail;
+    std::vector<std::uint32_t> common((n + 1) * (m + 1), 0);
+    auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& { return common[i * (m + 1) + j]; };
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;)
+            at(i, j) = old[head + i] == now[head + j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+    std::string out = now.empty() ? std::string() : std::string(now.front()) + " changed\n";
+    std::vector<std::string_view> put; // new lines of the current run of differing lines
+    auto line = [&](std::string_view text) { out.append(text).push_back('\n'); };
+    auto gone = [&](std::string_view text) {
+        const auto start = text.find_first_not_of(' ');
+        out.append("  gone: ").append(text.substr(start == std::string_view::npos ? 0 : start)).push_back('\n');
+    };
+    std::vector<std::string_view> lost;
+    auto endRun = [&] {
+        // A removed line that a new line of the same control (or text) took the place of is not repeated.
+        std::vector<bool> taken(put.size(), false);
+        for (std::string_view removed : lost) {
+            bool replaced = false;
+            for (std::size_t k = 0; k < put.size() && !replaced; ++k)
+                if (!taken[k] && LineKey(put[k]) == LineKey(removed)) taken[k] = replaced = true;
+            if (!replaced) gone(removed);
+        }
+        lost.clear();
+        put.clear();
+    };
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && old[head + i] == now[head + j]) {
+            endRun();
+            ++i, ++j;
+        } else if (j < m && (i >= n || at(i, j + 1) >= at(i + 1, j))) {
+            put.push_back(now[head + j]);
+            line(now[head + j++]);
+        } else {
+            lost.push_back(old[head + i++]);
+        }
+    }
+    endRun();
+    return out;
 }
 
 // Each shown view with its rendering, keyed by name ("Name#2" for a second view of that name).
@@ -421,7 +505,7 @@ std::string RenderAgain(const std::vector<GameObject*>& shown, const std::vector
         if (std::find(dirty.begin(), dirty.end(), shown[i]) == dirty.end()) continue;
         std::string out = renderings.Of(*shown[i]);
         if (out == written[i].second) continue;
-        changes += out;
+        changes += ChangedLines(written[i].second, out);
         written[i].second = std::move(out);
     }
     return changes;
@@ -528,7 +612,10 @@ bool TextDisplay::WriteIfChanged() {
     std::string changes;
     for (const auto& view : views) {
         auto last = std::find_if(_written.begin(), _written.end(), [&](const auto& old) { return old.first == view.first; });
-        if (!_wroteOnce || last == _written.end() || last->second != view.second) changes += view.second;
+        if (!_wroteOnce || last == _written.end())
+            changes += view.second;
+        else if (last->second != view.second)
+            changes += ChangedLines(last->second, view.second);
     }
     for (const auto& old : _written) {
         if (std::none_of(views.begin(), views.end(), [&](const auto& view) { return view.first == old.first; }))
