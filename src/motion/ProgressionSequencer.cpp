@@ -104,8 +104,10 @@ float ProgressionSequencer::LateralOffset(int rootId, float yaw) {
 std::string ProgressionSequencer::CountClipName(float holdtime) { return InvariantNumber::Text(holdtime) + "_new"; }
 
 std::string ProgressionSequencer::CaptionText(const std::string& audioText) {
-    static const std::regex markup("<[^>]+>|&nbsp;");
-    std::string text = std::regex_replace(audioText, markup, "");
+    // A non-breaking space still parts two words: it becomes a blank, not nothing.
+    static const std::regex markup("<[^>]+>");
+    static const std::regex space("&nbsp;");
+    std::string text = std::regex_replace(std::regex_replace(audioText, markup, ""), space, " ");
     const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
     auto begin = std::find_if_not(text.begin(), text.end(), blank);
     auto end = std::find_if_not(text.rbegin(), text.rend(), blank).base();

@@ -53,7 +53,7 @@ TEST_F(ChallengeDetailsRoad, OneToOneDetailsNudgeTheOpponent) {
     const std::string shown = TakeOutput();
     EXPECT_THAT(shown, HasSubstr("\"Hamstring month\""));
     EXPECT_THAT(shown, HasSubstr("\"February 16 - March 15\""));
-    EXPECT_THAT(shown, HasSubstr("\"Day 13   <size=20>|</size>   15 Mins   <size=20>|</size>   4 Weeks\""));
+    EXPECT_THAT(shown, HasSubstr("\"Day 13   |   15 Mins   |   4 Weeks\""));
     EXPECT_THAT(shown, HasSubstr("\"Needs a nudge\""));
     EXPECT_THAT(shown, HasSubstr("\"7/28\""));
     ASSERT_TRUE(Runs("tap ChallengeDetails/Nudge"));

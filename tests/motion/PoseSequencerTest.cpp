@@ -595,7 +595,7 @@ TEST(PoseSequencerRules, LateralCameraOffset) {
 TEST(PoseSequencerRules, InvariantClipNamesAndCaption) {
     EXPECT_EQ(ProgressionSequencer::CountClipName(20), "20_new");
     EXPECT_EQ(ProgressionSequencer::CountClipName(7.5f), "7.5_new");
-    EXPECT_EQ(ProgressionSequencer::CaptionText("  <b>Reach</b> over&nbsp;to the <i>side</i> "), "Reach overto the side");
+    EXPECT_EQ(ProgressionSequencer::CaptionText("  <b>Reach</b> over&nbsp;to the <i>side</i> "), "Reach over to the side");
     EXPECT_EQ(ProgressionSequencer::AnimatorAnchor(6), "Lunge Right");
     EXPECT_EQ(ProgressionSequencer::AnimatorAnchor(17), "Lunge Left");
     EXPECT_EQ(ProgressionSequencer::AnimatorAnchor(8), "Cat");

@@ -13,6 +13,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Screen.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/runtime/ViewRevision.h"
@@ -271,7 +272,7 @@ private:
         const Text* label = LabelIn(*control.gameObject());
         if (!label || label->text().empty()) return std::string();
         _used.push_back(label);
-        return " " + Quoted(label->text());
+        return " " + Quoted(RichText::Plain(label->text()));
     }
     // As Graphic::IsVisible, with the groups' part carried down the walk.
     static bool Visible(const Graphic& graphic, GroupState groups) {
@@ -309,14 +310,15 @@ private:
                 if (field->textComponent()) _used.push_back(field->textComponent());
                 if (field->placeholder()) _used.push_back(field->placeholder());
                 const std::string shown =
-                    field->text().empty() && field->placeholder() ? field->placeholder()->text() : field->displayText();
+                    field->text().empty() && field->placeholder() ? RichText::Plain(field->placeholder()->text()) : field->displayText();
                 _out += "  " + name + ": [" + shown + "]" + (Usable(*field, groups) ? "" : " (read only)") + "\n";
                 break;
             }
             case Shown::Text: {
                 const auto* text = static_cast<const Text*>(c);
-                if (!Used(text) && Visible(*text, groups) && !text->text().empty())
-                    _out.append("  \"").append(text->text()).append("\"\n");
+                if (Used(text) || !Visible(*text, groups) || text->text().empty()) break;
+                if (const std::string shown = RichText::Plain(text->text()); !shown.empty())
+                    _out.append("  \"").append(shown).append("\"\n");
                 break;
             }
             case Shown::Image: {
