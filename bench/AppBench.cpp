@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -184,6 +185,11 @@ ProcessTimes RunProcess(const std::vector<std::string>& arguments, const std::st
     return times;
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The whole process: `stretchcoach --demo --script FILE --fast` with a script that waits for Intro and
 // quits, on a data folder that a first run already made (a returning start), against the floor of
 // starting any process (/bin/true) measured in the same run. The start-up is timed to the first frame
@@ -212,16 +218,44 @@ void BM_WholeProcessStartupToIntro(benchmark::State& state) {
         floorMillis.push_back(floor);
         state.SetIterationTime(run.ToLine / 1000);
     }
-    auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
-    state.counters["intro_ms"] = median(introMillis);
-    state.counters["run_ms"] = median(runMillis);
-    state.counters["floor_ms"] = median(floorMillis);
-    state.counters["ratio"] = median(introMillis) / median(floorMillis);
+    state.counters["intro_ms"] = Median(introMillis);
+    state.counters["run_ms"] = Median(runMillis);
+    state.counters["floor_ms"] = Median(floorMillis);
+    state.counters["ratio"] = Median(introMillis) / Median(floorMillis);
 }
 BENCHMARK(BM_WholeProcessStartupToIntro)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// A new user's first start to Intro, on a data folder that does not exist yet (the stores are made),
+// against a returning start on the folder a first start made, interleaved in the same run.
+void BM_WholeProcessFirstStartToIntro(benchmark::State& state) {
+    TempDataDir home;
+    const std::string script = home.File("intro.txt").string();
+    std::ofstream(script) << "expect Intro 15\nquit\n";
+    const std::vector<std::string> app = {APP_EXECUTABLE, "--demo", "--script", script, "--fast"};
+    const std::string firstHome = home.File("first").string(), returningHome = home.File("returning").string();
+    const std::string introShown = "== Intro ==";
+    if (RunProcess(app, returningHome, introShown).ToLine < 0) {
+        state.SkipWithError("the app did not reach Intro");
+        return;
+    }
+    std::vector<double> firstMillis, returningMillis;
+    for (auto _ : state) {
+        std::filesystem::remove_all(firstHome);
+        const double first = RunProcess(app, firstHome, introShown).ToLine;
+        const double returning = RunProcess(app, returningHome, introShown).ToLine;
+        if (first < 0 || returning < 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+        firstMillis.push_back(first);
+        returningMillis.push_back(returning);
+        state.SetIterationTime(first / 1000);
+    }
+    state.counters["first_ms"] = Median(firstMillis);
+    state.counters["returning_ms"] = Median(returningMillis);
+    state.counters["ratio"] = Median(firstMillis) / Median(returningMillis);
+}
+BENCHMARK(BM_WholeProcessFirstStartToIntro)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // One engine frame of the main scene with the 200-pose routine playing: median and p99 of the
 // frames measured one by one (processor time of the main thread).

@@ -42,8 +42,8 @@ TEST(HeapWarmup, TheWarmedBlocksStayWithTheHeapForTheNextAllocations) {
     ASSERT_EQ(HeapWarmup::Run(bytes, [] { return true; }), bytes / Block * Block + (bytes % Block ? Block : 0));
     const struct mallinfo2 after = mallinfo2();
     // Given back, but not trimmed off the heap's end. Free space the heap already had may have
-    // served the first block and the list of blocks, so up to a block less shows as new.
-    EXPECT_GE(after.arena - before.arena, bytes);
+    // served the first blocks and the list of blocks, so that much less shows as new.
+    EXPECT_GE(after.arena - before.arena + before.fordblks, bytes);
     EXPECT_GE(after.fordblks - before.fordblks, bytes - 2 * Block);
 
     // Small allocations of that size now come out of it: the heap does not grow.

@@ -2,6 +2,7 @@
 #include "platform/base/Log.h"
 #include "platform/store/PlayerPrefs.h"
 
+#include "support/SqlitePragma.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -21,20 +22,6 @@ using platform::LogCapture;
 using platform::PlayerPrefs;
 
 namespace {
-
-std::string IntegrityCheck(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return result;
-}
 
 enum class Type { Int, Float, String };
 
@@ -150,7 +137,7 @@ TEST(PlayerPrefs, EverythingWrittenSurvivesReopen) {
     EXPECT_EQ(PlayerPrefs::GetString("email_id"), "me@example.com");
     EXPECT_EQ(PlayerPrefs::GetString("picture"), picture);
     EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
-    EXPECT_EQ(IntegrityCheck(data.File("prefs.sqlite")), "ok");
+    EXPECT_EQ(PragmaOf(data.File("prefs.sqlite"), "integrity_check"), "ok");
 }
 
 // A write of the value a key holds is skipped; every way the key can change in between must
@@ -245,7 +232,7 @@ TEST(PlayerPrefs, KilledWriterLeavesAnIntactStoreWithEveryReportedKey) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
     ASSERT_GE(last, killAfter);
 
-    EXPECT_EQ(IntegrityCheck(data.File("prefs.sqlite")), "ok");
+    EXPECT_EQ(PragmaOf(data.File("prefs.sqlite"), "integrity_check"), "ok");
     data.Reopen();
     int missing = 0;
     for (int i = 0; i <= last; ++i)
@@ -271,7 +258,7 @@ TEST(PlayerPrefs, DamagedFileIsSetAsideAndANewStoreStarted) {
     PlayerPrefs::SetInt("fresh", 1);
     data.Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
-    EXPECT_EQ(IntegrityCheck(data.File("prefs.sqlite")), "ok");
+    EXPECT_EQ(PragmaOf(data.File("prefs.sqlite"), "integrity_check"), "ok");
 }
 
 TEST(PlayerPrefs, UnusableFolderKeepsValuesInMemoryForTheRun) {

@@ -61,6 +61,14 @@ void DataFolder::MakePrivate(const std::filesystem::path& folder) {
         Restrict(it->path());
 }
 
+bool DataFolder::Sync(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 bool DataFolder::Ensure(const std::filesystem::path& folder) {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) return true;

@@ -17,6 +17,9 @@ public:
     // whoever made them; links are never followed. Run at each start: the folder holds the
     // user's e-mail, id and secrets.
     static void MakePrivate(const std::filesystem::path& folder);
+    // Syncs the folder's own entries, so a file just moved into it is still there after a power
+    // loss. False when the folder cannot be synced.
+    static bool Sync(const std::filesystem::path& folder);
 
 private:
     static std::filesystem::path _override;

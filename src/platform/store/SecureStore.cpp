@@ -94,7 +94,8 @@ bool ReadKey(const std::filesystem::path& file, Key& key) {
     return ok;
 }
 
-// Writes a fresh key beside the store and moves it into place, so a crash leaves either no key or a whole one.
+// Writes a fresh key beside the store and moves it into place, so a crash leaves either no key or a
+// whole one. The folder is synced by the caller, once for the key and a store made with it.
 bool WriteKey(const std::filesystem::path& file, const Key& key) {
     std::filesystem::path temporary = file.string() + ".new";
     ::unlink(temporary.c_str());
@@ -104,15 +105,8 @@ bool WriteKey(const std::filesystem::path& file, const Key& key) {
               ::fsync(fd) == 0;
     ::close(fd);
     ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
 }
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -142,8 +136,12 @@ bool SecureStore::Open(const std::filesystem::path& folder) {
         Close(); // secrets are never kept anywhere but the owner-only file
         return false;
     }
-    // Values masked under a lost key can never be read back.
-    if (freshKey) _database->Exec("DELETE FROM secrets");
+    // A store made now was made after the key and synced its folder; an older one holds values
+    // masked under a lost key, which can never be read back.
+    if (freshKey && !_database->Created()) {
+        DataFolder::Sync(folder);
+        _database->Exec("DELETE FROM secrets");
+    }
     return true;
 }
 

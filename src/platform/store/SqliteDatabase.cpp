@@ -1,8 +1,10 @@
 #include "platform/store/SqliteDatabase.h"
 
+#include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -25,7 +27,46 @@ bool CreateOwnerOnly(const std::filesystem::path& file) {
     if (!ok) Log::Error("cannot restrict " + file.filename().string());
     return ok;
 }
+
+bool Missing(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) != 0 && errno == ENOENT;
+}
 } // namespace
+
+// A store not on the disk yet is built whole beside its place, in its final journal mode with its
+// schema, then moved in: one write and two syncs (the file, then the folder) where building it in
+// place took a journalled, synced transaction per step; a crash meanwhile leaves no store rather
+// than part of one. False when it was not made here (then it is opened or made in place).
+bool SqliteDatabase::Create(const std::filesystem::path& file, const Options& options, const char* schema) {
+    const std::filesystem::path building = file.string() + ".new";
+    ::unlink(building.c_str()); // left by a crash
+    const int fd = ::open(building.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          options.ownerOnly ? 0600 : 0644);
+    if (fd < 0) return false;
+    bool ok = !options.ownerOnly || ::fchmod(fd, 0600) == 0;
+    if (ok) {
+        // Nothing reads it before it is whole: no journal and no syncs of its own.
+        std::string build = "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN; ";
+        build = build + schema + "; COMMIT;";
+        if (options.writeAheadLog) build += " PRAGMA journal_mode=WAL;";
+        sqlite3* db = nullptr;
+        ok = sqlite3_open_v2(building.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK &&
+             sqlite3_exec(db, build.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) Log::Error("sqlite create " + file.filename().string() + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+        ok = sqlite3_close(db) == SQLITE_OK && ok;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ::close(fd);
+    // Never over a file that appeared meanwhile: that one is opened instead.
+    ok = ok && ::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0;
+    if (!ok) {
+        ::unlink(building.c_str());
+        return false;
+    }
+    DataFolder::Sync(file.parent_path());
+    return true;
+}
 
 SqliteDatabase::~SqliteDatabase() { Close(); }
 
@@ -50,7 +91,8 @@ bool SqliteDatabase::Open(const std::filesystem::path& file, const Options& opti
 
 SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path& file, const Options& options,
                                                     const char* schema) {
-    if (options.ownerOnly && !CreateOwnerOnly(file)) return OpenResult::Failed;
+    _created = Missing(file) && Create(file, options, schema);
+    if (options.ownerOnly && !_created && !CreateOwnerOnly(file)) return OpenResult::Failed;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (options.ownerOnly) flags |= SQLITE_OPEN_NOFOLLOW;
     if (sqlite3_open_v2(file.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
@@ -99,6 +141,7 @@ void SqliteDatabase::Close() {
     if (_db) sqlite3_close_v2(_db);
     _db = nullptr;
     _file.clear();
+    _created = false;
 }
 
 bool SqliteDatabase::Exec(const char* sql) {

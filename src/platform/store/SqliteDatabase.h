@@ -31,6 +31,8 @@ public:
     bool Open(const std::filesystem::path& file, const Options& options, const char* schema);
     void Close();
     bool IsOpen() const { return _db != nullptr; }
+    // Whether this Open made the file (it was not on the disk), so nothing was stored in it before.
+    bool Created() const { return _created; }
     const std::filesystem::path& File() const { return _file; }
 
     bool Exec(const char* sql);
@@ -42,12 +44,14 @@ public:
 private:
     enum class OpenResult { Ok, Broken, Failed };
     OpenResult OpenFile(const std::filesystem::path& file, const Options& options, const char* schema);
+    static bool Create(const std::filesystem::path& file, const Options& options, const char* schema);
     void SetAside(const std::filesystem::path& file);
     void Fail(const char* what);
     bool LastErrorIsDamage() const;
 
     sqlite3* _db = nullptr;
     std::filesystem::path _file;
+    bool _created = false;
     std::map<std::string, sqlite3_stmt*> _statements;
 };
 
