@@ -59,3 +59,10 @@ if(Python3_FOUND)
     VERBATIM)
   add_custom_target(demo_music ALL DEPENDS "${demo_music}")
 endif()
+
+# The run command builds only the app: it needs the media the demo serves, or every clip answers 404.
+foreach(demo_target IN ITEMS demo_media demo_music)
+  if(TARGET ${demo_target} AND TARGET stretchcoach)
+    add_dependencies(stretchcoach ${demo_target})
+  endif()
+endforeach()

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libssl-dev libstb-dev libmpg123-dev libglm-dev libcpp-httplib-dev libgtest-dev libgmock-dev
-  libbenchmark-dev lame espeak-ng clang libclang-rt-14-dev)
+  libbenchmark-dev lame espeak-ng python3 clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

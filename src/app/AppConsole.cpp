@@ -113,7 +113,9 @@ void AppConsole::WriteVoiceCues() {
         if (!_voice) return;
     }
     const auto& played = _voice->PlayedClips();
-    for (; _voiceCuesWritten < played.size(); ++_voiceCuesWritten) _out << "[voice] " << played[_voiceCuesWritten] << "\n";
+    const auto& heard = _voice->PlayedClipsHeard();
+    for (; _voiceCuesWritten < played.size(); ++_voiceCuesWritten)
+        _out << "[voice] " << played[_voiceCuesWritten] << (heard[_voiceCuesWritten] ? "" : " (missing)") << "\n";
     _out.flush();
 }
 

@@ -21,7 +21,7 @@ class TextDisplay;
 // The app as text: the text display on a stream with the app's own command "go SCREEN
 // [PREVIOUS]", a line "[screen] NAME" when the screen in front changes (a screen shown, a popup
 // or sheet opened over it, or closed, naming again the screen left in front), a line "[voice] NAME" for
-// each clip the coach's voice starts, and the runner of the commands (a script, or typed lines).
+// each clip the coach's voice starts ("[voice] NAME (missing)" for one that could not be had), and the runner of the commands (a script, or typed lines).
 class AppConsole {
 public:
     explicit AppConsole(std::ostream& out);

@@ -131,6 +131,15 @@ TEST_F(AppConsoleRoad, TheCoachSceneIsOffTheDisplayUntilARoutinePlaysAndEachVoic
     for (auto at = written.find("[voice] demo_cue\n"); at != std::string::npos; at = written.find("[voice] demo_cue\n", at + 1))
         ++cues;
     EXPECT_EQ(cues, 2u) << written;
+    EXPECT_THAT(written, Not(HasSubstr("(missing)")));
+
+    // A clip that could not be had (empty, as a failed fetch leaves it) says so on its line.
+    auto missing = std::make_shared<platform::AudioClip>();
+    missing->Name = "demo_absent";
+    voice->clip = missing;
+    voice->Play();
+    RunFrames(3);
+    EXPECT_THAT(TakeOutput(), HasSubstr("[voice] demo_absent (missing)\n"));
 
     coach->StopProgressionRoutine();
     RunFrames(2);

@@ -15,7 +15,10 @@ void AudioSource::Play() {
     _paused = false;
     // An empty clip (a failed fetch) plays for no time at all.
     _playing = clip && clip->Length > 0.0f;
-    if (clip) _played.push_back(clip->Name);
+    if (clip) {
+        _played.push_back(clip->Name);
+        _heard.push_back(clip->IsValid());
+    }
 }
 
 void AudioSource::Stop() {

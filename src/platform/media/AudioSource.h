@@ -33,6 +33,8 @@ public:
 
     // Names of the clips started with Play, oldest first.
     const std::vector<std::string>& PlayedClips() const { return _played; }
+    // Whether each of PlayedClips had sound: false for an empty clip (a failed fetch).
+    const std::vector<bool>& PlayedClipsHeard() const { return _heard; }
 
     // Every source of the loaded scenes, inactive objects included, in hierarchy order.
     static std::vector<AudioSource*> FindAll();
@@ -46,6 +48,7 @@ private:
     bool _paused = false;
     float _time = 0.0f;
     std::vector<std::string> _played;
+    std::vector<bool> _heard;
 };
 
 } // namespace platform
