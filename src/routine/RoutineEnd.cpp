@@ -292,7 +292,9 @@ platform::Coroutine RoutineEnd::Play(PointsPerFriend row, int run) {
 
 void RoutineEnd::StartsAnimation2() {
     if (auto* close = _closeButton.Get()) close->SetInteractable(true);
-    if (auto* favorite = _favoriteButton.Get()) favorite->gameObject()->SetActive(false);
+    // A routine of chosen minutes can be kept as a favourite; a replayed favourite already is one.
+    const bool canBeKept = _routineData->SelectedMinutes != 0 && !_routineData->FavouriteRoutine;
+    if (auto* favorite = _favoriteButton.Get()) favorite->gameObject()->SetActive(canBeKept);
     StartStars(_stars2);
 }
 

@@ -12,6 +12,8 @@
 #include "routine/RoutineEnd.h"
 #include "shell/ErrorPopup.h"
 #include "shell/PopUpInOutAnimation.h"
+#include "shell/Sheet.h"
+#include "shell/ViewBuilder.h"
 #include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +111,32 @@ TEST_F(EndScreen, FinishedRoutineShowsTheTotalAndPlaysTheRowsLastFirst) {
     RunSeconds(0.3f);
     EXPECT_TRUE(end->CloseButton()->interactable()) << "the close button waits for the total";
     EXPECT_NEAR(end->TotalLabel()->transform()->localScale().x, 1.0f, 0.05f);
+}
+
+TEST_F(EndScreen, AFinishedRoutineCanBeKeptAsAFavouriteOnceThePointsAreIn) {
+    Open();
+    EXPECT_FALSE(end->FavoriteButton()->gameObject()->activeSelf());
+    Tap();
+    // Rows, the wait before the total, the turn's start and the punch.
+    RunSeconds(1.0f + 3 * 0.75f + 2.0f + 0.8f + 1.0f + 0.1f);
+    ASSERT_TRUE(end->FavoriteButton()->gameObject()->activeInHierarchy());
+    signals.clear();
+    ASSERT_TRUE(end->FavoriteButton()->Click());
+    RunSeconds(0.5f);
+    ASSERT_FALSE(signals.empty());
+    EXPECT_EQ(signals.back().ScreenName, ScreenName::FavoritesAdd);
+    EXPECT_TRUE(signals.back().IsPopup);
+    signals.back().ConfirmCallback();
+    EXPECT_FALSE(end->FavoriteButton()->gameObject()->activeSelf());
+}
+
+TEST_F(EndScreen, AReplayedFavouriteOffersNoFavouriteButton) {
+    routine->SelectedMinutes = 0;
+    routine->PickedRoutineLength = 600;
+    Open();
+    Tap();
+    RunSeconds(1.0f + 3 * 0.75f + 2.0f + 0.8f + 1.0f + 0.1f);
+    EXPECT_TRUE(end->CloseButton()->interactable());
     EXPECT_FALSE(end->FavoriteButton()->gameObject()->activeSelf());
 }
 
@@ -309,5 +337,36 @@ TEST_F(EndScreen, EarlyStopOffersTheMountainSheetAtTheEndOfTheFrame) {
     sheet()->CancelCallback();
     EXPECT_EQ(Navigations().back().ScreenName, ScreenName::Home);
 }
+
+struct MountainChoice {
+    const char* name;
+    bool confirm;
+    const char* label;
+    ScreenName leadsTo;
+};
+
+class EarlyStopSheet : public EndScreen, public ::testing::WithParamInterface<MountainChoice> {};
+
+// The sheet's main button offers another routine and leads to the routine choice; its other
+// button declines and leads home.
+TEST_P(EarlyStopSheet, EachButtonOfTheSheetSaysWhereItLeads) {
+    const MountainChoice& c = GetParam();
+    routine->Success = false;
+    Open();
+    auto* sheet = ScreenOf<Sheet>(ScreenName::Sheet);
+    ASSERT_TRUE(sheet->IsShown());
+    platform::Button* button = c.confirm ? sheet->OkButton() : sheet->NotNowButton();
+    EXPECT_EQ(ViewBuilder::LabelOf(button)->text(), c.label);
+    signals.clear();
+    ASSERT_TRUE(button->Click());
+    RunSeconds(0.5f);
+    ASSERT_FALSE(Navigations().empty());
+    EXPECT_EQ(Navigations().back().ScreenName, c.leadsTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScreen, EarlyStopSheet,
+                         ::testing::Values(MountainChoice{"KeepGoing", true, "Keep going", ScreenName::RoutineChoose},
+                                           MountainChoice{"NoThanks", false, "No, thanks", ScreenName::Home}),
+                         [](const ::testing::TestParamInfo<MountainChoice>& info) { return std::string(info.param.name); });
 
 } // namespace
