@@ -166,5 +166,5 @@ void EmailForm::UpdateButtonColor() {
 }
 
 void EmailForm::ShowBackendError(const std::string& message) {
-    ShowError(message, ErrorTypes::BackendValidation, true);
+    ShowError(message, ErrorTypes::BackendValidation, false);
 }

@@ -54,4 +54,4 @@ void PasswordForm::WireEye(CheckedField& field) {
     });
 }
 
-void PasswordForm::ShowBackendError(const std::string& message) { ShowError(message, ErrorTypes::BackendValidation, true); }
+void PasswordForm::ShowBackendError(const std::string& message) { ShowError(message, ErrorTypes::BackendValidation, false); }

@@ -8,6 +8,7 @@
 #include "backend/ProfileData.h"
 #include "backend/ProfileHandler.h"
 #include "home/model/HomeState.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -44,6 +45,17 @@ platform::Button* SignInChoices::AddButton(const std::string& name, std::functio
     return button;
 }
 
+void SignInChoices::Start() {
+    ScreenBase::Start();
+    if (platform::Services::AppleSignIn().IsSupported()) _appleAuthManager = std::make_unique<platform::AppleAuthManager>();
+}
+
+// The Apple answers are taken in the screen's frame.
+void SignInChoices::Update() {
+    ScreenBase::Update();
+    if (_appleAuthManager) _appleAuthManager->Update();
+}
+
 void SignInChoices::Awake() {
     ScreenBase::Awake();
     if (_mailButton) return;
@@ -64,7 +76,7 @@ void SignInChoices::OnGuestClicked() {
         if (!self) return;
         if (!success) {
             self->HideLoading();
-            self->ShowError(message, ErrorTypes::BackendValidation, true);
+            self->ShowError(message, ErrorTypes::BackendValidation, false);
             self->SetButtonsInteractable(true);
             return;
         }
@@ -95,6 +107,11 @@ void SignInChoices::OnAppleClicked() { SocialSignIn(true); }
 
 void SignInChoices::SocialSignIn(bool apple) {
     if (!_accountHandler) return;
+    if (apple && !_appleAuthManager) {
+        platform::Log::Warning("Sign in with Apple is not offered on this device");
+        SetButtonsInteractable(true);
+        return;
+    }
     const bool signup = IsSignupScreen();
     if (signup) MarkGuestForMerge();
     if (_analytics)
@@ -113,7 +130,7 @@ void SignInChoices::SocialSignIn(bool apple) {
     _accountHandler->OnFacebookCanceled = cancelled;
     _accountHandler->OnAppleCanceled = cancelled;
     if (apple)
-        _accountHandler->AppleLogin(platform::Services::AppleSignIn(), _platformSettings, nullptr, signup);
+        _accountHandler->AppleLogin(*_appleAuthManager, _platformSettings, nullptr, signup);
     else
         _accountHandler->FBLogin(_platformSettings, nullptr, signup);
 }
@@ -121,7 +138,7 @@ void SignInChoices::SocialSignIn(bool apple) {
 void SignInChoices::AfterSocialSignIn(bool success, const std::string& message) {
     HideLoading();
     if (!success) {
-        ShowError(message, ErrorTypes::BackendValidation, true);
+        ShowError(message, ErrorTypes::BackendValidation, false);
         SetButtonsInteractable(true);
         return;
     }

@@ -2,6 +2,7 @@
 #include "platform/ui/Button.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Ref.h"
+#include "platform/services/AppleAuthManager.h"
 #include "shell/model/PlatformSettings.h"
 #include "shell/ScreenBase.h"
 
@@ -29,6 +30,8 @@ public:
 
     void Construct(platform::DiContainer& container) override;
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void TimeoutFallback() override;
 
     virtual void OnMailClicked() = 0;
@@ -38,6 +41,8 @@ public:
     void OnAppleClicked();
 
     void SetPlatformSettings(const PlatformSettings& settings) { _platformSettings = settings; }
+    // Made when the screen starts, where the device offers Sign in with Apple.
+    platform::AppleAuthManager* AppleManager() const { return _appleAuthManager.get(); }
 
 protected:
     // The screen's name in events ("login" or "signup") and whether its sign-ins are sign-ups.
@@ -64,6 +69,7 @@ protected:
     platform::Ref<platform::Button> _googleButton;
     platform::Ref<platform::Button> _facebookButton;
     platform::Ref<platform::Button> _appleButton;
+    std::unique_ptr<platform::AppleAuthManager> _appleAuthManager;
 
 private:
     void SocialSignIn(bool apple);

@@ -75,7 +75,7 @@ void SignInWithEmail::OnLoginAnswer(bool success, const std::string& message, co
     }
     if (error == "001") {
         PlayerPrefs::SetString(Strings::EmailLogin, Email());
-        ShowError("Login/Error" + error, ErrorTypes::ResendEmail, true);
+        ShowError("Login/Error" + error, ErrorTypes::ResendEmail, false);
     } else if (error == "002") {
         MarkPasswordInvalid("Login/Error002a");
         UpdateButtonColor();

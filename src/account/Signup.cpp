@@ -34,6 +34,7 @@ void Signup::Awake() {
 
 void Signup::Start() {
     SignInChoices::Start();
+    if (!AppleManager() && _appleButton) _appleButton->gameObject()->SetActive(false);
     if (TabletDetectorHelper::IsTabet() && _coach) _coach->gameObject()->transform()->SetLocalScale(glm::vec3(1.1f));
 }
 

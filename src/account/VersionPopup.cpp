@@ -46,7 +46,8 @@ void VersionPopup::Show(const GoToScreenSignal& gotoScreenSignal) {
     _required = !gotoScreenSignal.Text.empty();
     _confirmCallback = gotoScreenSignal.ConfirmCallback;
     _cancelCallback = gotoScreenSignal.CancelCallback;
-    _simpleView->gameObject()->SetActive(true);
+    // Showing the view below activates it for the available notice too.
+    if (_required) _simpleView->gameObject()->SetActive(true);
     _simpleView->InstantHide();
     _simpleView->Show();
     _header->SetText(platform::Localization::Get(_required ? Strings::VersionPopup_UpdateRequiredTitle

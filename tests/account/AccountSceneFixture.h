@@ -37,6 +37,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/wiring/Installer.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/locale/Localization.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/store/SecureStore.h"
@@ -268,6 +269,21 @@ protected:
         Step();
     }
     static ErrorPopup* Error() { return Canvas()->FindChild(MainScene::ErrorPopupName)->GetComponent<ErrorPopup>(); }
+    // A back-end refusal in the older error design: "Whoops" with a close button, or "Verification"
+    // with the resend button for an unconfirmed address; the message, translated when it is a key.
+    static void ExpectRefusalPopup(const std::string& message, bool resend = false) {
+        ErrorPopup* popup = Error();
+        ASSERT_TRUE(popup->IsUp());
+        EXPECT_FALSE(popup->IsNewDesign());
+        EXPECT_TRUE(popup->OldDesign()->activeSelf());
+        EXPECT_FALSE(popup->NewDesign()->activeSelf());
+        EXPECT_EQ(popup->HeaderLabel()->text(),
+                  platform::Localization::Get(resend ? "Common/Verification" : "Common/Whoops"));
+        const bool key = message.find('/') != std::string::npos;
+        EXPECT_EQ(popup->MessageLabel()->text(), key ? platform::Localization::Get(message) : message);
+        EXPECT_EQ(popup->ResendButton()->gameObject()->activeSelf(), resend);
+        EXPECT_EQ(popup->CloseButton()->gameObject()->activeSelf(), !resend);
+    }
     // Full-screen navigations and popups asked for, in order.
     std::vector<ScreenName> Targets() const {
         std::vector<ScreenName> names;

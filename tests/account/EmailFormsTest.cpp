@@ -143,6 +143,7 @@ TEST_F(EmailForms, SignInErrorsAreShownWhereTheCodeBelongs) {
         if (c.popup) {
             EXPECT_EQ(Error()->ErrorType(), *c.popup);
             EXPECT_EQ(Error()->Message(), c.popupMessage);
+            ExpectRefusalPopup(c.popupMessage, *c.popup == ErrorTypes::ResendEmail);
         }
         EXPECT_EQ(form->EmailBorder()->color() == ColorHelper::RedColor1, c.emailMarked);
         EXPECT_EQ(form->PasswordBorder()->color() == ColorHelper::RedColor1, c.passwordMarked);
@@ -152,6 +153,22 @@ TEST_F(EmailForms, SignInErrorsAreShownWhereTheCodeBelongs) {
             EXPECT_EQ(platform::PlayerPrefs::GetString(Strings::EmailLogin), "typed@example.com");
         }
     }
+}
+
+TEST_F(EmailForms, AnUnconfirmedAddressCanHaveItsVerificationMailSentAgain) {
+    Server().Route("POST", "/api/login", ErrorAnswer("001", "Not confirmed"));
+    Open(ScreenName::SignInWithEmail);
+    auto* form = Form<SignInWithEmail>(ScreenName::SignInWithEmail);
+    Fill(form, "typed@example.com", "password1");
+    Act(ButtonOf(form, SignInWithEmail::LoginName));
+    ExpectRefusalPopup("Login/Error001", true);
+    ASSERT_TRUE(Error()->ResendButton()->Click());
+    RunSeconds(0.5f);
+    const auto sent = Server().RequestsTo("POST", "/api/resend_verify_email");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].Body.find("typed@example.com"), std::string::npos);
+    EXPECT_FALSE(Error()->IsUp());
+    EXPECT_EQ(Requests("POST", "/api/login"), 1) << "nothing is retried";
 }
 
 TEST_F(EmailForms, SignInLandsOnHomeWithOnboardingSeen) {
@@ -197,6 +214,7 @@ TEST_F(EmailForms, SignUpErrorsShowTheirMessagesAndKeepTheForm) {
         EXPECT_EQ(Current(), ScreenName::Signup1);
         ASSERT_TRUE(Error()->IsUp());
         EXPECT_EQ(Error()->Message(), c.popupMessage);
+        ExpectRefusalPopup(c.popupMessage);
         EXPECT_EQ(Requests("POST", "/api/login"), 0);
         EXPECT_TRUE(ButtonOf(form, Signup1::SignupName)->interactable());
     }

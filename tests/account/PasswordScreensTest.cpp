@@ -120,6 +120,7 @@ TEST_F(PasswordScreens, ForgotPasswordAnswersTable) {
         if (c.popup) {
             EXPECT_EQ(Error()->Message(), c.popup);
             EXPECT_EQ(Error()->ErrorType(), ErrorTypes::BackendValidation);
+            ExpectRefusalPopup(c.popup);
         }
         if (c.lands == ScreenName::VerifyCode) {
             EXPECT_EQ(Get<ForgotPasswordData>()->Email, "ana@example.com");
@@ -165,6 +166,7 @@ TEST_F(PasswordScreens, VerifyCodeAnswersTable) {
         EXPECT_EQ(Error()->IsUp(), c.popup != nullptr);
         if (c.popup) {
             EXPECT_EQ(Error()->Message(), c.popup);
+            ExpectRefusalPopup(c.popup);
         }
         EXPECT_TRUE(screen->ActionButton()->IsInteractable());
         EXPECT_TRUE(screen->_resendButton->IsInteractable());
@@ -260,6 +262,7 @@ TEST_F(PasswordScreens, ResetPasswordFailuresShowTheirMessage) {
         EXPECT_EQ(Current(), ScreenName::ResetPassword);
         ASSERT_TRUE(Error()->IsUp());
         EXPECT_EQ(Error()->Message(), shown);
+        ExpectRefusalPopup(shown);
         EXPECT_TRUE(screen->ActionButton()->IsInteractable());
     }
 }
@@ -316,6 +319,7 @@ TEST_F(PasswordScreens, ChangePasswordFailuresMarkTheOldPassword) {
         EXPECT_EQ(Error()->IsUp(), c.popup != nullptr);
         if (c.popup) {
             EXPECT_EQ(Error()->Message(), c.popup);
+            ExpectRefusalPopup(c.popup);
         }
         EXPECT_TRUE(screen->ActionButton()->IsInteractable());
         EXPECT_TRUE(platform::SecureStore::Has(Strings::Token));

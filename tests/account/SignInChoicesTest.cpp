@@ -1,6 +1,7 @@
 #include "AccountSceneFixture.h"
 
 #include "home/model/HomeState.h"
+#include "platform/services/HeadlessAppleSignIn.h"
 #include "platform/services/HeadlessBrowser.h"
 #include "platform/services/HeadlessDeepLinks.h"
 #include "platform/services/HeadlessFacebookSignIn.h"
@@ -181,6 +182,11 @@ TEST_F(SignInChoicesScreens, RefusedGuestAccountShowsTheMessageAndStays) {
     EXPECT_TRUE(Error()->IsUp());
     EXPECT_EQ(Error()->ErrorType(), ErrorTypes::BackendValidation);
     EXPECT_EQ(Error()->Message(), "Guests are paused");
+    ExpectRefusalPopup("Guests are paused");
+    // Its close button closes it and leaves the screen usable.
+    ASSERT_TRUE(Error()->CloseButton()->Click());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Error()->IsUp());
 }
 
 TEST_F(SignInChoicesScreens, GuestSigningUpWithFacebookIsMergedAfterTheAnswer) {
@@ -214,6 +220,47 @@ TEST_F(SignInChoicesScreens, FacebookLandsOnHomeFromLoginAndOnTheOnboardingFromS
                   c.screen == ScreenName::Login);
         EXPECT_EQ(Requests("POST", "/api/users/setUserDevice"), 1);
     }
+}
+
+// The sign-up screen's Sign in with Apple manager takes the device's answers in the screen's frames.
+TEST_F(SignInChoicesScreens, AnAppleSignUpIsAnsweredInTheSignupScreensFrames) {
+    auto* apple = platform::Services::Headless<platform::HeadlessAppleSignIn>();
+    platform::AppleSignInResult result;
+    result.Succeeded = true;
+    result.Kind = platform::AppleCredentialKind::AppleId;
+    const std::string token = "apple-token";
+    result.IdentityToken.assign(token.begin(), token.end());
+    result.Email = "apple@example.com";
+    apple->ScriptResult(result);
+    Server().Route("POST", "/api/apple", SignInAnswer("apple-token", 1005, "apple@example.com", 1));
+    OpenSignedOut();
+    auto* signup = ScreenOf<Signup>(ScreenName::Signup);
+    ASSERT_NE(signup->AppleManager(), nullptr);
+
+    signup->SetEnabled(false);
+    signup->OnAppleClicked();
+    RunSeconds(0.5f);
+    EXPECT_EQ(apple->SignIns(), 1);
+    EXPECT_EQ(signup->AppleManager()->PendingAnswers(), 1u) << "waits for the screen's frame";
+    EXPECT_EQ(Requests("POST", "/api/apple"), 0);
+    signup->SetEnabled(true);
+    RunSeconds(0.5f);
+    Settle();
+    EXPECT_EQ(Requests("POST", "/api/apple"), 1);
+    EXPECT_EQ(Current(), ScreenName::LanguageSelection);
+}
+
+TEST_F(SignInChoicesScreens, WithoutSignInWithAppleTheSignupScreenHasNoAppleChoice) {
+    auto* apple = platform::Services::Headless<platform::HeadlessAppleSignIn>();
+    apple->SetSupported(false);
+    OpenSignedOut();
+    auto* signup = ScreenOf<Signup>(ScreenName::Signup);
+    EXPECT_EQ(signup->AppleManager(), nullptr);
+    EXPECT_FALSE(signup->gameObject()->FindChild(SignInChoices::AppleName)->activeSelf());
+    signup->OnAppleClicked();
+    RunSeconds(0.5f);
+    EXPECT_EQ(apple->SignIns(), 0);
+    EXPECT_FALSE(signup->LoadingScreen->gameObject()->activeSelf());
 }
 
 TEST_F(SignInChoicesScreens, CancelledFacebookSignInGivesTheButtonsBack) {
