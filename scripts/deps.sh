@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when one is missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
-  libssl-dev libstb-dev libmpg123-dev libglm-dev libcpp-httplib-dev libgtest-dev libgmock-dev
+  libssl-dev libsodium-dev libstb-dev libmpg123-dev libglm-dev libcpp-httplib-dev libgtest-dev libgmock-dev
   libbenchmark-dev lame espeak-ng python3 clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -2,10 +2,12 @@
 
 #include "app/AppCoachScene.h"
 #include "app/AppScreens.h"
+#include "loopback/DemoBackend.h"
 #include "loopback/DemoServer.h"
 #include "motion/CoachRig.h"
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
+#include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/store/SecureStore.h"
@@ -33,6 +35,8 @@ std::filesystem::path DemoMediaFolder() {
     return {};
 #endif
 }
+// The demo back end's state sits in the app's data folder, as if the server were on this device.
+std::filesystem::path DemoStateFolder() { return platform::DataFolder::Root(); }
 } // namespace
 
 App::App(AppOptions options) : _options(std::move(options)) {}
@@ -52,7 +56,9 @@ void App::Start() {
     // The demo back end is up before the container is built, so every address points at it.
     std::optional<std::string> apiUrl = _options.ApiUrl;
     if (_options.Demo) {
-        _demoServer = loopback::DemoServer::Start(platform::Content::Path("demo"));
+        const auto demo = platform::Content::Path("demo");
+        _demoServer = _options.DemoFixed ? loopback::DemoServer::Start(demo)
+                                         : loopback::DemoBackend::Start(demo, DemoStateFolder());
         // The voice clips are spoken at build time into the build folder, beside the shipped media.
         if (auto clips = DemoMediaFolder(); std::filesystem::is_directory(clips)) _demoServer->ServeFolder("/media/", clips);
         apiUrl = _demoServer->BaseUrl();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 const char* AppOptions::Usage() {
-    return "usage: stretchcoach [--demo | --api-url URL] [--script FILE] [--fast] [--frames N]";
+    return "usage: stretchcoach [--demo | --demo-fixed | --api-url URL] [--script FILE] [--fast] [--frames N]";
 }
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
@@ -18,6 +18,9 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
         };
         if (argument == "--demo") {
             demoAsked = true;
+        } else if (argument == "--demo-fixed") {
+            demoAsked = true;
+            options.DemoFixed = true;
         } else if (argument == "--api-url") {
             std::string url = value();
             if (url.back() != '/') url += '/';

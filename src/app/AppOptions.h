@@ -7,6 +7,9 @@
 struct AppOptions {
     // Against the built-in demo back end; the default unless --api-url names another one.
     bool Demo = true;
+    // The demo back end keeps the user's state in the data folder (--demo); with --demo-fixed it
+    // answers from the fixed files of content/demo/ instead, the same figures on every run.
+    bool DemoFixed = false;
     // The back end's base address (--api-url), ending in "/".
     std::optional<std::string> ApiUrl;
     // Commands to run from a file (--script); the app ends at its end.

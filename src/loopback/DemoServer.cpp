@@ -44,7 +44,7 @@ std::unique_ptr<Server> DemoServer::Start(const std::filesystem::path& demoFolde
     return server;
 }
 
-int DemoServer::LoadRoutes(Server& server, const std::filesystem::path& demoFolder) {
+int DemoServer::LoadRoutes(Server& server, const std::filesystem::path& demoFolder, const Guard& guard) {
     std::string text;
     if (!ReadText(demoFolder / "routes.json", text)) {
         platform::Log::Warning("demo back end: no routes.json in " + demoFolder.string());
@@ -101,14 +101,22 @@ int DemoServer::LoadRoutes(Server& server, const std::filesystem::path& demoFold
             }
             if (!complete) continue;
             server.Route(key.substr(0, blank), key.substr(blank + 1),
-                         [answer, answers = std::move(answers), bodyKey](const RecordedRequest& request) {
+                         [answer, answers = std::move(answers), bodyKey, guard](const RecordedRequest& request) {
+                             if (guard)
+                                 if (auto instead = guard(request)) return *instead;
                              auto picked = answers.find(BodyValue(request.Body, bodyKey));
                              return picked == answers.end() ? answer : picked->second;
                          });
             ++added;
             continue;
         }
-        server.Route(key.substr(0, blank), key.substr(blank + 1), std::move(answer));
+        if (guard)
+            server.Route(key.substr(0, blank), key.substr(blank + 1), [answer = std::move(answer), guard](const RecordedRequest& request) {
+                if (auto instead = guard(request)) return *instead;
+                return answer;
+            });
+        else
+            server.Route(key.substr(0, blank), key.substr(blank + 1), std::move(answer));
         ++added;
     }
     return added;

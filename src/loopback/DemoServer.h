@@ -2,7 +2,9 @@
 #include "loopback/Server.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace loopback {
@@ -20,9 +22,11 @@ class DemoServer {
 public:
     inline static const std::string MediaPlaceholder = "{{media}}";
     static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder);
+    // Runs before a fixed answer; an answer it gives is sent instead.
+    using Guard = std::function<std::optional<Answer>(const RecordedRequest&)>;
     // Adds the routes of demoFolder/routes.json to server; returns how many. A broken table or
     // a missing answer file is logged and skipped.
-    static int LoadRoutes(Server& server, const std::filesystem::path& demoFolder);
+    static int LoadRoutes(Server& server, const std::filesystem::path& demoFolder, const Guard& guard = {});
 };
 
 } // namespace loopback

@@ -131,3 +131,9 @@ add_app_script_test(MainRoadFromHomeThroughTheFiltersBackHome home-filters-routi
 # measure and period, a notice followed from the inbox, a challenge's details from the Active tab.
 add_app_script_test(ProgressDashboardLeaderboardsInboxThenChallengeDetails progress-leaderboards-inbox-details.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Dashboard\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] LeaderboardFilters\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Notifications\n.*\\[screen\\] ChallengeList\n.*\\[screen\\] ChallengeDetails\n.*\\[screen\\] ChallengeList\n\;Your longest streak: 14 days\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[Notice202\\] \"Tomas Ek nudged you\"\;\\[x\\] ActiveTab \"ACTIVE\"\n  \\[ \\] CompletedTab \"COMPLETED\"\n.*== ChallengeList == changed\n  \\[NudgeAll\\]\;\"Hamstring month\"\n  \"February 16 - March 15\"\;\"Needs a nudge\"")
+
+# On the demo back end that keeps state: a user signed up by e-mail saves a profile and a goal;
+# the next start of the app shows both as they were saved.
+add_app_script_test(KeptProfileAndGoalComeBackAfterARestart kept-profile-goal.txt 0 -DDEMO=--demo
+  -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/kept-profile-goal-again.txt
+  "-DEXPECT_OUTPUT2=\\[screen\\] Home\n\;== Profile ==\n  \"Rosa Park\"\n  \"rosa\"\;\\[x\\] Frequency4\;MinutesField: \\[30\\]")

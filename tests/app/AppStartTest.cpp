@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(AppStart, DemoModeRunsThroughTheLoadingSceneToIntroAgainstTheDemoBackEnd) {
-    App app(AppOptions::Parse({"--demo"}));
+    App app(AppOptions::Parse({"--demo-fixed"}));
     app.Start();
     ASSERT_NE(app.DemoServer(), nullptr);
     EXPECT_EQ(app.ApiUrl(), app.DemoServer()->BaseUrl());
@@ -51,7 +51,7 @@ TEST_F(AppStart, DemoModeRunsThroughTheLoadingSceneToIntroAgainstTheDemoBackEnd)
 }
 
 TEST_F(AppStart, DemoBackEndServesTheVoiceClipsMadeAtBuildTime) {
-    App app(AppOptions::Parse({"--demo"}));
+    App app(AppOptions::Parse({"--demo-fixed"}));
     app.Start();
     auto clip = platform::WebRequest::GetAudioClip(CloudFolders::Greet() + "demo_greet_start.mp3");
     ASSERT_TRUE(platform::Engine::RunUntil([&] { return clip->IsDone(); }, 2000));

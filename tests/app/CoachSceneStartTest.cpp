@@ -49,7 +49,7 @@ protected:
 
 TEST_F(CoachSceneStart, StartedAppHoldsAnIdleCoachEngineInTheMainSceneWithTheGymAndHealthKitLoaded) {
     platform::LogCapture log;
-    App app(AppOptions::Parse({"--demo"}));
+    App app(AppOptions::Parse({"--demo-fixed"}));
     app.Start();
     auto roomPlaced = [] {
         auto* controller = Controller();

@@ -44,7 +44,7 @@ protected:
     }
 
     // Starts the app as the run command does (options as on its command line).
-    void StartApp(const std::vector<std::string>& options = {"--demo"}) {
+    void StartApp(const std::vector<std::string>& options = {"--demo-fixed"}) {
         StopApp();
         _app = std::make_unique<App>(AppOptions::Parse(options));
         _app->Start();
@@ -53,7 +53,7 @@ protected:
     }
     // Ends the app and every process-wide state it left; the data folder stays, so StartApp again
     // is the same user's next start.
-    void Restart(const std::vector<std::string>& options = {"--demo"}) {
+    void Restart(const std::vector<std::string>& options = {"--demo-fixed"}) {
         StopApp();
         ResetProcessState();
         _dataDir.Reopen();

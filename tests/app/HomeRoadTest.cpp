@@ -39,7 +39,7 @@ protected:
 // The demo back end answers the whole chain: it ends with the tab bar usable, and a minute
 // button and Start lead on to the routine choice.
 TEST_F(HomeRoad, DemoChainEndsWithTheTabBarUsableAndStartOpensTheRoutineChoice) {
-    App app(AppOptions::Parse({"--demo"}));
+    App app(AppOptions::Parse({"--demo-fixed"}));
     app.Start();
     // Intro routes a signed-out user to Signup by itself first.
     const auto routed = [] {

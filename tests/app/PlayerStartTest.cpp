@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(PlayerStart, TheDemoAppBuildsTheDemoRoutineOnThePlayerAndHandsItToTheCoach) {
-    App app(AppOptions::Parse({"--demo"}));
+    App app(AppOptions::Parse({"--demo-fixed"}));
     app.Start();
     // Intro routes a signed-out user to Signup by itself first.
     ASSERT_TRUE(platform::Engine::RunUntil(

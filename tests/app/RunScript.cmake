@@ -7,15 +7,20 @@
 #                                 the app again), checked by EXPECT_STATUS2 (0 unless given),
 #                                 EXPECT_ERROR2 and EXPECT_OUTPUT2
 #   [-DTIMEOUT=<seconds>]         wall-clock limit of each run, 60 unless given
+#   [-DDEMO=--demo]               the demo back end that keeps the user's state; unless given the
+#                                 fixed answers (--demo-fixed), whose figures the scripts assert
 if(NOT DEFINED TIMEOUT)
   set(TIMEOUT 60)
+endif()
+if(NOT DEFINED DEMO)
+  set(DEMO --demo-fixed)
 endif()
 
 function(run_script script expect_status expect_error expect_output)
   if(TYPED)
-    set(run COMMAND "${APP}" --demo --fast INPUT_FILE "${script}")
+    set(run COMMAND "${APP}" ${DEMO} --fast INPUT_FILE "${script}")
   else()
-    set(run COMMAND "${APP}" --demo --script "${script}" --fast)
+    set(run COMMAND "${APP}" ${DEMO} --script "${script}" --fast)
   endif()
   execute_process(
     ${run}

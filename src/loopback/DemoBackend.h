@@ -1,0 +1,94 @@
+#pragma once
+#include "loopback/DemoStore.h"
+#include "loopback/Server.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace loopback {
+
+// The demo mode's back end that keeps what its users do: accounts, sign-ins, profile, goal and
+// favourites live in one SQLite file of a data folder, so a second start sees what the first did.
+// It answers over the fixed answers of content/demo/ (DemoServer), which still serve every request
+// it does not keep state for. Every request with a bearer token is checked: an unknown token gets
+// 401, and a route that needs the user gets 401 without one.
+class DemoBackend : public std::enable_shared_from_this<DemoBackend> {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    // A token older than this answers "token_expired" until it is refreshed.
+    static constexpr std::chrono::hours TokenLifetime{24 * 30};
+
+    // The fixed routes of demoFolder and the media, then this back end over them, keeping its state in
+    // dataFolder/DemoStore::FileName.
+    static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder, const std::filesystem::path& dataFolder);
+
+    explicit DemoBackend(const std::filesystem::path& dataFolder, Clock clock = {});
+    // Adds the fixed routes of demoFolder, each behind the token check, and this back end's routes.
+    void Attach(Server& server, const std::filesystem::path& demoFolder);
+
+    DemoStore& Store() { return _store; }
+
+    struct Caller {
+        enum class Kind { NoToken, Unknown, Expired, Valid } Is = Kind::NoToken;
+        long long UserId = 0;
+    };
+    // Who the request's bearer token names.
+    Caller Identify(const RecordedRequest& request);
+
+private:
+    using Body = nlohmann::json;
+    using UserHandler = Answer (DemoBackend::*)(long long userId, const Body& body, const RecordedRequest& request);
+    using PublicHandler = Answer (DemoBackend::*)(const Body& body, const RecordedRequest& request);
+    void RouteUser(Server& server, const char* method, const char* path, UserHandler handler);
+    void RoutePublic(Server& server, const char* method, const char* path, PublicHandler handler);
+
+    // ---- accounts ----
+    Answer Signup(const Body& body, const RecordedRequest&);
+    Answer Login(const Body& body, const RecordedRequest&);
+    Answer GuestLogin(const Body& body, const RecordedRequest&);
+    Answer GuestUpdate(const Body& body, const RecordedRequest& request);
+    Answer RefreshToken(const Body& body, const RecordedRequest& request);
+    Answer Logout(const Body& body, const RecordedRequest& request);
+    Answer ResendVerifyEmail(const Body& body, const RecordedRequest&);
+    Answer Forgot(const Body& body, const RecordedRequest&);
+    Answer SecureCode(const Body& body, const RecordedRequest&);
+    Answer Reset(const Body& body, const RecordedRequest&);
+    Answer ChangePassword(long long userId, const Body& body, const RecordedRequest&);
+    Answer DeleteUser(long long userId, const Body& body, const RecordedRequest&);
+
+    // ---- profile, goal, favourites ----
+    Answer GetProfile(long long userId, const Body&, const RecordedRequest&);
+    Answer UpdateProfile(long long userId, const Body&, const RecordedRequest& request);
+    Answer SetKeepMeUp(long long userId, const Body& body, const RecordedRequest&);
+    Answer SetNotification(long long userId, const Body& body, const RecordedRequest&);
+    Answer SetChallengeIcons(long long userId, const Body& body, const RecordedRequest&);
+    Answer GetGoal(long long userId, const Body&, const RecordedRequest&);
+    Answer AddGoal(long long userId, const Body& body, const RecordedRequest&);
+    Answer UpdateGoal(long long userId, const Body& body, const RecordedRequest&);
+    Answer ListFavorites(long long userId, const Body&, const RecordedRequest&);
+    Answer SetFavorite(long long userId, const Body& body, const RecordedRequest&);
+    Answer DeleteFavorite(long long userId, const Body& body, const RecordedRequest&);
+
+    // The refusal of a sign-up with this address and password, if any.
+    std::optional<Answer> RefusedNewAccount(const std::string& email, const std::string& password);
+    long long GuestOfDevice(const std::string& device);
+    long long CreateUser(const std::string& email, const std::string& password, int accountType,
+                         const std::string& deviceId, const std::string& timezone, const nlohmann::json& profile);
+    std::string IssueToken(long long userId);
+    nlohmann::json UserJson(long long userId);
+    nlohmann::json Goal(long long userId);
+    Answer SignedIn(long long userId, const char* message);
+    void SetProfileField(long long userId, const char* key, const nlohmann::json& value);
+    std::string Now() const;
+
+    Clock _clock;
+    DemoStore _store;
+};
+
+} // namespace loopback
