@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 #include <utility>
 
 namespace loopback {
@@ -112,6 +113,37 @@ std::map<std::string, std::string> FormFields(const RecordedRequest& request) {
     return fields;
 }
 
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+std::string DayText(sys_days day) {
+    const year_month_day date{day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    return text;
+}
+
+// Month first, as the dashboard writes its dates.
+std::string MonthFirstText(sys_days day) {
+    const year_month_day date{day};
+    return std::to_string(unsigned(date.month())) + "/" + std::to_string(unsigned(date.day())) + "/" +
+           std::to_string(int(date.year()));
+}
+
+const char* const DayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+std::string HoursAndMinutes(int minutes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%dh %02dm", minutes / 60, minutes % 60);
+    return text;
+}
+
+json BadgeJson(const DemoProgress::Badge& badge, bool won) {
+    return {{"id", badge.Id}, {"title", badge.Title}, {"description", badge.Description}, {"type", badge.Type},
+            {"image", ""}, {"status", won ? 1 : 0}};
+}
+
 const char* const ProfileKeys[] = {"firstname", "lastname", "phone", "username", "birthdate", "profilepic",
                                    "height", "weight", "gender", "unit_type"};
 
@@ -199,6 +231,17 @@ void DemoBackend::Attach(Server& server, const std::filesystem::path& demoFolder
     RouteUser(server, "POST", "/api/favorites/list", &DemoBackend::ListFavorites);
     RouteUser(server, "POST", "/api/favorites/set", &DemoBackend::SetFavorite);
     RouteUser(server, "POST", "/api/favorites/delete", &DemoBackend::DeleteFavorite);
+
+    RouteUser(server, "POST", "/api/routines/update", &DemoBackend::UploadHistory);
+    RouteUser(server, "POST", "/api/users/update_timezone", &DemoBackend::UpdateTimezone);
+    RouteUser(server, "POST", "/api/dashboard/weekly", &DemoBackend::Weekly);
+    RouteUser(server, "POST", "/api/dashboard/monthly", &DemoBackend::Monthly);
+    RouteUser(server, "POST", "/api/dashboard/history", &DemoBackend::HistoryPage);
+    RouteUser(server, "GET", "/api/users/highest_consecutive_day", &DemoBackend::HighestStreak);
+    RouteUser(server, "GET", "/api/dashboard/lifetime", &DemoBackend::Lifetime);
+    RouteUser(server, "POST", "/api/badges/user_badges", &DemoBackend::UserBadges);
+    RouteUser(server, "POST", "/api/badges/top_badges", &DemoBackend::TopBadges);
+    RouteUser(server, "GET", "/api/home_screen", &DemoBackend::HomeScreen);
 }
 
 void DemoBackend::RoutePublic(Server& server, const char* method, const char* path, PublicHandler handler) {
@@ -491,7 +534,10 @@ json DemoBackend::Goal(long long userId) {
     json goal = json::parse(row.value("goal", ""), nullptr, false);
     if (!goal.is_object()) goal = {{"stretch_status", 2}, {"time_by_day", 15}, {"days_per_week", 3}};
     const long long minutes = goal.value("time_by_day", 15);
-    const long long done = 0;
+    const DemoProgress::Day today = Today(userId);
+    long long done = 0;
+    for (const auto& session : Sessions(userId))
+        if (session.LocalDay == today) done += DemoProgress::MinutesOf(session.Seconds);
     goal["set_goal"] = minutes;
     goal["current_minutes"] = done;
     goal["goal_reached"] = minutes > 0 ? static_cast<double>(done) / static_cast<double>(minutes) : 0.0;
@@ -518,6 +564,205 @@ Answer DemoBackend::AddGoal(long long userId, const Body& body, const RecordedRe
     const json row = _store.Row("SELECT goal FROM users WHERE user_id = ?", json::array({userId}));
     if (!row.value("goal", "").empty()) return Refused("goal_exists", "A goal exists already.");
     return UpdateGoal(userId, body, request);
+}
+
+// ---- history and what it earns ----
+
+std::vector<DemoProgress::Session> DemoBackend::Sessions(long long userId) {
+    std::vector<DemoProgress::Session> sessions;
+    for (const json& row : _store.Rows("SELECT local_day, local_time, seconds, points, item FROM history "
+                                       "WHERE user_id = ? ORDER BY local_day, local_time, id",
+                                       json::array({userId}))) {
+        auto day = DemoProgress::ParseDay(row["local_day"].get<std::string>());
+        if (!day) continue;
+        const std::string time = row["local_time"];
+        DemoProgress::Session session;
+        session.LocalDay = *day;
+        session.LocalMinuteOfDay = time.size() >= 5 ? std::stoi(time.substr(0, 2)) * 60 + std::stoi(time.substr(3, 2)) : 0;
+        session.Seconds = static_cast<int>(row["seconds"].get<long long>());
+        session.Points = static_cast<int>(row["points"].get<long long>());
+        const json item = json::parse(row["item"].get<std::string>(), nullptr, false);
+        session.FriendPoints = item.is_object() ? item.value("friend_points", 0) : 0;
+        sessions.push_back(session);
+    }
+    return sessions;
+}
+
+DemoProgress::Day DemoBackend::Today(long long userId) {
+    const json row = _store.Row("SELECT offset_seconds FROM user_offsets WHERE user_id = ?", json::array({userId}));
+    const auto offset = std::chrono::seconds(row.is_null() ? 0 : row["offset_seconds"].get<long long>());
+    return std::chrono::floor<days>(_clock() + offset);
+}
+
+void DemoBackend::KeepOffset(long long userId, const std::string& offsetText) {
+    if (auto offset = DemoProgress::ParseOffset(offsetText))
+        _store.Change("INSERT OR REPLACE INTO user_offsets(user_id, offset_seconds) VALUES(?, ?)", json::array({userId, *offset}));
+}
+
+Answer DemoBackend::UpdateTimezone(long long userId, const Body& body, const RecordedRequest&) {
+    KeepOffset(userId, Text(body, "timezone"));
+    return Json({{"message", "Timezone updated"}, {"onboardingscreen_seen", true}});
+}
+
+Answer DemoBackend::UploadHistory(long long userId, const Body& body, const RecordedRequest&) {
+    const auto local = DemoProgress::ParseWallClock(Text(body, "datetime_local"));
+    const long long seconds = Number(body, "workout_length", -1);
+    if (!local || seconds < 0 || seconds > 24 * 3600) return Refused("history_invalid", "The history is not readable.");
+    const std::string started = Text(body, "datetime");
+    const long long routine = Number(body, "routine_id");
+    for (const json& row : _store.Rows("SELECT item FROM history WHERE user_id = ?", json::array({userId}))) {
+        const json item = json::parse(row["item"].get<std::string>(), nullptr, false);
+        if (item.is_object() && item.value("routine_id", 0LL) == routine && item.value("datetime", "") == started)
+            return Refused("822", "This history was saved already.");
+    }
+    KeepOffset(userId, Text(body, "timezone"));
+
+    const auto before = Sessions(userId);
+    DemoProgress::Session added;
+    added.LocalDay = std::chrono::floor<days>(*local);
+    added.LocalMinuteOfDay = static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(*local - added.LocalDay).count());
+    added.Seconds = static_cast<int>(seconds);
+    const DemoProgress::Earned earned = DemoProgress::PointsFor(before, added, 0);
+    added.Points = earned.Total();
+
+    const std::string wall = Text(body, "datetime_local");
+    const json item = {{"routine_id", routine}, {"datetime", started}, {"poses_completed", Number(body, "poses_completed")},
+                       {"friend_points", earned.Challenge}};
+    _store.Change("INSERT INTO history(user_id, local_day, local_time, seconds, points, item) VALUES(?, ?, ?, ?, ?, ?)",
+                  json::array({userId, DayText(added.LocalDay), wall.substr(11, 8), seconds, added.Points, item.dump()}));
+
+    // Badges go to the user the first time their rule holds.
+    auto after = before;
+    after.push_back(added);
+    json won = json::array();
+    const auto had = WonBadges(userId);
+    for (int id : DemoProgress::BadgesMet(after)) {
+        if (had.count(id)) continue;
+        _store.Change("INSERT INTO badges(user_id, badge_id, won_at) VALUES(?, ?, ?)", json::array({userId, id, Now()}));
+        won.push_back(BadgeJson(*DemoProgress::FindBadge(id), true));
+    }
+    long long total = 0;
+    for (const auto& session : after) total += session.Points;
+    return Json({{"message", "History saved"},
+                 {"earned_points", {{"consecutive_days", earned.ConsecutiveDays}, {"consecutive_week", earned.ConsecutiveWeek},
+                                    {"challenge", earned.Challenge}, {"time", earned.Time}}},
+                 {"total_calculated_points", total},
+                 {"badges", won}});
+}
+
+Answer DemoBackend::Graph(long long userId, DemoProgress::Day first, DemoProgress::Day last, bool monthly, const char* message) {
+    const auto sessions = Sessions(userId);
+    json graph = json::array();
+    int points = 0, friendPoints = 0, minutes = 0, lifetimePoints = 0, lifetimeFriendPoints = 0;
+    for (DemoProgress::Day day = first; day <= last; day += days{1}) {
+        int dayMinutes = 0;
+        for (const auto& session : sessions)
+            if (session.LocalDay == day) {
+                dayMinutes += DemoProgress::MinutesOf(session.Seconds);
+                points += session.Points;
+                friendPoints += session.FriendPoints;
+            }
+        minutes += dayMinutes;
+        const unsigned weekday = std::chrono::weekday{day}.c_encoding();
+        graph.push_back({{"day", monthly ? std::to_string(unsigned(year_month_day{day}.day())) : DayNames[weekday]},
+                         {"date", monthly ? MonthFirstText(day) : DayText(day)},
+                         {"minutes", dayMinutes}});
+    }
+    for (const auto& session : sessions) {
+        lifetimePoints += session.Points;
+        lifetimeFriendPoints += session.FriendPoints;
+    }
+    const json goal = Goal(userId);
+    return Json({{"message", message},
+                 {"data",
+                  {{"graph", graph},
+                   {"consecutive_days", DemoProgress::CurrentStreak(sessions, Today(userId))},
+                   {"statistics",
+                    {{"current", {{"points", points}, {"friend_points", friendPoints}, {"time", std::to_string(minutes)}}},
+                     {"lifetime",
+                      {{"points", lifetimePoints},
+                       {"friend_points", lifetimeFriendPoints},
+                       {"time", std::to_string(DemoProgress::TotalMinutes(sessions))}}}}},
+                   {"goal", {{"time_by_day", goal["time_by_day"]}}}}}});
+}
+
+Answer DemoBackend::Weekly(long long userId, const Body& body, const RecordedRequest&) {
+    const DemoProgress::Day day = DemoProgress::ParseDay(Text(body, "date")).value_or(Today(userId));
+    // Weeks run from Sunday to Saturday.
+    const DemoProgress::Day sunday = day - days{std::chrono::weekday{day}.c_encoding()};
+    return Graph(userId, sunday, sunday + days{6}, false, "Weekly dashboard");
+}
+
+Answer DemoBackend::Monthly(long long userId, const Body& body, const RecordedRequest&) {
+    const year_month_day date{DemoProgress::ParseDay(Text(body, "date")).value_or(Today(userId))};
+    const auto month = date.year() / date.month();
+    return Graph(userId, sys_days{month / std::chrono::day{1}}, sys_days{month / std::chrono::last}, true, "Monthly dashboard");
+}
+
+Answer DemoBackend::HistoryPage(long long userId, const Body& body, const RecordedRequest&) {
+    const long long offset = std::max(0LL, Number(body, "offset"));
+    const long long limit = std::clamp(Number(body, "limit", 14), 0LL, 100LL);
+    json rows = json::array();
+    for (const json& row : _store.Rows("SELECT local_day, local_time, seconds, points, item FROM history WHERE user_id = ? "
+                                       "ORDER BY local_day DESC, local_time DESC, id DESC LIMIT ? OFFSET ?",
+                                       json::array({userId, limit, offset}))) {
+        const json item = json::parse(row["item"].get<std::string>(), nullptr, false);
+        rows.push_back({{"date", row["local_day"].get<std::string>() + " " + row["local_time"].get<std::string>()},
+                        {"points", row["points"]},
+                        {"friend_points", item.is_object() ? item.value("friend_points", 0) : 0},
+                        {"minutes", DemoProgress::MinutesOf(static_cast<int>(row["seconds"].get<long long>()))}});
+    }
+    return Json({{"message", "History"}, {"data", rows}});
+}
+
+Answer DemoBackend::HighestStreak(long long userId, const Body&, const RecordedRequest&) {
+    return Json({{"message", "Highest consecutive days"}, {"amount", DemoProgress::LongestStreak(Sessions(userId))}});
+}
+
+Answer DemoBackend::Lifetime(long long userId, const Body&, const RecordedRequest&) {
+    const auto sessions = Sessions(userId);
+    return Json({{"message", "Lifetime"},
+                 {"time_worked_out", HoursAndMinutes(DemoProgress::TotalMinutes(sessions))},
+                 {"total_days", std::to_string(DemoProgress::DistinctDays(sessions))},
+                 {"consecutive_days", std::to_string(DemoProgress::CurrentStreak(sessions, Today(userId)))}});
+}
+
+std::set<int> DemoBackend::WonBadges(long long userId) {
+    std::set<int> won;
+    for (const json& row : _store.Rows("SELECT badge_id FROM badges WHERE user_id = ?", json::array({userId})))
+        won.insert(static_cast<int>(row["badge_id"].get<long long>()));
+    return won;
+}
+
+Answer DemoBackend::UserBadges(long long userId, const Body&, const RecordedRequest&) {
+    json badges = json::array();
+    const auto won = WonBadges(userId);
+    for (const auto& badge : DemoProgress::Badges()) {
+        json entry = BadgeJson(badge, won.count(badge.Id) > 0);
+        entry["new"] = 0;
+        entry["times_earned"] = won.count(badge.Id);
+        badges.push_back(std::move(entry));
+    }
+    return Json({{"message", "Badges"}, {"badges", badges}});
+}
+
+Answer DemoBackend::TopBadges(long long userId, const Body&, const RecordedRequest&) {
+    json unlocked = json::array(), locked = json::array();
+    const auto won = WonBadges(userId);
+    for (const auto& badge : DemoProgress::Badges())
+        (won.count(badge.Id) ? unlocked : locked).push_back(BadgeJson(badge, won.count(badge.Id) > 0));
+    return Json({{"message", "Top badges"}, {"unlocked", unlocked}, {"locked", locked}});
+}
+
+Answer DemoBackend::HomeScreen(long long userId, const Body&, const RecordedRequest&) {
+    const auto sessions = Sessions(userId);
+    return Json({{"consecutive_days", DemoProgress::CurrentStreak(sessions, Today(userId))},
+                 {"unique_days", std::to_string(DemoProgress::DistinctDays(sessions))},
+                 {"total_routines", std::to_string(sessions.size())},
+                 {"latest_badge", {{"image", ""}}},
+                 {"won_challenges", 0},
+                 {"tied_challenges", 0},
+                 {"active_challenges", 0}});
 }
 
 // ---- favourites ----

@@ -1,4 +1,5 @@
 #pragma once
+#include "loopback/DemoProgress.h"
 #include "loopback/DemoStore.h"
 #include "loopback/Server.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace loopback {
@@ -78,6 +80,25 @@ private:
     // The refusal of a sign-up with this address and password, if any.
     std::optional<Answer> RefusedNewAccount(const std::string& email, const std::string& password);
     long long GuestOfDevice(const std::string& device);
+    // ---- history and what it earns ----
+    Answer UploadHistory(long long userId, const Body& body, const RecordedRequest&);
+    Answer UpdateTimezone(long long userId, const Body& body, const RecordedRequest&);
+    Answer Weekly(long long userId, const Body& body, const RecordedRequest&);
+    Answer Monthly(long long userId, const Body& body, const RecordedRequest&);
+    Answer HistoryPage(long long userId, const Body& body, const RecordedRequest&);
+    Answer HighestStreak(long long userId, const Body&, const RecordedRequest&);
+    Answer Lifetime(long long userId, const Body&, const RecordedRequest&);
+    Answer UserBadges(long long userId, const Body&, const RecordedRequest&);
+    Answer TopBadges(long long userId, const Body&, const RecordedRequest&);
+    Answer HomeScreen(long long userId, const Body&, const RecordedRequest&);
+
+    std::vector<DemoProgress::Session> Sessions(long long userId);
+    std::set<int> WonBadges(long long userId);
+    DemoProgress::Day Today(long long userId);
+    void KeepOffset(long long userId, const std::string& offsetText);
+    // The graph answer over [first, last] of the user's local days.
+    Answer Graph(long long userId, DemoProgress::Day first, DemoProgress::Day last, bool monthly, const char* message);
+
     long long CreateUser(const std::string& email, const std::string& password, int accountType,
                          const std::string& deviceId, const std::string& timezone, const nlohmann::json& profile);
     std::string IssueToken(long long userId);

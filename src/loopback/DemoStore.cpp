@@ -41,6 +41,9 @@ CREATE TABLE IF NOT EXISTS history(
   seconds INTEGER NOT NULL,
   points INTEGER NOT NULL,
   item TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS user_offsets(
+  user_id INTEGER PRIMARY KEY,
+  offset_seconds INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS badges(
   user_id INTEGER NOT NULL,
   badge_id INTEGER NOT NULL,
