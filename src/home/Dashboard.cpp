@@ -197,6 +197,7 @@ void Dashboard::OpenGraphTab(DashboardTabs tab) {
     SetText(_weekMonthLabel, Localization::Get(tab == DashboardTabs::Weekly ? "Common/Week" : "Common/Month"));
     ShowContainers(true);
     _currentPage = _nextPage = 0;
+    ShowRightArrowForPage();
     _currentActiveTab = tab;
     AskGraph();
 }
@@ -304,6 +305,11 @@ void Dashboard::SetRangeLabel(int dayCount) {
                std::to_string(static_cast<int>(month.year()));
     }
     SetText(_currentRangeLabel, text);
+    ShowRightArrowForPage();
+}
+
+// Only a past period has a later one to page to.
+void Dashboard::ShowRightArrowForPage() {
     if (auto* right = _rangeRightButton.Get()) right->gameObject()->SetActive(_currentPage < 0);
 }
 

@@ -96,6 +96,7 @@ public:
 private:
     void OpenGraphTab(DashboardTabs tab);
     void AskGraph();
+    void ShowRightArrowForPage();
     void ShowContainers(bool graph);
     void ApplyGraph();
     void SetRangeLabel(int dayCount);

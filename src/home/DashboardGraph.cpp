@@ -66,7 +66,8 @@ DashboardGraph::Plan DashboardGraph::Prepare(std::vector<DashboardDay>& days, Da
         } else {
             plan.Labels[1.0] = "";
             plan.Labels[2.0] = "";
-            plan.Labels[1.5] = weekLabels[static_cast<size_t>(DayIndex(days.front().Name) - 1)];
+            // A single day reads as the week's first, whichever day it is.
+            plan.Labels[1.5] = weekLabels[0];
         }
         return plan;
     }

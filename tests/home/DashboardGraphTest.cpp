@@ -83,6 +83,16 @@ TEST(DashboardGraphWeek, OnASundayOneDayIsDrawnFromTheSaturdayBefore) {
     EXPECT_EQ(plan.Labels, (std::map<double, std::string>{{1.0, ""}, {1.5, "SUN"}, {2.0, ""}}));
 }
 
+TEST(DashboardGraphWeek, ASingleDayOfTheWeekIsLabelledAsSunday) {
+    for (const char* name : {"Sunday", "Wednesday", "Friday"}) {
+        SCOPED_TRACE(name);
+        std::vector<DashboardDay> days = {Day(name, 2026y / March / 4, 6)};
+        const auto plan = DashboardGraph::Prepare(days, DashboardTabs::Weekly, 2026y / March / 20, WeekLabels);
+        ASSERT_EQ(plan.DayCount, 1);
+        EXPECT_EQ(plan.Labels, (std::map<double, std::string>{{1.0, ""}, {1.5, "SUN"}, {2.0, ""}}));
+    }
+}
+
 TEST(DashboardGraphWeek, AnUnknownDayNameIsDropped) {
     auto days = WeekAnswer(Sunday1March);
     days[3].Name = "Tue"; // Monday's place, written short

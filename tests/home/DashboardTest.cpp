@@ -201,6 +201,23 @@ TEST_F(DashboardTest, CurrentWeekShowsTheDaysSoFarAndPagesBackAndForth) {
     EXPECT_EQ(Bodies("/api/dashboard/weekly").size(), 3u);
 }
 
+TEST_F(DashboardTest, TheCurrentPeriodNeverOffersTheRightArrowEvenBeforeOrWithoutItsGraph) {
+    // The current week answers late.
+    slowDates["3/4/2026"] = 400;
+    Navigate(ScreenName::Dashboard);
+    Step();
+    EXPECT_FALSE(RightArrowShown()) << "while the current week is on its way";
+    SettleFrames();
+
+    // Back a week, then to the month whose graph fails.
+    Tap(dashboard->_rangeLeftButton.Get());
+    ASSERT_TRUE(RightArrowShown());
+    Server().Route("POST", "/api/dashboard/monthly", loopback::Answer::Json(R"({"errors":"no graph"})"));
+    Toggle(dashboard->_monthTab.Get());
+    EXPECT_EQ(dashboard->CurrentPage(), 0);
+    EXPECT_FALSE(RightArrowShown()) << "a failed graph of the current month";
+}
+
 TEST_F(DashboardTest, RangeLabelsRunAcrossMonthsAndYears) {
     SetToday(2026y / January / 1); // a Thursday: its week began in December
     Open(ScreenName::Dashboard);
