@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/ButtonEffect.h"
+#include "shell/RawImageExtensions.h"
 #include "shell/ViewBuilder.h"
 
 #include <memory>
@@ -98,5 +99,6 @@ platform::Coroutine ChallengeCellParts::Co_Picture(std::string url, platform::Im
         if (image) {
             image->SetSprite(picture);
             image->SetNativeSize();
+            RawImageExtensions::CropImage(*image, 0.0f);
         }
 }

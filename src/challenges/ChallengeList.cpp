@@ -331,7 +331,8 @@ void ChallengeList::GetAllResponse(bool success, const std::string& message, int
     }
     const int held = static_cast<int>(data.ChallengesList.size());
     if (newItemsCount == 0 || held == 0) {
-        if (_currentPage > 0) --_currentPage;
+        // An empty first page steps back to -1, so the next page asked is the first again.
+        --_currentPage;
         data.DetailsIndex = -1;
         Load(RememberedRow());
         ShowEmptyState();

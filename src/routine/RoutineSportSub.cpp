@@ -270,8 +270,8 @@ void RoutineSportSub::PopUpInAnimmation() {
         if (auto* image = self->_iconImage.Get()) platform::Tween::Scale(image->transform(), 1.0f, 0.09f);
         if (auto* p = self->Panel()) platform::Tween::Scale(p, 1.0f, 0.09f);
         self->PanelFade(1.0f, 0.8f);
+        // Start grows in from nothing once the panel has settled.
         if (auto* start = self->_startButton.Get()) {
-            start->transform()->SetLocalScale(glm::vec3(1.0f));
             platform::Tween::Scale(start->transform(), 1.1f, 0.3f).SetDelay(0.3f).OnComplete([self] {
                 if (!self) return;
                 if (auto* s = self->_startButton.Get())

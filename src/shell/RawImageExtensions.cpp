@@ -1,5 +1,6 @@
 #include "shell/RawImageExtensions.h"
 
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/runtime/RectTransform.h"
 
@@ -16,9 +17,8 @@ struct Fit {
 
 // Without a texture of some size the picture collapses to 0 by 0; without a parent rectangle
 // nothing is done.
-std::optional<Fit> Prepare(platform::RawImage& picture, glm::vec2& result) {
-    auto* rect = picture.rectTransform();
-    const auto& texture = picture.texture();
+std::optional<Fit> Prepare(platform::RectTransform* rect, const std::shared_ptr<platform::Picture>& texture,
+                           glm::vec2& result) {
     if (!texture || texture->Width <= 0 || texture->Height <= 0) {
         if (rect) rect->SetSizeDelta({0.0f, 0.0f});
         result = {0.0f, 0.0f};
@@ -43,7 +43,7 @@ void SetSizeKeepingAnchors(platform::RectTransform& rect, const platform::RectTr
 
 glm::vec2 RawImageExtensions::SizeToParent(platform::RawImage& picture, float padding) {
     glm::vec2 result;
-    auto fit = Prepare(picture, result);
+    auto fit = Prepare(picture.rectTransform(), picture.texture(), result);
     if (!fit) return result;
     const platform::Rect area = fit->parent->rect();
     float parentWidth = area.width;
@@ -64,8 +64,17 @@ glm::vec2 RawImageExtensions::SizeToParent(platform::RawImage& picture, float pa
 }
 
 glm::vec2 RawImageExtensions::CropImage(platform::RawImage& picture, float padding) {
+    return Crop(picture.rectTransform(), picture.texture(), padding);
+}
+
+glm::vec2 RawImageExtensions::CropImage(platform::Image& picture, float padding) {
+    return Crop(picture.rectTransform(), picture.sprite(), padding);
+}
+
+glm::vec2 RawImageExtensions::Crop(platform::RectTransform* rect, const std::shared_ptr<platform::Picture>& texture,
+                                   float padding) {
     glm::vec2 result;
-    auto fit = Prepare(picture, result);
+    auto fit = Prepare(rect, texture, result);
     if (!fit) return result;
     const platform::Rect area = fit->parent->rect();
     const platform::Rect own = fit->rect->rect();

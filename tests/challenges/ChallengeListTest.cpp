@@ -78,6 +78,20 @@ TEST_F(ChallengeListTest, EmptyNextPageStepsThePageBack) {
     EXPECT_EQ(_data->ChallengesList.size(), 1u);
 }
 
+TEST_F(ChallengeListTest, AnEmptyFirstPageIsTheNextPageAskedFor) {
+    // The back end counts rows it does not send.
+    Route("/api/challenge/get", Page(5, {}));
+    OpenPending();
+    EXPECT_EQ(_list->CurrentPage(), -1);
+    Server().ClearRequests();
+    Route("/api/challenge/get", Page(5, {1}));
+    // The list's next-page step, as the end of a drag asks for it.
+    _list->AddData();
+    Settle();
+    EXPECT_EQ(Bodies("/api/challenge/get"), (std::vector<std::string>{R"({"status":0,"limit":10,"offset":0})"}));
+    EXPECT_EQ(_list->CurrentPage(), 0);
+}
+
 TEST_F(ChallengeListTest, AcceptAllSendsStateTwoAndAcceptOneSendsOne) {
     Route("/api/challenge/get", Page(2, {1, 2}));
     Route("/api/challenge/respond", R"({"message":"ok"})");

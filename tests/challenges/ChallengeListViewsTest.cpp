@@ -11,6 +11,9 @@
 #include "platform/runtime/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+#include "platform/media/PictureCodec.h"
+#include "platform/runtime/RectTransform.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,15 @@ std::string Page(const std::string& totalKey, const std::vector<std::string>& ro
     std::string joined;
     for (const auto& row : rows) joined += (joined.empty() ? "" : ",") + row;
     return R"({")" + totalKey + R"(":)" + std::to_string(rows.size()) + R"(,"challenges":[)" + joined + "]}";
+}
+
+// A picture twice as wide as it is tall.
+platform::Picture WidePicture() {
+    platform::Picture picture;
+    picture.Width = 6;
+    picture.Height = 3;
+    picture.Pixels.assign(6 * 3 * 4, 200);
+    return picture;
 }
 
 // The list screen with its own views, on the loopback back end.
@@ -86,6 +98,31 @@ TEST_F(ChallengeListViews, EachRowIsDrawnByTheCellOfItsKind) {
     EXPECT_NE(container->FindChild("Challenge2")->GetComponent<GroupChallengeItemView>(), nullptr);
     EXPECT_TRUE(_list->_pendingTab->isOn());
     EXPECT_FALSE(Shown(_list->_newContainer.Get()));
+}
+
+// A downloaded member picture fills its frame's height, keeping its shape; the frame's mask cuts off the rest.
+TEST_F(ChallengeListViews, RowPicturesAreCroppedToTheirFrame) {
+    const auto png = platform::PictureCodec::EncodePng(WidePicture());
+    Server().Route("GET", "/ann.png", loopback::Answer::Text(std::string(png.begin(), png.end()), "image/png"));
+    std::string row = Row(1, 2, false);
+    const std::string ann = R"("name":"Ann")";
+    row.replace(row.find(ann), ann.size(), ann + R"(,"profilepic":")" + BaseUrl() + R"(ann.png")");
+    Route("/api/challenge/get", Page("total_active", {row}));
+    Open(ChallengeTabs::Active);
+    platform::Engine::RunFrames(30);
+    Settle();
+    platform::Engine::RunFrames(5);
+    int pictures = 0;
+    for (auto* image : _object->GetComponentsInChildren<platform::Image>(true)) {
+        if (!image->sprite() || image->sprite()->Width != 6) continue;
+        ++pictures;
+        const auto* rect = image->rectTransform();
+        const auto* frame = dynamic_cast<const platform::RectTransform*>(rect->parent());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FLOAT_EQ(rect->rect().height, frame->rect().height) << image->gameObject()->name();
+        EXPECT_FLOAT_EQ(rect->rect().width, 2.0f * frame->rect().height) << image->gameObject()->name();
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(ChallengeListViews, CellButtonsReachTheirRowActions) {

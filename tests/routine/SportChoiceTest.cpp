@@ -342,6 +342,22 @@ TEST_F(SportChoice, ListPopsInEvenWhenItsPictureFails) {
     EXPECT_FLOAT_EQ(popup->Panel()->localScale().x, 1.0f);
 }
 
+TEST_F(SportChoice, ListStartGrowsInAfterThePanel) {
+    Open(2);
+    TapIcon(0);
+    Settle();
+    auto start = [&] { return popup->StartButton()->transform()->localScale().x; };
+    ASSERT_TRUE(platform::Engine::RunUntil([&] { return popup->PoppedIn(); }, 120));
+    EXPECT_FLOAT_EQ(start(), 0.0f) << "hidden while the panel pops in";
+    // The panel's 0.3 s, then 0.3 s up to 1.1 and 0.3 s back to 1.
+    RunSeconds(0.25f);
+    EXPECT_FLOAT_EQ(start(), 0.0f);
+    RunSeconds(0.35f);
+    EXPECT_NEAR(start(), 1.1f, 0.1f);
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(start(), 1.0f);
+}
+
 TEST_F(SportChoice, ReturningWithASportOfAListReopensTheListByItself) {
     Open(2, 23);
     EXPECT_TRUE(Icon(0)->IconCheckBox()->isOn());
