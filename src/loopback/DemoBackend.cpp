@@ -232,6 +232,10 @@ void DemoBackend::Attach(Server& server, const std::filesystem::path& demoFolder
     RouteUser(server, "POST", "/api/favorites/set", &DemoBackend::SetFavorite);
     RouteUser(server, "POST", "/api/favorites/delete", &DemoBackend::DeleteFavorite);
 
+    if (_routines.Load(demoFolder)) {
+        RouteUser(server, "POST", "/api/routines/get_new", &DemoBackend::NewRoutine);
+        RouteUser(server, "POST", "/api/routines/get_new_onboarding", &DemoBackend::NewRoutine);
+    }
     RouteUser(server, "POST", "/api/routines/update", &DemoBackend::UploadHistory);
     RouteUser(server, "POST", "/api/users/update_timezone", &DemoBackend::UpdateTimezone);
     RouteUser(server, "POST", "/api/dashboard/weekly", &DemoBackend::Weekly);
@@ -566,6 +570,29 @@ Answer DemoBackend::AddGoal(long long userId, const Body& body, const RecordedRe
     return UpdateGoal(userId, body, request);
 }
 
+// ---- routines ----
+
+Answer DemoBackend::NewRoutine(long long userId, const Body& body, const RecordedRequest&) {
+    const std::string now = Now();
+    // A routine asked for again by its id (a favourite) is the same routine.
+    json routine;
+    if (const long long asked = Number(body, "routine_id"); asked > 0) {
+        const json row = _store.Row("SELECT item FROM routines WHERE routine_id = ? AND user_id = ?", json::array({asked, userId}));
+        if (!row.is_null()) routine = json::parse(row["item"].get<std::string>(), nullptr, false);
+    }
+    if (!routine.is_object()) {
+        routine = _routines.Compose(body.is_object() ? body : json::object());
+        routine["created_at"] = now;
+        const long long id = _store.Change("INSERT INTO routines(user_id, item) VALUES(?, ?)", json::array({userId, routine.dump()}));
+        routine["routine_id"] = id;
+        _store.Change("UPDATE routines SET item = ? WHERE routine_id = ?", json::array({routine.dump(), id}));
+    }
+    routine["user_id"] = userId;
+    routine["workout_date"] = DayText(Today(userId));
+    routine["updated_at"] = now;
+    return Json({{"message", "Routine generated"}, {"routine", routine}});
+}
+
 // ---- history and what it earns ----
 
 std::vector<DemoProgress::Session> DemoBackend::Sessions(long long userId) {
@@ -783,8 +810,11 @@ Answer DemoBackend::ListFavorites(long long userId, const Body&, const RecordedR
 Answer DemoBackend::SetFavorite(long long userId, const Body& body, const RecordedRequest&) {
     const std::string name = Trimmed(Text(body, "workout_name"));
     if (name.empty()) return Refused("favorite_invalid", "A favourite needs a name.");
-    json item = {{"Routine_Id", Number(body, "routine_id")},
-                 {"Routine_Length", Number(body, "routine_length")},
+    const long long routine = Number(body, "routine_id");
+    const json stored = _store.Row("SELECT item FROM routines WHERE routine_id = ? AND user_id = ?", json::array({routine, userId}));
+    const json composed = stored.is_null() ? json() : json::parse(stored["item"].get<std::string>(), nullptr, false);
+    json item = {{"Routine_Id", routine},
+                 {"Routine_Length", composed.is_object() ? composed.value("expected_length", 0) : 0},
                  {"Workout_Name", name},
                  {"Date_Marked", Now().substr(0, 10)},
                  {"stop", {{"id", Number(body, "stop_id")}}},

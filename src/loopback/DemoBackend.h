@@ -1,5 +1,6 @@
 #pragma once
 #include "loopback/DemoProgress.h"
+#include "loopback/DemoRoutines.h"
 #include "loopback/DemoStore.h"
 #include "loopback/Server.h"
 
@@ -80,6 +81,9 @@ private:
     // The refusal of a sign-up with this address and password, if any.
     std::optional<Answer> RefusedNewAccount(const std::string& email, const std::string& password);
     long long GuestOfDevice(const std::string& device);
+    // ---- routines ----
+    Answer NewRoutine(long long userId, const Body& body, const RecordedRequest&);
+
     // ---- history and what it earns ----
     Answer UploadHistory(long long userId, const Body& body, const RecordedRequest&);
     Answer UpdateTimezone(long long userId, const Body& body, const RecordedRequest&);
@@ -110,6 +114,7 @@ private:
 
     Clock _clock;
     DemoStore _store;
+    DemoRoutines _routines;
 };
 
 } // namespace loopback

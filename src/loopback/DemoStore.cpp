@@ -41,6 +41,10 @@ CREATE TABLE IF NOT EXISTS history(
   seconds INTEGER NOT NULL,
   points INTEGER NOT NULL,
   item TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS routines(
+  routine_id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL,
+  item TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS user_offsets(
   user_id INTEGER PRIMARY KEY,
   offset_seconds INTEGER NOT NULL);
