@@ -19,6 +19,7 @@
 #include "shell/ViewBuilder.h"
 #include "shell/model/Languages.h"
 #include "shell/model/Strings.h"
+#include "shell/Utf8.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ void OnBoardingStoryPages::WhatBroughtYouClicked(bool isOn) {
     if (_notifications) _notifications->LogEvent("what_can_we_help_choice", "choice", AnswerValues[chosen]);
     platform::Services::SessionRecording().SendEvent("what can we help choice: " + words);
     const std::string text = platform::Localization::Get(Strings::AffordableSolution_Text + std::to_string(chosen));
-    const bool small = text.size() <= SmallBoxLimit;
+    const bool small = Utf8::CharCount(text) <= SmallBoxLimit;
     _smallBox->SetActive(small);
     _largeBox->SetActive(!small);
     _solutionTextSmallBox->SetText(text);

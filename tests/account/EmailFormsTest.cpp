@@ -277,6 +277,9 @@ TEST_F(EmailForms, EyeButtonShowsAndMasksThePassword) {
     EXPECT_EQ(form->PasswordField()->displayText(), "secret12");
     form->OnEyeButtonClicked();
     EXPECT_TRUE(form->PasswordMasked());
+    // One mark a character, accented ones too.
+    form->PasswordField()->SetTextWithoutNotify("sécrét12");
+    EXPECT_EQ(form->PasswordField()->displayText(), "********");
 }
 
 } // namespace

@@ -236,6 +236,8 @@ TEST_F(PasswordScreens, ResetPasswordChecksBothFieldsThenSendsTheCode) {
     EXPECT_FALSE(screen->_new.Masked());
     EXPECT_EQ(screen->_new.Field->displayText(), "eight888");
     EXPECT_TRUE(screen->_confirm.Masked());
+    screen->_confirm.Field->SetTextWithoutNotify("ünïcödé8");
+    EXPECT_EQ(screen->_confirm.Field->displayText(), "********") << "one mark a character";
     screen->_confirm.Field->SetTextWithoutNotify("eight888");
     Press(screen->ActionButton());
     ASSERT_EQ(Requests("POST", "/api/reset"), 1);

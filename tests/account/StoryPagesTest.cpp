@@ -4,6 +4,7 @@
 #include "platform/locale/Localization.h"
 #include "shell/BounceButton.h"
 #include "shell/FishingAnimation.h"
+#include "shell/Utf8.h"
 
 #include <cmath>
 
@@ -174,6 +175,19 @@ TEST_F(StoryPages, SolutionTextPicksTheBoxByItsLength) {
         EXPECT_EQ(screen->_solutionTextSmallBox->text(), text);
         EXPECT_EQ(screen->_solutionTextLargeBox->text(), text);
     }
+}
+
+TEST_F(StoryPages, TheBoxCountsCharactersNotBytes) {
+    ASSERT_TRUE(platform::Localization::SetCurrentLanguage("French"));
+    auto* screen = OpenPages(ScreenName::OnBoardingPart1VersionC);
+    const std::string text = platform::Localization::Get("AffordableSolution/Text3");
+    ASSERT_EQ(Utf8::CharCount(text), 150u) << "150 characters, accents included";
+    ASSERT_GT(text.size(), 150u);
+    ASSERT_TRUE(Tap(screen->_whatBroughtYouToggles[3].Get()));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(screen->_smallBox->activeSelf());
+    EXPECT_FALSE(screen->_largeBox->activeSelf());
+    EXPECT_EQ(screen->_solutionTextSmallBox->text(), text);
 }
 
 TEST_F(StoryPages, LastDotFromTheFirstPageStepsThroughEveryPageBehindTheBlocker) {

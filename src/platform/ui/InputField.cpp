@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace platform {
@@ -39,7 +40,10 @@ void InputField::Set(const std::string& text, bool notify) {
 
 std::string InputField::displayText() const {
     if (_contentType == ContentType::Password || _contentType == ContentType::Pin)
-        return std::string(_text.size(), _asteriskChar);
+        // One mark a character: UTF-8 continuation bytes add none.
+        return std::string(static_cast<std::size_t>(std::count_if(_text.begin(), _text.end(),
+                                                                  [](char c) { return (c & 0xC0) != 0x80; })),
+                           _asteriskChar);
     return _text;
 }
 
