@@ -31,12 +31,6 @@ using platform::PlayerPrefs;
 
 namespace {
 
-// A stored start time, or nothing when it is missing or not in the round-trip form.
-std::optional<RoundTripTime> StoredTime(const std::string& key) {
-    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
-    return RoundTripTime::Parse(PlayerPrefs::GetString(key));
-}
-
 std::string TimeOrNow(const std::optional<RoundTripTime>& time, bool local) {
     if (time) return time->Format();
     Log::Warning("History without a start time: sent with the current time");
@@ -44,6 +38,17 @@ std::string TimeOrNow(const std::optional<RoundTripTime>& time, bool local) {
     auto offset = std::chrono::duration_cast<std::chrono::minutes>(
         std::chrono::seconds(platform::Services::TimeZone().UtcOffsetSeconds()));
     return (local ? RoundTripTime::FromLocal(now, offset) : RoundTripTime::FromUtc(now)).Format();
+}
+
+// The start times of the run, as the history re-send reads them.
+void SetStartTimes(RoutineData& routine, const PendingHistory& history) {
+    if (auto start = RoundTripTime::Parse(history.StartRoutineDateTime)) routine.StartDateOfRoutine = start;
+    if (auto start = RoundTripTime::Parse(history.StartRoutineDateTimeStartRoutineDateTimeLocal))
+        routine.StartDateOfRoutineLocal = start;
+}
+
+bool Sendable(const PendingHistory& history) {
+    return InvariantNumber::ParseInt(history.PoseData1) && InvariantNumber::ParseInt(history.PoseData2);
 }
 
 } // namespace
@@ -143,37 +148,76 @@ void RoutineHandler::OnRoutineAnswer(const Answer& answer, RoutineCallback Routi
 // ---- history ----
 
 void RoutineHandler::CheckIfHistryIsSent() {
-    if (!PlayerPrefs::HasKey(Strings::PoseData1)) {
-        TellHistory(0, 0, 0, 0, 0);
-        return;
-    }
-    const std::string data1 = PlayerPrefs::GetString(Strings::PoseData1);
-    const std::string data2 = PlayerPrefs::GetString(Strings::PoseData2);
-    if (!InvariantNumber::ParseInt(data1) || !InvariantNumber::ParseInt(data2)) {
+    std::vector<PendingHistory> histories;
+    for (PendingHistory& history : PendingHistories::All()) {
+        if (Sendable(history)) {
+            histories.push_back(std::move(history));
+            continue;
+        }
         // It could never be sent; keeping it would only repeat this at every start.
         Log::Warning("Pending history is unreadable and is dropped");
-        PlayerPrefs::DeleteKey(Strings::PoseData1);
+        PendingHistories::Remove(history);
+    }
+    if (histories.empty()) {
         TellHistory(0, 0, 0, 0, 0);
         return;
     }
-    if (auto start = StoredTime(Strings::StartRoutineDateTime)) _routineData->StartDateOfRoutine = start;
-    if (auto start = StoredTime(Strings::StartRoutineDateTimeLocal)) _routineData->StartDateOfRoutineLocal = start;
-    UpdateHistory(data1, data2, PlayerPrefs::GetString(Strings::PoseData3),
-                  PlayerPrefs::GetInt(Strings::PlayedRoutineMinutes));
+    SendInTurn(std::move(histories), 0, std::nullopt);
 }
+
+void RoutineHandler::SendInTurn(std::vector<PendingHistory> histories, std::size_t next,
+                                std::optional<HistoryPoints> told) {
+    if (next >= histories.size()) {
+        // The screens go on from this slot: told once, with the last answer that could be told.
+        if (told) TellHistory(*told);
+        return;
+    }
+    const PendingHistory history = histories[next];
+    SetStartTimes(*_routineData, history);
+    Upload(history, [this, histories = std::move(histories), next, told](const std::optional<HistoryPoints>& answer) mutable {
+        SendInTurn(std::move(histories), next + 1, answer ? answer : told);
+    });
+}
+
+void RoutineHandler::KeepPendingHistory() { PendingHistories::SetRecordedAside(); }
 
 void RoutineHandler::UpdateHistory(const std::string& data1, const std::string& data2, const std::string& data3,
                                    int progressTime) {
-    std::optional<int> routineId = InvariantNumber::ParseInt(data1);
-    std::optional<int> poseNum = InvariantNumber::ParseInt(data2);
-    if (!routineId || !poseNum) return;
+    if (!InvariantNumber::ParseInt(data1) || !InvariantNumber::ParseInt(data2)) return;
     PlayerPrefs::SetString(Strings::PoseData1, data1);
     PlayerPrefs::SetString(Strings::PoseData2, data2);
     PlayerPrefs::SetInt(Strings::PlayedRoutineMinutes, progressTime);
-    SendHistory(*routineId, *poseNum, progressTime, RoutineRequestBuilder::PoseTimes(data3));
+    PendingHistory history;
+    history.PoseData1 = data1;
+    history.PoseData2 = data2;
+    history.PoseData3 = data3;
+    history.PlayedRoutineMinutes = progressTime;
+    history.StartRoutineDateTime = PlayerPrefs::GetString(Strings::StartRoutineDateTime);
+    history.StartRoutineDateTimeStartRoutineDateTimeLocal = PlayerPrefs::GetString(Strings::StartRoutineDateTimeLocal);
+    Upload(history, [this](const std::optional<HistoryPoints>& told) {
+        if (told) TellHistory(*told);
+    });
+}
+
+void RoutineHandler::Upload(const PendingHistory& history, HistoryAnswered then) {
+    PostHistory(history, *InvariantNumber::ParseInt(history.PoseData1), *InvariantNumber::ParseInt(history.PoseData2),
+                RoutineRequestBuilder::PoseTimes(history.PoseData3), std::move(then));
 }
 
 void RoutineHandler::SendHistory(int routineId, int poseNum, int time, const std::vector<float>& poseTimes) {
+    PendingHistory history;
+    history.PoseData1 = std::to_string(routineId);
+    history.PoseData2 = std::to_string(poseNum);
+    history.PlayedRoutineMinutes = time;
+    history.StartRoutineDateTime = PlayerPrefs::GetString(Strings::StartRoutineDateTime);
+    PostHistory(history, routineId, poseNum, poseTimes, [this](const std::optional<HistoryPoints>& told) {
+        if (told) TellHistory(*told);
+    });
+}
+
+void RoutineHandler::PostHistory(const PendingHistory& history, int routineId, int poseNum,
+                                 const std::vector<float>& poseTimes, HistoryAnswered then) {
+    const int time = history.PlayedRoutineMinutes;
     if (_analytics) {
         try {
             _analytics->LogEvent("routine_progress", "minutes", time);
@@ -191,25 +235,40 @@ void RoutineHandler::SendHistory(int routineId, int poseNum, int time, const std
     data.timezone = OffsetTimeZone();
     data.language = Languages::GetLanguageIndex();
     SendPost("api/routines/update", platform::ToJson(data), JsonHeaders(),
-             [this](const Answer& answer) { OnHistoryAnswer(answer); });
+             [this, history, then = std::move(then)](const Answer& answer) {
+                 const auto told = OnHistoryAnswer(answer, history);
+                 if (then) then(told);
+             });
 }
 
-void RoutineHandler::OnHistoryAnswer(const Answer& answer) {
+std::optional<RoutineHandler::HistoryPoints> RoutineHandler::OnHistoryAnswer(const Answer& answer,
+                                                                            const PendingHistory& history) {
+    // Refused for the sign-in: the 401 rule, and the history stays for the next start.
+    if (LoggedOutOnUnauthorized(answer)) return std::nullopt;
     // No connection, or a page that is no answer of ours: the history stays pending for the next start.
-    if (answer.IsUnreadable()) return;
+    if (answer.IsUnreadable()) return std::nullopt;
     // The upload does not refresh the token: a token error means the back end never took the
     // history, which stays pending, untold, like a lost answer.
     if (answer.HasError() && !IsValidToken(answer.Error())) {
         Log::Warning("History upload refused for its token: it stays pending");
-        return;
+        return std::nullopt;
     }
-    if (!answer.HasError()) {
-        PlayerPrefs::DeleteKey(Strings::PoseData1);
-    } else {
+    bool taken = false;
+    if (answer.HasError()) {
         SendLog(answer.Error());
-        if (answer.Root["error"].EqualsText(HistoryAlreadySent)) PlayerPrefs::DeleteKey(Strings::PoseData1);
+        taken = answer.Root["error"].EqualsText(HistoryAlreadySent);
+    } else {
+        // A failing server may answer with a readable object too: only a success status takes the history.
+        taken = answer.Status >= 200 && answer.Status < 300;
     }
+    historyTaken = taken;
     histStatus = answer.Message();
+    if (!taken) {
+        Log::Warning("History upload refused with status " + std::to_string(answer.Status) +
+                     ": it stays pending for the next start");
+        return HistoryPoints{};
+    }
+    PendingHistories::Remove(history);
     _badgesData->WonBadges.clear();
     for (const JsonNode& entry : answer.Root["badges"].Elements()) {
         Badge badge;
@@ -223,8 +282,13 @@ void RoutineHandler::OnHistoryAnswer(const Answer& answer) {
     }
     const JsonNode points = answer.Root["earned_points"];
     _routineData->SelectedMinutes = points["time"].AsInt();
-    TellHistory(points["consecutive_days"].AsInt(), points["consecutive_week"].AsInt(), points["challenge"].AsInt(),
-                answer.Root["total_calculated_points"].AsInt(), points["time"].AsInt());
+    return HistoryPoints{points["consecutive_days"].AsInt(), points["consecutive_week"].AsInt(),
+                         points["challenge"].AsInt(), answer.Root["total_calculated_points"].AsInt(),
+                         points["time"].AsInt()};
+}
+
+void RoutineHandler::TellHistory(const HistoryPoints& points) {
+    TellHistory(points.ConsecutiveDays, points.ConsecutiveWeek, points.ChallengePoints, points.TotalPoints, points.Time);
 }
 
 void RoutineHandler::TellHistory(int consecutiveDays, int consecutiveWeek, int challengePoints, int totalPoints,

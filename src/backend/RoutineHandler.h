@@ -1,5 +1,6 @@
 #pragma once
 #include "backend/ConnectorBase.h"
+#include "backend/PendingHistories.h"
 
 #include <functional>
 #include <memory>
@@ -49,6 +50,9 @@ public:
     void UpdateHistory(const std::string& data1, const std::string& data2, const std::string& data3,
                        int progressTime);
     void SendHistory(int routineId, int poseNum, int time, const std::vector<float>& poseTimes);
+    // A new run is about to write its recovery record: a history still pending there is kept with
+    // the others for the next start instead of being replaced.
+    void KeepPendingHistory();
 
     void SendRoutineStarted(int minutes);
     void SendRoutineStopped();
@@ -65,6 +69,8 @@ public:
     bool hasdata = false;
     std::string testClickStatus;
     std::string histStatus;
+    // Whether the last history answer told took the history: the back end has it, it is pending no more.
+    bool historyTaken = false;
 
     RoutineCallback OnGetRoutineResponse;
     RoutineCallback OnGetFirstRoutineResponse;
@@ -84,7 +90,20 @@ private:
                             const Attempt& attempt, std::function<void(const Attempt&)> repeat);
     void OnRoutineAnswer(const Answer& answer, RoutineCallback RoutineHandler::*slot, const Attempt& attempt,
                          const std::function<void(const Attempt&)>& repeat);
-    void OnHistoryAnswer(const Answer& answer);
+    // What a history answer tells the slot.
+    struct HistoryPoints {
+        int ConsecutiveDays = 0, ConsecutiveWeek = 0, ChallengePoints = 0, TotalPoints = 0, Time = 0;
+    };
+    using HistoryAnswered = std::function<void(const std::optional<HistoryPoints>& told)>;
+    // Posts the history; then learns whether the answer is told, and with what.
+    void Upload(const PendingHistory& history, HistoryAnswered then);
+    void PostHistory(const PendingHistory& history, int routineId, int poseNum, const std::vector<float>& poseTimes,
+                     HistoryAnswered then);
+    // Deletes the history only when the back end took it; nothing for an answer that is not told.
+    std::optional<HistoryPoints> OnHistoryAnswer(const Answer& answer, const PendingHistory& history);
+    // Sends the pending histories one after the other, each once, and tells the slot once at the end.
+    void SendInTurn(std::vector<PendingHistory> histories, std::size_t next, std::optional<HistoryPoints> told);
+    void TellHistory(const HistoryPoints& points);
     void TellHistory(int consecutiveDays, int consecutiveWeek, int challengePoints, int totalPoints, int time);
     void OnStretchingStatusAnswer(const Answer& answer, StatusCallback RoutineHandler::*slot);
     // The head of the friends and background answers: an error is reported and told with the answer's

@@ -1053,6 +1053,8 @@ platform::Coroutine Routine::Co_ContinueToRoutine() {
         _routineHandler->SendRoutineStarted(minutes);
     }
 
+    // This run's record is about to replace the last one's, which may not be sent yet.
+    if (_routineHandler) _routineHandler->KeepPendingHistory();
     const auto now = platform::Clock::UtcNow();
     _routineData->StartDateOfRoutine = RoundTripTime::FromUtc(now);
     _routineData->StartDateOfRoutineLocal = RoundTripTime::FromLocal(

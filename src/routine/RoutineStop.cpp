@@ -283,12 +283,13 @@ void Routine::StoreHistory(int consecutiveDays, int consecutiveWeek, int challen
         _historyUpload = HistoryUpload::Answered;
         StopCoroutine(_historyLimit);
     }
-    _routineData->UpdateHistorySuccess = true;
+    // A refused upload is answered but not sent: the history stays pending with the connector, which
+    // alone deletes it once the back end took it, and the end screen says the points were not sent.
+    _routineData->UpdateHistorySuccess = _routineHandler && _routineHandler->historyTaken;
     _routineData->ConsecutiveDays = consecutiveDays;
     _routineData->ConsecutiveWeeks = consecutiveWeek;
     _routineData->ChallengePoints = challengePoints;
     _routineData->TotalPoints = totalPoints;
-    platform::PlayerPrefs::DeleteKey(Strings::PoseData1);
 }
 
 // ---- badges, then the end screen ----

@@ -15,19 +15,7 @@ TEST_F(UserRoads, NewUserGoesThroughOnboardingAndTwoRoutinesThenComesBackToHome)
     ASSERT_TRUE(Runs("expect Intro 15"));
     // Signed out: Intro waits for the remote configuration, at most its bound.
     ASSERT_TRUE(Runs("expect Signup 30"));
-    ASSERT_TRUE(Runs("tap Signup/Guest"));
-    ASSERT_TRUE(Runs("expect LanguageSelection 10"));
-    ASSERT_TRUE(Runs("toggle LanguageSelection/Option0"));
-    ASSERT_TRUE(Runs("tap LanguageSelection/Continue"));
-    ASSERT_TRUE(Runs("expect StretchingStyle 5"));
-    ASSERT_TRUE(Runs("toggle StretchingStyle/Option2"));
-    ASSERT_TRUE(Runs("swipe left"));
-    ASSERT_TRUE(Runs("expect LengthOfTime 5"));
-    ASSERT_TRUE(Runs("toggle LengthOfTime/Option1"));
-    ASSERT_TRUE(Runs("tap LengthOfTime/Continue"));
-    ASSERT_TRUE(Runs("expect Sheet/Ok 5"));
-    ASSERT_TRUE(Runs("tap Sheet/Ok"));
-    ASSERT_TRUE(Runs("expect Routine 5"));
+    SignUpAsAGuestToTheFirstRoutine();
     EXPECT_THAT(TakeOutput(), HasSubstr("[screen] Routine"));
 
     // The first routine: the review prompt holds it before the first pose; played to its end it

@@ -8,6 +8,22 @@
 // The steps the whole-road tests share, as a person takes them on the text display.
 class RoadFixture : public DemoAppFixture {
 protected:
+    // From the first start's Signup: the guest sign-up and the onboarding pages to the first routine's player.
+    void SignUpAsAGuestToTheFirstRoutine() {
+        ASSERT_TRUE(Runs("tap Signup/Guest"));
+        ASSERT_TRUE(Runs("expect LanguageSelection 10"));
+        ASSERT_TRUE(Runs("toggle LanguageSelection/Option0"));
+        ASSERT_TRUE(Runs("tap LanguageSelection/Continue"));
+        ASSERT_TRUE(Runs("expect StretchingStyle 5"));
+        ASSERT_TRUE(Runs("toggle StretchingStyle/Option2"));
+        ASSERT_TRUE(Runs("swipe left"));
+        ASSERT_TRUE(Runs("expect LengthOfTime 5"));
+        ASSERT_TRUE(Runs("toggle LengthOfTime/Option1"));
+        ASSERT_TRUE(Runs("tap LengthOfTime/Continue"));
+        ASSERT_TRUE(Runs("expect Sheet/Ok 5"));
+        ASSERT_TRUE(Runs("tap Sheet/Ok"));
+        ASSERT_TRUE(Runs("expect Routine 5"));
+    }
     // On Home: a minute button and Start, which opens the routine choice.
     void HomeMinutesAndStart() {
         ASSERT_TRUE(Runs("expect NavigationBar/HomeTab 15"));

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +128,47 @@ TEST_F(RoutineRoad, AnUnansweredUploadEndsOnTheEndScreenSayingThePointsWereNotSe
     EXPECT_EQ(shown.find("\"Early Bird\""), std::string::npos) << "no answer, no badge";
     EXPECT_FALSE(Routine().UpdateHistorySuccess);
     EXPECT_EQ(platform::PlayerPrefs::GetString(Strings::PoseData1), "5001") << "kept for the next start";
+}
+
+// A back end that fails with a readable answer takes nothing: each routine says its points were not
+// sent, and the next start sends both histories, oldest first.
+TEST_F(RoutineRoad, RoutinesWhoseUploadsAreRefusedAreAllSentAtTheNextStart) {
+    StartApp();
+    app().DemoServer()->Route("POST", "/api/routines/update",
+                              loopback::Answer::Json(R"({"message":"Server Error"})", 500));
+    ASSERT_TRUE(Runs("expect Intro 15"));
+    ASSERT_TRUE(Runs("expect Signup 30"));
+    SignUpAsAGuestToTheFirstRoutine();
+    ASSERT_TRUE(Runs("expect Routine/Start 30"));
+    ASSERT_TRUE(Runs("tap Routine/Start"));
+    CloseTheReview();
+    ASSERT_TRUE(Runs("expect ErrorPopup 200"));
+    ASSERT_TRUE(Runs("expect Home 5"));
+    EXPECT_TRUE(Holds(TakeOutput(), "\"Points not sent\""));
+    EXPECT_FALSE(Routine().UpdateHistorySuccess);
+    ASSERT_TRUE(Runs("tap ErrorPopup/TryAgain"));
+    HomeToThePlayer();
+    ASSERT_TRUE(Runs("expect ErrorPopup 200"));
+    ASSERT_TRUE(Runs("expect Home 5"));
+    EXPECT_TRUE(Holds(TakeOutput(), "\"Points not sent\""));
+    // Each run by its start (Home's start-up after the sign-up tries the first one again).
+    std::vector<std::string> runs;
+    for (const auto& request : app().DemoServer()->RequestsTo("POST", "/api/routines/update")) {
+        const std::string start = platform::JsonNode::Parse(request.Body)["datetime"].AsString();
+        if (std::find(runs.begin(), runs.end(), start) == runs.end()) runs.push_back(start);
+    }
+    ASSERT_EQ(runs.size(), 2u);
+
+    // The same user starts again: the start-up sends what is pending before Home.
+    Restart();
+    ASSERT_TRUE(Runs("expect Home 45"));
+    const auto sent = app().DemoServer()->RequestsTo("POST", "/api/routines/update");
+    ASSERT_EQ(sent.size(), 2u);
+    for (std::size_t run = 0; run < 2; ++run)
+        EXPECT_EQ(platform::JsonNode::Parse(sent[run].Body)["datetime"].AsString(), runs[run])
+            << "each run once, oldest first";
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Strings::PoseData1));
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(Strings::PendingHistories));
 }
 
 TEST_F(RoutineRoad, AFirstStopAsksToKeepTheSettingsThenShowsTheBadgeAndTheEndScreen) {

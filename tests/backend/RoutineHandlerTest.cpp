@@ -9,7 +9,10 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/services/Services.h"
 #include "shell/model/Strings.h"
+#include "support/AnswerGate.h"
 #include "support/ProcessState.h"
+#include "support/PumpUntil.h"
+#include "platform/base/JsonNode.h"
 
 #include <nlohmann/json.hpp>
 
@@ -347,6 +350,135 @@ TEST_F(RoutineHandlerTest, UnreadablePendingHistoryIsDroppedAndTold) {
     EXPECT_FALSE(PlayerPrefs::HasKey(Strings::PoseData1));
     EXPECT_EQ(_historyCalls.size(), 1u);
     EXPECT_TRUE(Received("POST", "/api/routines/update").empty());
+}
+
+// Only an answer that took the history deletes it; every other one keeps it for the next start,
+// which sends it again and then has nothing more to send.
+TEST_F(RoutineHandlerTest, AHistoryIsDeletedOnlyWhenTheBackEndTookIt) {
+    struct Case {
+        const char* name;
+        loopback::Answer answer;
+        bool hangs;
+        bool taken;
+        int told;
+        int logouts;
+    };
+    const Case cases[] = {
+        {"200", loopback::Answer::Json(HistoryAnswer), false, true, 1, 0},
+        {"200 with an error", loopback::Answer::Json(R"({"error": "500", "message": "Try later"})"), false, false, 1, 0},
+        {"500 with a JSON message", loopback::Answer::Json(R"({"message": "Server Error"})", 500), false, false, 1, 0},
+        {"500 with an HTML page", loopback::Answer::ServerErrorPage(), false, false, 0, 0},
+        {"503 with an error", loopback::Answer::Json(R"({"error": "Service Unavailable", "message": "Down"})", 503),
+         false, false, 1, 0},
+        {"401", loopback::Answer::Unauthorized(), false, false, 0, 1},
+        {"closed", loopback::Answer::CloseBeforeStatus(), false, false, 0, 0},
+        {"hang", loopback::Answer::CloseBeforeStatus(), true, false, 0, 0},
+        {"already taken", loopback::Answer::Json(R"({"error": "822", "message": "Duplicate"})"), false, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _historyCalls.clear();
+        _logouts = 0;
+        StorePendingHistory();
+        testsupport::AnswerGate gate;
+        if (c.hangs)
+            Server().Route("POST", "/api/routines/update", gate.Hold(c.answer));
+        else
+            Answer("POST", "/api/routines/update", c.answer);
+        _handler->UpdateHistory("55", "3", "12.5;30;7.25", 50);
+        if (c.hangs)
+            ASSERT_TRUE(testsupport::PumpUntil([&] { return gate.Held() == 1; }));
+        else
+            Settle();
+        EXPECT_EQ(PlayerPrefs::HasKey(Strings::PoseData1), !c.taken);
+        EXPECT_EQ(static_cast<int>(_historyCalls.size()), c.told);
+        if (c.told) {
+            EXPECT_EQ(_handler->historyTaken, c.taken);
+        }
+        EXPECT_EQ(_logouts, c.logouts);
+        gate.Release();
+        Settle();
+
+        // The next start.
+        _dataDir->Reopen();
+        Server().ClearRequests();
+        Answer("POST", "/api/routines/update", loopback::Answer::Json(HistoryAnswer));
+        _handler->CheckIfHistryIsSent();
+        Settle();
+        const auto resent = Received("POST", "/api/routines/update");
+        ASSERT_EQ(resent.size(), c.taken ? 0u : 1u);
+        if (!c.taken) {
+            EXPECT_EQ(nlohmann::json::parse(resent[0].Body)["routine_id"], 55);
+        }
+        EXPECT_FALSE(PlayerPrefs::HasKey(Strings::PoseData1));
+        EXPECT_FALSE(PlayerPrefs::HasKey(Strings::PendingHistories));
+    }
+}
+
+// Routines played while uploads fail each keep their history; the next start sends every one of
+// them once, oldest first, and keeps only what the back end did not take.
+TEST_F(RoutineHandlerTest, EveryRoutinePlayedWhileUploadsFailIsSentAtTheNextStart) {
+    struct Case {
+        const char* name;
+        int routines;
+        loopback::Answer failure;
+        int refusedAtRestart; // the routine (from 1) the back end refuses once more at the restart, 0 for none
+    };
+    const Case cases[] = {
+        {"two, connection lost", 2, loopback::Answer::CloseBeforeStatus(), 0},
+        {"three, server errors", 3, loopback::Answer::Json(R"({"message": "Server Error"})", 500), 0},
+        {"three, the second refused again", 3, loopback::Answer::Json(R"({"error": "500", "message": "Later"})"), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("POST", "/api/routines/update", c.failure);
+        for (int run = 1; run <= c.routines; ++run) {
+            // As the routine screen plays a run: the last record set aside, then this run's record.
+            _handler->KeepPendingHistory();
+            const std::string start = "2026-03-0" + std::to_string(run) + "T08:14:10.1234567Z";
+            PlayerPrefs::SetString("StartRoutineDateTime", start);
+            PlayerPrefs::SetString("StartRoutineDateTimeStartRoutineDateTimeLocal", start);
+            _routineData->StartDateOfRoutine = RoundTripTime::Parse(start);
+            PlayerPrefs::SetString("PoseData3", "10;" + std::to_string(run));
+            _handler->UpdateHistory(std::to_string(100 + run), std::to_string(run), "10;" + std::to_string(run), 60 * run);
+            Settle();
+        }
+
+        _dataDir->Reopen();
+        *_routineData = RoutineData{};
+        _historyCalls.clear();
+        Server().ClearRequests();
+        Server().Route("POST", "/api/routines/update", [&c](const loopback::RecordedRequest& request) {
+            const int routine = platform::JsonNode::Parse(request.Body)["routine_id"].AsInt();
+            if (routine == 100 + c.refusedAtRestart) return loopback::Answer::Json(R"({"error": "500", "message": "Later"})");
+            return loopback::Answer::Json(HistoryAnswer);
+        });
+        _handler->CheckIfHistryIsSent();
+        Settle();
+        const auto sent = Received("POST", "/api/routines/update");
+        ASSERT_EQ(static_cast<int>(sent.size()), c.routines);
+        for (int run = 1; run <= c.routines; ++run) {
+            const auto body = nlohmann::json::parse(sent[run - 1].Body);
+            EXPECT_EQ(body["routine_id"], 100 + run) << "oldest first";
+            EXPECT_EQ(body["poses_completed"], run);
+            EXPECT_EQ(body["workout_length"], 60 * run);
+            EXPECT_EQ(body["pose_lengths"].size(), 2u);
+            EXPECT_EQ(body["datetime"], "2026-03-0" + std::to_string(run) + "T08:14:10.1234567Z");
+        }
+        EXPECT_EQ(_historyCalls.size(), 1u) << "the screens go on once";
+
+        // Only the one refused again is left, and it alone goes at the start after.
+        Server().ClearRequests();
+        _handler->CheckIfHistryIsSent();
+        Settle();
+        const auto again = Received("POST", "/api/routines/update");
+        ASSERT_EQ(again.size(), c.refusedAtRestart ? 1u : 0u);
+        if (c.refusedAtRestart) {
+            EXPECT_EQ(nlohmann::json::parse(again[0].Body)["routine_id"], 100 + c.refusedAtRestart);
+        }
+        PlayerPrefs::DeleteKey(Strings::PoseData1);
+        PlayerPrefs::DeleteKey(Strings::PendingHistories);
+    }
 }
 
 TEST_F(RoutineHandlerTest, OtherRequestsReachTheBackEndAsSpecified) {

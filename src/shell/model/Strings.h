@@ -43,6 +43,8 @@ struct Strings {
     inline static const std::string PlayedRoutineMinutes = "PlayedRoutineMinutes";
     inline static const std::string StartRoutineDateTime = "StartRoutineDateTime";
     inline static const std::string StartRoutineDateTimeLocal = "StartRoutineDateTimeStartRoutineDateTimeLocal";
+    // JSON list of the histories set aside for a new run's record, oldest first, each in the record's keys.
+    inline static const std::string PendingHistories = "PendingHistories";
     inline static const std::string HealthPermissionNotAvailable = "HealthPermissionNotAvailable";
     inline static const std::string OptButtonText = "OptButtonText";
 
