@@ -32,8 +32,8 @@ TEST_F(RoutineBuild, StartShowsAtTheEndOfThePreRoutineTextOnceTheRoutineIsBuilt)
     auto* clip = player->preRoutineSource()->clip.get();
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->Length, 0.5f);
-    EXPECT_GE(shown, clip->Length + Routine::PreRoutineTextTail - 0.05f);
-    EXPECT_LT(shown, clip->Length + Routine::PreRoutineTextTail + 0.5f);
+    EXPECT_GE(shown, clip->Length + 2.0f - 0.05f);
+    EXPECT_LT(shown, clip->Length + 2.0f + 0.5f);
     EXPECT_TRUE(player->isLoaded());
     EXPECT_EQ(customize->BcGroundId, 0);
 

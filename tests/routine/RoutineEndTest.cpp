@@ -85,7 +85,7 @@ TEST_F(EndScreen, FinishedRoutineShowsTheTotalAndPlaysTheRowsLastFirst) {
     EXPECT_TRUE(end->Panel1()->activeSelf());
     EXPECT_FALSE(end->Panel2()->activeSelf());
     EXPECT_EQ(end->TotalLabel()->text(), "34") << "minutes + challenge + streak + bonus points";
-    EXPECT_FLOAT_EQ(end->PointsContent()->padding().top, RoutineEnd::RowsTopMargin);
+    EXPECT_FLOAT_EQ(end->PointsContent()->padding().top, 100.0f);
     EXPECT_EQ(routine->CurrentMinutes, 10);
     EXPECT_FALSE(end->CloseButton()->interactable());
     EXPECT_THAT(Events(), Contains("routineFinished_screen"));
@@ -94,19 +94,19 @@ TEST_F(EndScreen, FinishedRoutineShowsTheTotalAndPlaysTheRowsLastFirst) {
     EXPECT_FALSE(end->Panel1()->activeSelf());
 
     // The first row a second after the second panel is in, then one every 0.75 s.
-    RunSeconds(RoutineEnd::FirstRowDelay - 0.05f);
+    RunSeconds(1.0f - 0.05f);
     EXPECT_TRUE(Rows().empty());
     RunSeconds(0.1f);
     EXPECT_THAT(Rows(), ElementsAre(T("RoutineEnd/Total minutes") + "=10"));
-    RunSeconds(RoutineEnd::RowPopTime + RoutineEnd::RowExplodeTime);
+    RunSeconds(0.25f + 0.5f);
     EXPECT_EQ(Rows().size(), 2u);
-    RunSeconds(RoutineEnd::RowPopTime + RoutineEnd::RowExplodeTime);
+    RunSeconds(0.25f + 0.5f);
     EXPECT_THAT(Rows(), ElementsAre(T("RoutineEnd/Total minutes") + "=10", T("RoutineEnd/Challengepoints") + "=20",
                                     T("Common/Consecutive days") + "=3"));
     EXPECT_EQ(end->RowsLeft(), 0u);
     EXPECT_FALSE(end->CloseButton()->interactable());
-    RunSeconds(RoutineEnd::RowPopTime + RoutineEnd::RowExplodeTime + RoutineEnd::BeforeTotalTime +
-               RoutineEnd::BeforePunchTime + RoutineEnd::PunchTime - 0.2f);
+    // The last row's 0.75 s, 2 s before the total, 0.8 s into its turn, then its 1 s punch.
+    RunSeconds(0.25f + 0.5f + 2.0f + 0.8f + 1.0f - 0.2f);
     EXPECT_FALSE(end->CloseButton()->interactable());
     RunSeconds(0.3f);
     EXPECT_TRUE(end->CloseButton()->interactable()) << "the close button waits for the total";
@@ -174,7 +174,7 @@ TEST_F(EndScreen, NoStreakPointsShowTheMarkWithoutANumber) {
 }
 
 TEST_F(EndScreen, TheWeekBonusComesFirstAndIsTheLastRow) {
-    routine->ConsecutiveWeeks = RoutineEnd::BonusPoints;
+    routine->ConsecutiveWeeks = 100;
     Open();
     ASSERT_EQ(signals.size(), 1u);
     EXPECT_EQ(signals[0].ScreenName, ScreenName::BonusPopup);
@@ -185,7 +185,7 @@ TEST_F(EndScreen, TheWeekBonusComesFirstAndIsTheLastRow) {
     EXPECT_FALSE(bonus->IsShown());
     EXPECT_TRUE(end->IsActive);
     EXPECT_TRUE(end->EarnedPointsBlock()->activeSelf());
-    EXPECT_FLOAT_EQ(end->PointsContent()->padding().top, RoutineEnd::RowsTopMarginAfterBonus);
+    EXPECT_FLOAT_EQ(end->PointsContent()->padding().top, 70.0f);
     EXPECT_EQ(end->TotalLabel()->text(), "133");
     Tap();
     RunSeconds(4.0f);
@@ -208,7 +208,7 @@ TEST_F(EndScreen, ASecondShowingStartsFromNoRows) {
 TEST_F(EndScreen, LeavingDuringTheRowsStopsThemForTheNextShowing) {
     Open();
     Tap();
-    RunSeconds(RoutineEnd::FirstRowDelay + 0.1f);
+    RunSeconds(1.0f + 0.1f);
     ASSERT_EQ(Rows().size(), 1u);
     ASSERT_TRUE(end->XButton()->Click());
     routine->ConsecutiveDays = 7;
@@ -216,7 +216,7 @@ TEST_F(EndScreen, LeavingDuringTheRowsStopsThemForTheNextShowing) {
     RunSeconds(2.0f);
     EXPECT_TRUE(Rows().empty()) << "the earlier rows do not go on before the tap";
     ASSERT_TRUE(end->TapButton()->Click());
-    RunSeconds(PopUpInOutAnimation::ScaleTime + RoutineEnd::FirstRowDelay + 2 * 0.75f + 0.1f);
+    RunSeconds(PopUpInOutAnimation::ScaleTime + 1.0f + 2 * 0.75f + 0.1f);
     EXPECT_THAT(Rows(), ElementsAre(T("RoutineEnd/Total minutes") + "=10", T("RoutineEnd/Challengepoints") + "=20",
                                     T("Common/Consecutive days") + "=7"));
 }
@@ -323,7 +323,7 @@ TEST_F(EndScreen, EarlyStopOffersTheMountainSheetAtTheEndOfTheFrame) {
 
     routine->SelectedMinutes = 40;
     sheet()->ConfirmCallback();
-    EXPECT_EQ(routine->SelectedMinutes, RoutineEnd::MinutesWhenNoneStored);
+    EXPECT_EQ(routine->SelectedMinutes, 3) << "none stored";
     EXPECT_EQ(Navigations().back().ScreenName, ScreenName::RoutineChoose);
     EXPECT_EQ(Navigations().back().PreviousScreenName, ScreenName::RoutineEnd);
     platform::PlayerPrefs::SetInt(UserKey(Strings::LastSelectedMinutes), 25);

@@ -327,7 +327,7 @@ TEST_F(RoutineStop, AnUnansweredUploadLeavesForTheEndScreenAfterFifteenSecondsAn
         ASSERT_EQ(player->routineState(), RoutineState::None);
         const float sent = platform::Time::unscaledTime();
         ASSERT_TRUE(RunUntil([&] { return WentTo(ScreenName::RoutineEnd); }, 60 * 20));
-        EXPECT_NEAR(platform::Time::unscaledTime() - sent, Routine::HistoryAnswerLimit, 0.1f);
+        EXPECT_NEAR(platform::Time::unscaledTime() - sent, 15.0f, 0.1f) << "fifteen seconds of real time";
         EXPECT_FALSE(routineData->UpdateHistorySuccess);
         EXPECT_EQ(platform::PlayerPrefs::GetString(Strings::PoseData1), "5001") << "the history stays pending";
         EXPECT_EQ(platform::Time::timeScale(), 1.0f);

@@ -70,7 +70,7 @@ protected:
     // Past the load and the marking of the chosen stop.
     void OpenAndSettle() {
         Open();
-        RunSeconds(TourStops::LoadDelay + TourStops::SelectDelay + 0.05f);
+        RunSeconds(0.1f + 0.1f + 0.05f);
     }
     std::string ServePicture(const std::string& name, int width, int height) {
         const auto png = platform::PictureCodec::EncodePng(Plain(width, height));
@@ -107,7 +107,7 @@ TEST_F(TourPicker, LockedStopsAreDimmedAndCannotBePicked) {
         SCOPED_TRACE(each.id);
         TourStopButton* button = picker->ButtonOf(each.id);
         ASSERT_NE(button, nullptr);
-        EXPECT_FLOAT_EQ(button->Image()->alpha(), each.unlocked ? 1.0f : TourStopButton::LockedAlpha);
+        EXPECT_FLOAT_EQ(button->Image()->alpha(), each.unlocked ? 1.0f : 0.3f);
         EXPECT_EQ(button->CheckBox()->group() != nullptr, each.unlocked);
         EXPECT_EQ(button->CheckBox()->interactable(), each.unlocked);
     }
@@ -131,9 +131,9 @@ TEST_F(TourPicker, ChosenStopIsMarkedWithItsCityAfterTwoTenths) {
         SCOPED_TRACE(each.name);
         tours->SelectedStopId = each.selected;
         Open();
-        RunSeconds(TourStops::LoadDelay + 0.05f);
+        RunSeconds(0.1f + 0.05f);
         EXPECT_EQ(picker->YouAreInLabel()->text(), "");
-        RunSeconds(TourStops::SelectDelay);
+        RunSeconds(0.1f);
         EXPECT_TRUE(picker->ButtonOf(each.marked)->CheckBox()->isOn());
         EXPECT_EQ(picker->YouAreInLabel()->text(), YouAreIn(each.city));
         EXPECT_TRUE(picker->ButtonOf(each.marked)->Jiggling());
@@ -159,7 +159,7 @@ TEST_F(TourPicker, PickingAStopNamesItsCityAndNextWritesIt) {
 
 TEST_F(TourPicker, NextWithNoStopOnTakesTheLastUnlockedStop) {
     Open();
-    RunSeconds(TourStops::LoadDelay + 0.05f);
+    RunSeconds(0.1f + 0.05f);
     ASSERT_TRUE(picker->NextButton()->interactable());
     picker->NextButtonCallback();
     EXPECT_EQ(tours->SelectedStopId, 12);
@@ -179,7 +179,7 @@ TEST_F(TourPicker, PreviewVideoPlaysOnceTheStopsAreShown) {
     Open();
     EXPECT_FALSE(picker->Video()->isPlaying());
     EXPECT_EQ(picker->VideoPicture()->color(), ColorHelper::TransparentColor);
-    RunSeconds(TourStops::LoadDelay + 0.05f);
+    RunSeconds(0.1f + 0.05f);
     EXPECT_TRUE(picker->Video()->isPlaying());
     EXPECT_EQ(picker->Video()->url(), CloudFolders::TourStops() + TourStops::PreviewFile);
     EXPECT_EQ(picker->VideoPicture()->color(), ColorHelper::WhiteColor);
@@ -207,8 +207,8 @@ TEST_F(TourPicker, UnshowableSelectionFallsBackToTheGym) {
         tours->SelectedStopId = 11;
         each.change(*tours);
         Open();
-        RunSeconds(TourStops::LoadDelay + 0.05f);
-        EXPECT_EQ(tours->SelectedStopId, TourStops::GymStopId);
+        RunSeconds(0.1f + 0.05f);
+        EXPECT_EQ(tours->SelectedStopId, 1) << "the gym";
         ExpectBackToOverview();
         EXPECT_TRUE(picker->Buttons().empty());
         EXPECT_FALSE(picker->ErrorPopup->IsUp());
@@ -243,8 +243,8 @@ TEST_F(TourPicker, StopPicturesComeOnceAndThenFromTheCache) {
     ASSERT_NE(withPicture->Image()->texture(), nullptr);
     EXPECT_EQ(withPicture->NameLabel()->text(), "");
     const glm::vec2 size = SizeOf(withPicture->Image());
-    EXPECT_EQ(SizeOf(withPicture->Frame()), size + glm::vec2(TourStopButton::_frameMargin));
-    EXPECT_EQ(SizeOf(withPicture->Check()), size + glm::vec2(TourStopButton::_checkMargin));
+    EXPECT_EQ(SizeOf(withPicture->Frame()), size + glm::vec2(5.0f));
+    EXPECT_EQ(SizeOf(withPicture->Check()), size + glm::vec2(10.0f));
     EXPECT_NE(PictureCache::Read(11, url), nullptr);
     EXPECT_EQ(Requests("GET", "/pictures/teepee.png"), 1);
 
