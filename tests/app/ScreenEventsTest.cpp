@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ protected:
             names.push_back(event.Name);
         return names;
     }
+    // The events sent after the first count ones.
+    static std::vector<std::string> EventsSince(std::size_t count) {
+        std::vector<std::string> names = Events();
+        names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(count, names.size())));
+        return names;
+    }
     void ExpectEachScreensEvent(const std::vector<ScreenEvent>& table) {
         for (const ScreenEvent& row : table) {
             SCOPED_TRACE(row.screen);
@@ -40,9 +47,7 @@ protected:
             const std::size_t before = Events().size();
             ASSERT_TRUE(Runs(std::string("go ") + row.screen + previous));
             RunFrames(30);
-            const std::vector<std::string> all = Events();
-            const std::vector<std::string> sent(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
-            EXPECT_THAT(sent, Contains(std::string(row.event)));
+            EXPECT_THAT(EventsSince(before), Contains(std::string(row.event)));
         }
     }
 };
@@ -105,6 +110,78 @@ TEST_F(ScreenEvents, ChallengeScreens) {
         {"LeaderboardFilters", "", "leaderbord_filters_screen"},
         {"Notifications", "", "notifications_screen"},
     });
+}
+
+// The event a control sends when a person uses it, after the navigation that shows it.
+struct ControlEvent {
+    const char* go;      // the "go" line's target, and its previous screen when it has one
+    const char* control; // the "tap" or "toggle" line
+    const char* event;
+};
+
+class ControlEvents : public ScreenEvents {
+protected:
+    void ExpectEachControlsEvent(const std::vector<ControlEvent>& table) {
+        for (const ControlEvent& row : table) {
+            SCOPED_TRACE(row.control);
+            ASSERT_TRUE(Runs(std::string("go ") + row.go));
+            RunFrames(60);
+            const std::size_t before = Events().size();
+            ASSERT_TRUE(Runs(row.control));
+            RunFrames(60);
+            EXPECT_THAT(EventsSince(before), Contains(std::string(row.event)));
+        }
+    }
+};
+
+TEST_F(ControlEvents, EntryAndAccountControls) {
+    ExpectEachControlsEvent({
+        {"Login", "tap Login/Mail", "button_click_mail"},
+        {"Login", "tap Login/Facebook", "button_click_login_facebook"},
+        {"Signup", "tap Signup/Facebook", "button_click_signup_facebook"},
+        {"Signup", "tap Signup/Google", "button_click_google"},
+        {"SignInWithEmail", "tap SignInWithEmail/LoginButton", "button_click_login"},
+        {"Signup1", "tap Signup1/SignupButton", "button_click_signup"},
+    });
+}
+
+TEST_F(ControlEvents, ProgressAndChallengeControls) {
+    ExpectEachControlsEvent({
+        {"DashboardLeaderbord", "tap DashboardLeaderbord/DashboardButton", "button_click_dashboard"},
+        {"DashboardLeaderbord", "tap DashboardLeaderbord/LeaderboardsButton", "button_click_leaderboards"},
+        {"LeaderboardFilters", "toggle LeaderboardFilters/Consecutive", "button_click_consecutive"},
+        {"LeaderboardFilters", "toggle LeaderboardFilters/Workouts", "button_click_workouts"},
+        {"LeaderboardFilters", "toggle LeaderboardFilters/Monthly", "button_click_monthly"},
+        {"LeaderboardFilters", "toggle LeaderboardFilters/Yearly", "button_click_yearly"},
+        {"ChallengeList", "tap ChallengeList/ChallengeFriend", "button_click_challenge_friend"},
+        {"ChallengeList", "tap ChallengeList/ChallengeRuvi", "button_click_challenge_ruvi"},
+        {"ChallengeList", "tap ChallengeList/ChallengeGroup", "button_click_challenge_group"},
+    });
+}
+
+TEST_F(ControlEvents, RoutinePlayerControls) {
+    // Each control after the lines that bring it up, and the event it sends.
+    const struct {
+        std::vector<std::string> before;
+        const char* control;
+        const char* event;
+    } steps[] = {
+        {{"go Routine RoutineOverview", "expect Routine/Start 30"}, "tap Routine/Start", "button_click_start_routine"},
+        {{"expect ReviewOptions/Yes 30", "tap ReviewOptions/Yes", "expect Routine/Pause 10"}, "tap Routine/SlowDown",
+         "button_click_slow_down"},
+        {{"tap Routine/Pause", "expect Routine/Audio 5"}, "tap Routine/Audio",
+         "button_click_sound_off"},
+        {{}, "tap Routine/Bookmark", "button_click_save_settings"},
+        {{}, "tap Routine/Stop", "button_click_exit"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.control);
+        for (const auto& line : step.before) ASSERT_TRUE(Runs(line));
+        const std::size_t before = Events().size();
+        ASSERT_TRUE(Runs(step.control));
+        RunFrames(30);
+        EXPECT_THAT(EventsSince(before), Contains(std::string(step.event)));
+    }
 }
 
 } // namespace
