@@ -218,7 +218,7 @@ TEST_F(OlderVideo, NotReadyInSevenSecondsGoesStraightToTheStoryPages) {
     older->_videoPlayer->SetPrepareSeconds(-1.0f);
     older->_videoPrepared = false;
     Navigate(ScreenName::OnBoarding);
-    RunSeconds(OnBoarding::LoadSeconds - 0.1f, 0.02f);
+    RunSeconds(7.0f - 0.1f, 0.02f);
     EXPECT_EQ(Current(), ScreenName::OnBoarding);
     RunSeconds(0.3f, 0.02f);
     EXPECT_EQ(Current(), ScreenName::OnBoardingPart1);
@@ -230,7 +230,7 @@ TEST_F(OlderVideo, ScrubSetsTheFrameAndPlaysOn) {
     older->_slider->SetValue(300.0f);
     EXPECT_EQ(older->_videoPlayer->frame(), 300);
     EXPECT_TRUE(older->_clickDetected);
-    RunSeconds(OnBoarding::ScrubSeconds + 0.05f);
+    RunSeconds(0.5f + 0.05f);
     EXPECT_FALSE(older->_clickDetected);
     EXPECT_TRUE(older->_videoPlayer->isPlaying());
     EXPECT_GT(older->_videoPlayer->frame(), 300);

@@ -66,7 +66,7 @@ TEST_F(PlayerFriendsBar, TheInactivityCountFoldsTheBarOnlyWhenTheBarIsOpen) {
         player->ShowRoutineBars();
         ASSERT_TRUE(bar->Expanded());
         if (each.hiddenBefore) {
-            RunSeconds(Routine::InactivityDelay + Routine::BarCollapseTime + 0.2f);
+            RunSeconds(10.0f + 1.3f + 0.2f);
             ASSERT_FALSE(ControlsShown());
             ASSERT_FALSE(bar->Expanded());
             player->BackAfterInactivity();
@@ -74,10 +74,10 @@ TEST_F(PlayerFriendsBar, TheInactivityCountFoldsTheBarOnlyWhenTheBarIsOpen) {
         for (int i = 0; i < each.taps; ++i) TapBar();
         ASSERT_EQ(bar->Expanded(), each.opensFolded);
 
-        RunSeconds(Routine::InactivityDelay + 0.1f);
+        RunSeconds(10.0f + 0.1f);
         EXPECT_FALSE(bar->Expanded());
         EXPECT_EQ(ControlsShown(), each.opensFolded) << "an open bar folds before the controls hide";
-        RunSeconds(Routine::BarCollapseTime);
+        RunSeconds(1.3f);
         EXPECT_FALSE(ControlsShown());
         EXPECT_TRUE(BarShown()) << "a stretching friend keeps the bar";
     }
@@ -88,7 +88,7 @@ TEST_F(PlayerFriendsBar, ATourClipHidesTheBarOfAStretchingFriend) {
     OpenPlayed();
     ASSERT_TRUE(PlayWithFriends());
     ASSERT_TRUE(bar->Members()[0]->IsStretching);
-    RunSeconds(Routine::InactivityDelay + Routine::BarCollapseTime + 0.2f);
+    RunSeconds(10.0f + 1.3f + 0.2f);
     ASSERT_FALSE(ControlsShown());
     EXPECT_TRUE(BarShown());
 

@@ -83,11 +83,11 @@ TEST_F(ChallengeBar, ExpandedWidthFollowsTheBubbleCountUpToTheWidestBar) {
         SCOPED_TRACE(each.friends);
         Build(Friends(each.friends));
         EXPECT_TRUE(bar->expanded());
-        RunSeconds(RoutineChallengeBar::WidthTime);
+        RunSeconds(0.3f);
         EXPECT_FLOAT_EQ(Width(), each.width);
         EXPECT_FLOAT_EQ(bar->Content()->spacing(), RoutineChallengeBar::ExpandedSpacing);
         bar->OnChallengeButtonClick();
-        RunSeconds(RoutineChallengeBar::WidthTime);
+        RunSeconds(0.3f);
         EXPECT_FLOAT_EQ(Width(), RoutineChallengeBar::CollapsedWidth);
         EXPECT_FLOAT_EQ(bar->Content()->spacing(), RoutineChallengeBar::CollapsedSpacing);
     }
@@ -95,10 +95,10 @@ TEST_F(ChallengeBar, ExpandedWidthFollowsTheBubbleCountUpToTheWidestBar) {
 
 TEST_F(ChallengeBar, WidthChangesWhileTheRoutineIsPaused) {
     Build(Friends(3));
-    RunSeconds(RoutineChallengeBar::WidthTime);
+    RunSeconds(0.3f);
     platform::Time::SetTimeScale(0.0f);
     bar->OnChallengeButtonClick();
-    RunSeconds(RoutineChallengeBar::WidthTime);
+    RunSeconds(0.3f);
     EXPECT_FLOAT_EQ(Width(), RoutineChallengeBar::CollapsedWidth);
     platform::Time::SetTimeScale(1.0f);
 }
@@ -249,7 +249,7 @@ TEST_F(ChallengeBar, BarStillExpandedWhenTheControlsHideFoldsFirst) {
     EXPECT_FALSE(bar->expanded());
     EXPECT_TRUE(bar->Bar()->activeSelf());
     EXPECT_THAT(ShownIds(), ::testing::ElementsAre(1, 2, 3));
-    RunSeconds(RoutineChallengeBar::WidthTime);
+    RunSeconds(0.3f);
     EXPECT_FLOAT_EQ(Width(), RoutineChallengeBar::CollapsedWidth);
 }
 

@@ -226,7 +226,7 @@ TEST_F(RoutineChoice, SavedCategoryOpensByItselfOnlyFromHomeOrTheEndScreen) {
             platform::PlayerPrefs::SetInt(UserKey(Strings::SurpriseEnabled), 1);
         signals.clear();
         Open(c.Previous);
-        RunSeconds(RoutineChoose::FirstGridSavedCategoryDelay + 0.1f);
+        RunSeconds(0.8f + 0.1f);
         ASSERT_EQ(CardsOpened().size(), c.Opens ? 1u : 0u);
         if (c.Opens) {
             EXPECT_EQ(customize->ChooseRoutineId, 4);
@@ -240,16 +240,16 @@ TEST_F(RoutineChoice, SavedCategoryOpensByItselfOnlyFromHomeOrTheEndScreen) {
 TEST_F(RoutineChoice, SavedCategoryWaitsLongerOnTheFirstGridSinceStart) {
     SaveCategory(4);
     Open();
-    RunSeconds(RoutineChoose::SavedCategoryDelay + 0.1f);
+    RunSeconds(0.3f + 0.1f);
     EXPECT_TRUE(CardsOpened().empty()) << "the first grid plays its entrance first";
-    RunSeconds(RoutineChoose::FirstGridSavedCategoryDelay - RoutineChoose::SavedCategoryDelay);
+    RunSeconds(0.8f - 0.3f);
     ASSERT_EQ(CardsOpened().size(), 1u);
     card->OnCancelBackClicked();
     RunSeconds(RoutineChooseInfo::PopTime + 0.1f);
 
     signals.clear();
     Open();
-    RunSeconds(RoutineChoose::SavedCategoryDelay + 0.05f);
+    RunSeconds(0.3f + 0.05f);
     EXPECT_EQ(CardsOpened().size(), 1u) << "later grids open the card sooner";
 }
 
@@ -260,7 +260,7 @@ TEST_F(RoutineChoice, TapWithinTheWaitCancelsTheAutoOpen) {
     RunSeconds(0.2f);
     Box(7)->button()->Click();
     EXPECT_FALSE(choose->AutoOpenPending());
-    RunSeconds(RoutineChoose::FirstGridSavedCategoryDelay + 0.2f);
+    RunSeconds(0.8f + 0.2f);
     ASSERT_EQ(CardsOpened().size(), 1u);
     EXPECT_EQ(customize->ChooseRoutineId, 7);
 }
@@ -269,7 +269,7 @@ TEST_F(RoutineChoice, AutoOpenDoesNothingWhileAnotherPopupIsUp) {
     SaveCategory(4);
     Open();
     Navigate(ScreenName::InfoPopup, ScreenName::RoutineChoose, true);
-    RunSeconds(RoutineChoose::FirstGridSavedCategoryDelay + 0.1f);
+    RunSeconds(0.8f + 0.1f);
     EXPECT_TRUE(CardsOpened().empty());
 }
 
@@ -309,7 +309,7 @@ TEST_F(RoutineChoice, SurpriseStopsThePendingAutoOpen) {
     SaveCategory(4);
     Open();
     choose->SurpriseButton()->Click();
-    RunSeconds(RoutineChoose::FirstGridSavedCategoryDelay + 0.5f);
+    RunSeconds(0.8f + 0.5f);
     EXPECT_TRUE(CardsOpened().empty());
     EXPECT_EQ(Current(), ScreenName::RoutineOverview);
 }

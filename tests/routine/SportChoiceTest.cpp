@@ -269,7 +269,7 @@ TEST_F(SportChoice, IconWithOneSportOrNoneChoosesItAndMovesOnAfterItsAnimation) 
         EXPECT_FALSE(Icon(0)->IconCheckBox()->interactable()) << "the icons wait while the screen moves on";
         EXPECT_TRUE(Navigations().empty());
         EXPECT_EQ(Icon(c.Icon)->Label()->color(), ColorHelper::RedColor);
-        RunSeconds(RoutineAerobic::MoveOnTime - 0.1f);
+        RunSeconds(1.1f - 0.1f);
         EXPECT_TRUE(Navigations().empty()) << "the move waits 1.1 s";
         RunSeconds(0.15f);
         ASSERT_EQ(Navigations().size(), 1u);
@@ -336,7 +336,7 @@ TEST_F(SportChoice, ListPopsInEvenWhenItsPictureFails) {
     TapIcon(0);
     EXPECT_FALSE(popup->PoppedIn());
     Settle();
-    RunSeconds(RoutineSportSub::PopTime + 0.2f);
+    RunSeconds(0.45f + 0.2f);
     EXPECT_TRUE(popup->PoppedIn());
     EXPECT_TRUE(popup->Blur()->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(popup->Panel()->localScale().x, 1.0f);
