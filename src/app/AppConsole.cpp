@@ -14,6 +14,7 @@
 #include "shell/GoToScreenSignal.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
+#include "shell/ScreenBase.h"
 #include "shell/ScreenData.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ std::optional<ScreenName> ScreenNamed(const std::string& name) {
 AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique<platform::TextDisplay>(out)) {
     _display->AddCommand("go", "go SCREEN [PREVIOUS]      show a screen, coming from PREVIOUS (Intro when not given)",
                          [](std::istream& arguments) { return Go(arguments); });
+    platform::TextDisplay::CoveredBy = [](const platform::GameObject& view) { return ScreenBase::CoveringView(view); };
 }
 
 // The runner and the hooks go before the display they write to.

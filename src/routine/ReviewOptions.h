@@ -2,7 +2,7 @@
 #include "routine/BookmarkPopup.h"
 
 // The review prompt of a user's very first routine, before the first pose: the coach figure
-// points at the player's options. Only its confirm answer goes back to the routine.
+// points at the player's options. Every answer goes back to the routine.
 class ReviewOptions : public BookmarkPopup {
 public:
     void Awake() override;

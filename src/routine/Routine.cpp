@@ -1518,12 +1518,11 @@ void Routine::FirstRoutineChibiRuvi() {
     platform::PlayerPrefs::SetInt(key, 1);
     platform::Ref<Routine> self(this);
     const bool panelShown = _infoContainer && _infoContainer->activeSelf();
-    ShowPopup(
-        ScreenName::ReviewOptions,
-        [self] {
-            if (self) self->OnReviewClosed();
-        },
-        nullptr, panelShown ? "True" : "False");
+    // Every answer closes the prompt and plays on.
+    Action closed = [self] {
+        if (self) self->OnReviewClosed();
+    };
+    ShowPopup(ScreenName::ReviewOptions, closed, closed, panelShown ? "True" : "False");
 }
 
 // ---- focus and the forced volume ----

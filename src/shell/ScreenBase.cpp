@@ -103,8 +103,19 @@ void ScreenBase::Show(const GoToScreenSignal& gotoScreenSignal) {
             else
                 blur->SetBlurBackgroundNull();
         }
+        if (gotoScreenSignal.IsPopup) {
+            // Named again (a second variant), it stays over the screen it opened over.
+            if (_namedLast.Get() != this) _openedOver = _namedLast;
+            _openAsPopup = true;
+        } else {
+            _openAsPopup = false;
+            _openedOver = nullptr;
+        }
         PlayShowAnimation(gotoScreenSignal.IsForced);
-        if (gotoScreenSignal.ScreenName != ::ScreenName::ChibiRuvi) IsActive = true;
+        if (gotoScreenSignal.ScreenName != ::ScreenName::ChibiRuvi) {
+            IsActive = true;
+            _namedLast = this;
+        }
         if (ScreenData) ScreenData->CurrentScreen = gotoScreenSignal.ScreenName;
         const std::string& name = ScreenNames::Name(gotoScreenSignal.ScreenName);
         platform::Services::SessionRecording().SendEvent(name);
@@ -113,6 +124,8 @@ void ScreenBase::Show(const GoToScreenSignal& gotoScreenSignal) {
             StartCoroutine(Co_GetChibi(name));
         }
     } else if (!gotoScreenSignal.IsPopup) {
+        // Hidden by a navigation, not closed: nothing goes back to the screen below.
+        _openAsPopup = false;
         PlayHideAnimation(gotoScreenSignal.IsForced);
     }
 }
@@ -126,6 +139,51 @@ void ScreenBase::PlayHideAnimation(bool force) {
     if (auto* blur = Blur()) blur->SetBlurBackgroundNull();
     StartFade(0.0f, force);
     SetTakesTouches(false);
+    // Every way out of a popup or sheet hides it here, after the callback of that way out ran.
+    if (_openAsPopup) {
+        _openAsPopup = false;
+        ReturnToScreenBelow();
+    }
+}
+
+void ScreenBase::ReturnToScreenBelow() {
+    // Hidden, it is no longer the screen the user works with (a callback may have named it again).
+    IsActive = false;
+    const auto& screens = Existing();
+    for (const ScreenBase* screen : screens)
+        if (screen != this && !screen->IsDestroyed() && screen->IsActive && screen->TakesTouches()) return;
+    // Through popups closed meanwhile (a callback's popup opened over this one) to a screen still
+    // shown; a screen hidden by a navigation ends the search.
+    ScreenBase* below = _openedOver.Get();
+    for (std::size_t steps = 0; below && !below->TakesTouches() && steps < screens.size(); ++steps)
+        below = below->_openedOver.Get();
+    if (!below || !below->TakesTouches()) return;
+    below->IsActive = true;
+    _namedLast = below;
+}
+
+bool ScreenBase::TakesTouches() const {
+    const auto* group = _canvasGroup.Get();
+    return group && group->blocksRaycasts();
+}
+
+std::string ScreenBase::CoveringView(const platform::GameObject& view) {
+    // The error popup is above every screen.
+    if (const auto* screen = view.GetComponent<ScreenBase>(); screen && !screen->IsDestroyed())
+        if (const auto* error = screen->ErrorPopup.Get(); error && error->gameObject()->activeInHierarchy())
+            return error->gameObject()->name();
+    for (const ScreenBase* popup : Existing()) {
+        if (popup->IsDestroyed() || !popup->_openAsPopup || !popup->TakesTouches()) continue;
+        // Over the screen it opened over, through popups still open or closed meanwhile, down to
+        // the first screen shown that is no popup.
+        const ScreenBase* below = popup->_openedOver.Get();
+        for (std::size_t steps = 0; below && steps < Existing().size(); ++steps) {
+            if (below->gameObject() == &view) return popup->gameObject()->name();
+            if (below->TakesTouches() && !below->_openAsPopup) break;
+            below = below->_openedOver.Get();
+        }
+    }
+    return {};
 }
 
 void ScreenBase::StartFade(float target, bool force) {

@@ -108,8 +108,13 @@ public:
     // Shown: opaque and taking touches.
     bool IsShown() const;
     float TimeoutCurrentTime() const { return _timeoutCurrentTime; }
+    // The popup or sheet open over a screen's view, named; empty when the view is not covered.
+    static std::string CoveringView(const platform::GameObject& view);
 
-    static void ResetStatics() { FontSizeState = ::FontSizeState::Default; }
+    static void ResetStatics() {
+        FontSizeState = ::FontSizeState::Default;
+        _namedLast = nullptr;
+    }
 
 protected:
     // Set by screens that have one (in their Awake, before the enable step wires it).
@@ -133,6 +138,11 @@ private:
     platform::Coroutine HasInternet();
     platform::Coroutine RequestNotificationPermission();
     void OnChibiRuviResponse(bool status, const std::string& screen, int id);
+    // A popup closing: the screen it was opened over is the active one again, unless a callback
+    // made another screen active (it navigated or opened a popup) or that screen is gone.
+    void ReturnToScreenBelow();
+    // Touches reach the view: shown, or showing.
+    bool TakesTouches() const;
 
     platform::Ref<platform::CanvasGroup> _canvasGroup;
     platform::Tweener _fade;
@@ -144,4 +154,10 @@ private:
     bool _hasMessage = false;
     std::string _message;
     platform::SignalBus::Token _subscription = 0;
+    // Opened by a popup signal and not closed or hidden since.
+    bool _openAsPopup = false;
+    // The screen that was active when this one opened as a popup.
+    platform::Ref<ScreenBase> _openedOver;
+    // The screen last made the active one, by a signal or by a popup closing over it.
+    inline static platform::Ref<ScreenBase> _namedLast;
 };

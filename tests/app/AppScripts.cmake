@@ -143,3 +143,10 @@ add_app_script_test(KeptRoutineShowsOnTheDashboardAfterARestart kept-routine-pro
   "-DEXPECT_OUTPUT=\"First Stretch\"\;\"Total minutes\"\n  \"[1-9][0-9]*\"\;\"Consecutive days\"\n  \"1\"\;\"Your longest streak: 1 day\"\;\\[Streak\\] \"1\"\;\\[x\\] HistoryTab \"History\"\n  \\[Streak\\] \"1\"\n(  \"[0-9]+\"\n)*  \"[0-9]+/[0-9]+/[0-9]+\"\n  \"[1-9][0-9]*\"\n  \"0\"\n  \"[1-9][0-9]*\"\n"
   -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/kept-routine-progress-again.txt
   "-DEXPECT_OUTPUT2=\\[x\\] HistoryTab \"History\"\n  \\[Streak\\] \"1\"\n  \"[0-9]+/[0-9]+/[0-9]+\"\n  \"[1-9][0-9]*\"\n  \"0\"\n  \"[1-9][0-9]*\"\n")
+
+# Popups and sheets closed by any way out give the screen below back to the user.
+# The first routine's review prompt answered No or closed: the routine plays to its end.
+add_app_script_test(ReviewPromptNoPlaysTheFirstRoutineOn review-prompt-no.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ReviewOptions\n.*== ReviewOptions == hidden.*\\[screen\\] RoutineEnd\n")
+add_app_script_test(ReviewPromptCancelPlaysTheFirstRoutineOn review-prompt-cancel.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] ReviewOptions\n.*== ReviewOptions == hidden.*\\[screen\\] RoutineEnd\n")

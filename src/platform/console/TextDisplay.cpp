@@ -256,9 +256,12 @@ std::string Number(float value) {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 
+// What covers a shown view, named; empty when nothing does.
+std::string CoverOf(const GameObject& view) { return TextDisplay::CoveredBy ? TextDisplay::CoveredBy(view) : std::string(); }
+
 class ViewRenderer {
 public:
-    explicit ViewRenderer(std::string& out) : _out(out) {}
+    ViewRenderer(std::string& out, bool covered) : _out(out), _covered(covered) {}
 
     // above: the groups' state at the view's parent.
     void Render(const GameObject& view, GroupState above) { Object(view, above); }
@@ -267,6 +270,11 @@ private:
     // As CanUse: an interactable control under groups that all take touches.
     static bool Usable(const Selectable& control, GroupState groups) {
         return control.interactable() && control.isActiveAndEnabled() && groups.interaction && groups.raycasts;
+    }
+    // Nothing for a control a tap reaches, else why it does not.
+    std::string Mark(const Selectable& control, GroupState groups, const char* unusable) const {
+        if (!Usable(control, groups)) return unusable;
+        return _covered ? " (covered)" : "";
     }
     std::string LabelOf(const Selectable& control) {
         const Text* label = LabelIn(*control.gameObject());
@@ -289,13 +297,13 @@ private:
             switch (KindOf(*c)) {
             case Shown::Button: {
                 const auto* button = static_cast<const Button*>(c);
-                _out += "  [" + name + "]" + LabelOf(*button) + (Usable(*button, groups) ? "" : " (can't tap)") + "\n";
+                _out += "  [" + name + "]" + LabelOf(*button) + Mark(*button, groups, " (can't tap)") + "\n";
                 break;
             }
             case Shown::Toggle: {
                 const auto* toggle = static_cast<const Toggle*>(c);
                 _out += std::string("  [") + (toggle->isOn() ? "x" : " ") + "] " + name + LabelOf(*toggle) +
-                        (Usable(*toggle, groups) ? "" : " (can't tap)") + "\n";
+                        Mark(*toggle, groups, " (can't tap)") + "\n";
                 break;
             }
             case Shown::Slider: {
@@ -311,7 +319,7 @@ private:
                 if (field->placeholder()) _used.push_back(field->placeholder());
                 const std::string shown =
                     field->text().empty() && field->placeholder() ? RichText::Plain(field->placeholder()->text()) : field->displayText();
-                _out += "  " + name + ": [" + shown + "]" + (Usable(*field, groups) ? "" : " (read only)") + "\n";
+                _out += "  " + name + ": [" + shown + "]" + Mark(*field, groups, " (read only)") + "\n";
                 break;
             }
             case Shown::Text: {
@@ -347,6 +355,7 @@ private:
     }
 
     std::string& _out;
+    bool _covered;
     std::vector<const Text*> _used;
 };
 
@@ -368,6 +377,14 @@ std::vector<std::pair<std::string, T*>> Find(const std::string& name) {
     return found;
 }
 
+// What covers the view of a control found as "View/Name"; empty when nothing does.
+std::string CoverOfControl(const std::string& found) {
+    const std::string view = found.substr(0, found.find('/'));
+    for (GameObject* shown : ShownViewObjects())
+        if (shown->name() == view) return CoverOf(*shown);
+    return {};
+}
+
 // The one control a command means, or why there is none.
 template <class T>
 T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
@@ -375,8 +392,17 @@ T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
     std::vector<std::pair<std::string, T*>> usable;
     for (auto& entry : found)
         if (CanUse(*entry.second)) usable.push_back(entry);
+    // A touch on a covered control lands on what covers it.
+    std::string cover;
+    std::erase_if(usable, [&](const auto& entry) {
+        const std::string over = CoverOfControl(entry.first);
+        if (!over.empty()) cover = over;
+        return !over.empty();
+    });
     if (found.empty()) {
         result.Message = std::string("no ") + kind + " \"" + name + "\" is shown";
+    } else if (usable.empty() && !cover.empty()) {
+        result.Message = "\"" + name + "\" is covered by " + cover;
     } else if (usable.empty()) {
         result.Message = "\"" + name + "\" cannot be used now";
     } else if (usable.size() > 1) {
@@ -474,7 +500,7 @@ public:
             _above = GroupsAt(_parent);
         }
         std::string out = "== " + view.name() + " ==\n";
-        ViewRenderer(out).Render(view, _above);
+        ViewRenderer(out, !CoverOf(view).empty()).Render(view, _above);
         return out;
     }
 
@@ -573,8 +599,13 @@ bool TextDisplay::IsShown(const std::string& view) {
 TextCommandResult TextDisplay::CheckUsable(const std::string& name) {
     TextCommandResult result;
     auto found = Find<Selectable>(name);
-    if (std::any_of(found.begin(), found.end(), [](const auto& entry) { return CanUse(*entry.second); }))
-        return {true, name + " can be used", {}};
+    for (const auto& entry : found) {
+        if (!CanUse(*entry.second)) continue;
+        const std::string cover = CoverOfControl(entry.first);
+        if (cover.empty()) return {true, name + " can be used", {}};
+        result.Message = "\"" + name + "\" is covered by " + cover;
+    }
+    if (!result.Message.empty()) return result;
     result.Message = found.empty() ? "no control \"" + name + "\" is shown (shown: " + Joined(ShownViews()) + ")"
                                    : "\"" + name + "\" cannot be used now";
     return result;

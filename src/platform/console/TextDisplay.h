@@ -78,7 +78,13 @@ public:
     // Whether the views of a top-level canvas are on screen; all are while it is unset. A scene
     // that is not shown (one idling behind the screens) keeps its views off the display.
     inline static std::function<bool(const GameObject& canvas)> CanvasShown;
-    static void Reset() { CanvasShown = nullptr; }
+    // The view that covers a shown view's controls (a popup open over it), named; empty, or unset,
+    // when nothing does. Its controls show "(covered)", and using one fails and names that view.
+    inline static std::function<std::string(const GameObject& view)> CoveredBy;
+    static void Reset() {
+        CanvasShown = nullptr;
+        CoveredBy = nullptr;
+    }
 
 private:
     struct Command {
