@@ -436,4 +436,6 @@ platform::Coroutine BeforeSignUp::Co_DotJump(BeforeSignUpState target) {
     _transparentImage->SetActive(false);
     _toggles[DotOf(_currentScreen)]->SetIsOnWithoutNotify(true);
     _jumping = false;
+    // A jump over a page without an answer hid Next there; the page reached decides again.
+    NextButtonUpdate();
 }

@@ -4,6 +4,8 @@
 #include "platform/media/AudioSource.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/FrameHook.h"
+#include "platform/services/HeadlessDeepLinks.h"
+#include "platform/services/Services.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/HierarchyRevision.h"
 #include "platform/runtime/Scene.h"
@@ -33,6 +35,8 @@ std::optional<ScreenName> ScreenNamed(const std::string& name) {
 AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique<platform::TextDisplay>(out)) {
     _display->AddCommand("go", "go SCREEN [PREVIOUS]      show a screen, coming from PREVIOUS (Intro when not given)",
                          [](std::istream& arguments) { return Go(arguments); });
+    _display->AddCommand("link", "link URL                  open a link on the device (an invitation, a sign-in)",
+                         [](std::istream& arguments) { return OpenLink(arguments); });
     platform::TextDisplay::CoveredBy = [](const platform::GameObject& view) { return ScreenBase::CoveringView(view); };
 }
 
@@ -119,6 +123,16 @@ void AppConsole::WriteVoiceCues() {
     for (; _voiceCuesWritten < played.size(); ++_voiceCuesWritten)
         _out << "[voice] " << played[_voiceCuesWritten] << (heard[_voiceCuesWritten] ? "" : " (missing)") << "\n";
     _out.flush();
+}
+
+platform::TextCommandResult AppConsole::OpenLink(std::istream& arguments) {
+    std::string url, extra;
+    arguments >> url >> extra;
+    if (url.empty() || !extra.empty()) return {false, "link URL", {}};
+    auto* links = platform::Services::Headless<platform::HeadlessDeepLinks>();
+    if (!links) return {false, "links come from the device here", {}};
+    links->Inject(url);
+    return {true, "opened " + url, {}};
 }
 
 platform::TextCommandResult AppConsole::Go(std::istream& arguments) {

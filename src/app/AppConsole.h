@@ -41,6 +41,8 @@ public:
     // Shows a screen as a screen's own navigation does: the navigation signal on the main scene's
     // bus, forced, with the previous screen (Intro when not given). Fails before the main scene runs.
     static platform::TextCommandResult Go(std::istream& arguments);
+    // Hands a link to the app as the device would.
+    static platform::TextCommandResult OpenLink(std::istream& arguments);
 
 private:
     void Begin();

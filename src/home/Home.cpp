@@ -601,9 +601,12 @@ platform::Coroutine Home::Co_PlayForced() {
             GoToScreen(*target);
         }
         platform::Ref<Home> self(this);
-        if (!PlayGuideFlow(flow.screen, true, [self] {
-                if (self) self->PlayNextForced();
-            }))
+        if (!PlayGuideFlow(
+                flow.screen, true,
+                [self] {
+                    if (self) self->PlayNextForced();
+                },
+                nullptr))
             EndForcedRun(false);
         co_return;
     }
@@ -633,13 +636,19 @@ void Home::HomeMessages() {
         return;
     }
     platform::Ref<Home> self(this);
-    if (!PlayGuideFlow(ScreenNames::Name(::ScreenName::Home), false, [self] {
-            if (self) self->HomeMessages();
-        }))
+    // The option button ends the messages: the tab bar is unlocked on that way out too.
+    if (!PlayGuideFlow(
+            ScreenNames::Name(::ScreenName::Home), false,
+            [self] {
+                if (self) self->HomeMessages();
+            },
+            [self] {
+                if (self) self->EnableTabBar();
+            }))
         EnableTabBar();
 }
 
-bool Home::PlayGuideFlow(const std::string& screen, bool forced, Action then) {
+bool Home::PlayGuideFlow(const std::string& screen, bool forced, Action then, Action option) {
     bool found = false;
     int flowId = -1;
     // The service answers before it returns.
@@ -650,7 +659,7 @@ bool Home::PlayGuideFlow(const std::string& screen, bool forced, Action then) {
     _chibiRuviHandler->GetChibiRuvi(screen, forced);
     _chibiRuviHandler->OnChibiRuviResponse = nullptr;
     if (!found) return false;
-    ShowPopup(::ScreenName::ChibiRuvi, std::move(then), nullptr, std::to_string(flowId), std::string());
+    ShowPopup(::ScreenName::ChibiRuvi, std::move(then), std::move(option), std::to_string(flowId), std::string());
     _chibiRuviHandler->SendVisitedRuvi({flowId});
     return true;
 }

@@ -149,7 +149,8 @@ private:
     void EndForcedRun(bool homeMessages = true);
     void HomeMessages();
     // Asks the guide service for the screen's flow and opens the overlay on it; false when none.
-    bool PlayGuideFlow(const std::string& screen, bool forced, Action then);
+    // then follows the flow's end, option the option button of a flow that is not forced.
+    bool PlayGuideFlow(const std::string& screen, bool forced, Action then, Action option);
 
     // The intro animation and the dial spin.
     platform::Coroutine Co_IntroAnimation();

@@ -150,3 +150,13 @@ add_app_script_test(ReviewPromptNoPlaysTheFirstRoutineOn review-prompt-no.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] ReviewOptions\n.*== ReviewOptions == hidden.*\\[screen\\] RoutineEnd\n")
 add_app_script_test(ReviewPromptCancelPlaysTheFirstRoutineOn review-prompt-cancel.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] ReviewOptions\n.*== ReviewOptions == hidden.*\\[screen\\] RoutineEnd\n")
+# The filters after their information sheets and the message that one must stay chosen: the
+# switches, the information buttons and Next answer again, and Next leads on to the overview.
+add_app_script_test(FilterSheetsAndMessagesLeaveTheFiltersUsable filter-info-sheets.txt 0
+  "-DEXPECT_OUTPUT=  \\[JointsInfo\\] \\(covered\\)\n.*  \\[Next\\] \"Next\" \\(covered\\)\n.*  \\[JointsInfo\\]\n\;\\[screen\\] RoutinePoses\n.*\\[screen\\] RoutineOverview\n")
+# Home after an invitation link's message, declined and confirmed: its buttons answer again.
+add_app_script_test(InvitationMessagesLeaveHomeUsable home-invitation-messages.txt 0
+  "-DEXPECT_OUTPUT=\"You have already answered this challenge.\"\;\"This challenge already has all its participants.\"\;\\[screen\\] RoutineChoose")
+# The questionnaire's dots jump over the unanswered frequency page; the last page still offers Next.
+add_app_script_test(QuestionnaireDotJumpStillOffersNext before-signup-dot-jump.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] BeforeSignUp.*\\[screen\\] Signup")

@@ -326,6 +326,25 @@ TEST_F(Guide, OptionButtonGoesOnWithTheForcedRunAndOnlyClosesOtherFlows) {
     EXPECT_FALSE(OverlayShown());
 }
 
+TEST_F(Guide, OptionButtonOfAHomeMessageEndsTheMessagesAndUnlocksTheTabBar) {
+    ChibiRuviPhr later = Phrase("a tip");
+    later.optBtn = 1;
+    later.optBtnTxt = "later";
+    Open({Flow(4, "Home", false, {later, Phrase("more")}), Flow(6, "Home", false)});
+    Enter();
+    SettleFrames();
+    ASSERT_EQ(Balloon(), "a tip");
+    EXPECT_FALSE(TabBarUsable());
+    RunSeconds(ChibiRuviScreen::PhraseSettle + 0.1f);
+    ASSERT_TRUE(overlay->_optButton->Click());
+    RunSeconds(0.4f);
+    SettleFrames();
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_THAT(Opened(), ElementsAre("4")) << "no further message after the option";
+    EXPECT_TRUE(TabBarUsable());
+    EXPECT_TRUE(home->IsActive);
+}
+
 TEST_F(Guide, OverlayWithoutTheAnsweredFlowClosesOnTheNextFrameAndGoesOn) {
     Open({Flow(1, "Settings", false)});
     int confirmed = 0;
