@@ -1,5 +1,6 @@
 #include "loopback/DemoBackend.h"
 
+#include "loopback/DemoReply.h"
 #include "loopback/DemoSecrets.h"
 #include "loopback/DemoServer.h"
 #include "platform/base/Log.h"
@@ -13,67 +14,11 @@ namespace loopback {
 namespace {
 
 using nlohmann::json;
+using namespace demo;
 
 const int GuestAccount = 3;
 const int EmailAccount = 1;
 const std::chrono::hours SecureCodeLifetime{1};
-
-Answer Json(const json& body, int status = 200) { return Answer::Json(body.dump(), status); }
-
-// A refusal the connectors read: the code under "error", the text under "message".
-Answer Refused(const char* code, const std::string& message, int status = 422) {
-    return Json({{"error", code}, {"message", message}}, status);
-}
-
-Answer Ok(const char* message) { return Json({{"message", message}}); }
-
-std::string Text(const json& body, const char* key) {
-    if (!body.is_object()) return {};
-    auto found = body.find(key);
-    if (found == body.end()) return {};
-    if (found->is_string()) return found->get<std::string>();
-    if (found->is_null()) return {};
-    return found->dump();
-}
-
-long long Number(const json& body, const char* key, long long otherwise = 0) {
-    if (!body.is_object()) return otherwise;
-    auto found = body.find(key);
-    if (found == body.end()) return otherwise;
-    if (found->is_number()) return found->get<long long>();
-    if (found->is_boolean()) return found->get<bool>() ? 1 : 0;
-    if (found->is_string()) {
-        try {
-            return std::stoll(found->get<std::string>());
-        } catch (...) {
-            return otherwise;
-        }
-    }
-    return otherwise;
-}
-
-bool Flag(const json& body, const char* key) { return Number(body, key) != 0; }
-
-std::string Trimmed(std::string text) {
-    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
-    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
-    return text;
-}
-
-// Enough of an address to send a mail to: a local part, "@", a domain with a dot, no blanks.
-bool LooksLikeEmail(const std::string& email) {
-    const auto at = email.find('@');
-    if (at == std::string::npos || at == 0 || email.find('@', at + 1) != std::string::npos) return false;
-    const auto dot = email.find('.', at + 2);
-    if (dot == std::string::npos || dot + 1 >= email.size()) return false;
-    return std::none_of(email.begin(), email.end(), [](unsigned char c) { return std::isspace(c) || c < 0x20; });
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string BearerToken(const RecordedRequest& request) {
     const std::string header = request.Header("Authorization");
@@ -117,20 +62,6 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-std::string DayText(sys_days day) {
-    const year_month_day date{day};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
-    return text;
-}
-
-// Month first, as the dashboard writes its dates.
-std::string MonthFirstText(sys_days day) {
-    const year_month_day date{day};
-    return std::to_string(unsigned(date.month())) + "/" + std::to_string(unsigned(date.day())) + "/" +
-           std::to_string(int(date.year()));
-}
-
 const char* const DayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::string HoursAndMinutes(int minutes) {
@@ -162,8 +93,10 @@ json NewProfile(const std::string& firstName, const std::string& lastName, int k
 
 } // namespace
 
-std::unique_ptr<Server> DemoBackend::Start(const std::filesystem::path& demoFolder, const std::filesystem::path& dataFolder) {
-    auto server = std::make_unique<Server>();
+std::unique_ptr<Server> DemoBackend::Start(const std::filesystem::path& demoFolder, const std::filesystem::path& dataFolder,
+                                           int port) {
+    auto server = std::make_unique<Server>(port);
+    if (server->Port() < 0) return nullptr;
     auto backend = std::make_shared<DemoBackend>(dataFolder);
     backend->Attach(*server, demoFolder);
     server->ServeFolder("/media/", demoFolder / "media");
@@ -246,6 +179,7 @@ void DemoBackend::Attach(Server& server, const std::filesystem::path& demoFolder
     RouteUser(server, "POST", "/api/badges/user_badges", &DemoBackend::UserBadges);
     RouteUser(server, "POST", "/api/badges/top_badges", &DemoBackend::TopBadges);
     RouteUser(server, "GET", "/api/home_screen", &DemoBackend::HomeScreen);
+    AttachSocial(server);
 }
 
 void DemoBackend::RoutePublic(Server& server, const char* method, const char* path, PublicHandler handler) {
@@ -588,6 +522,7 @@ Answer DemoBackend::NewRoutine(long long userId, const Body& body, const Recorde
         _store.Change("UPDATE routines SET item = ? WHERE routine_id = ?", json::array({routine.dump(), id}));
     }
     routine["user_id"] = userId;
+    routine["friends"] = OpponentsProgress(userId);
     routine["workout_date"] = DayText(Today(userId));
     routine["updated_at"] = now;
     return Json({{"message", "Routine generated"}, {"routine", routine}});
@@ -649,7 +584,11 @@ Answer DemoBackend::UploadHistory(long long userId, const Body& body, const Reco
     added.LocalDay = std::chrono::floor<days>(*local);
     added.LocalMinuteOfDay = static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(*local - added.LocalDay).count());
     added.Seconds = static_cast<int>(seconds);
-    const DemoProgress::Earned earned = DemoProgress::PointsFor(before, added, 0);
+    int minutesBefore = 0;
+    for (const auto& session : before)
+        if (session.LocalDay == added.LocalDay) minutesBefore += DemoProgress::MinutesOf(session.Seconds);
+    const int challenge = ChallengePoints(userId, added.LocalDay, minutesBefore, minutesBefore + DemoProgress::MinutesOf(added.Seconds));
+    const DemoProgress::Earned earned = DemoProgress::PointsFor(before, added, challenge);
     added.Points = earned.Total();
 
     const std::string wall = Text(body, "datetime_local");
@@ -666,7 +605,9 @@ Answer DemoBackend::UploadHistory(long long userId, const Body& body, const Reco
     for (int id : DemoProgress::BadgesMet(after)) {
         if (had.count(id)) continue;
         _store.Change("INSERT INTO badges(user_id, badge_id, won_at) VALUES(?, ?, ?)", json::array({userId, id, Now()}));
-        won.push_back(BadgeJson(*DemoProgress::FindBadge(id), true));
+        const DemoProgress::Badge& badge = *DemoProgress::FindBadge(id);
+        won.push_back(BadgeJson(badge, true));
+        Notify(userId, 3, std::string("You won the badge ") + badge.Title, badge.Description);
     }
     long long total = 0;
     for (const auto& session : after) total += session.Points;
@@ -783,13 +724,23 @@ Answer DemoBackend::TopBadges(long long userId, const Body&, const RecordedReque
 
 Answer DemoBackend::HomeScreen(long long userId, const Body&, const RecordedRequest&) {
     const auto sessions = Sessions(userId);
+    int won = 0, tied = 0, active = 0;
+    for (const Challenge& challenge : ChallengesOf(userId)) {
+        const int state = StateOf(challenge, Today(userId));
+        if (state == 2) ++active;
+        if (state != 3) continue;
+        const json winners = ChallengeRow(challenge, userId)["all_winners"];
+        const bool mine = std::find(winners.begin(), winners.end(), json(userId)) != winners.end();
+        if (mine && winners.size() == 1) ++won;
+        if (mine && winners.size() > 1) ++tied;
+    }
     return Json({{"consecutive_days", DemoProgress::CurrentStreak(sessions, Today(userId))},
                  {"unique_days", std::to_string(DemoProgress::DistinctDays(sessions))},
                  {"total_routines", std::to_string(sessions.size())},
                  {"latest_badge", {{"image", ""}}},
-                 {"won_challenges", 0},
-                 {"tied_challenges", 0},
-                 {"active_challenges", 0}});
+                 {"won_challenges", won},
+                 {"tied_challenges", tied},
+                 {"active_challenges", active}});
 }
 
 // ---- favourites ----

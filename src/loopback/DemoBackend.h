@@ -29,7 +29,9 @@ public:
 
     // The fixed routes of demoFolder and the media, then this back end over them, keeping its state in
     // dataFolder/DemoStore::FileName.
-    static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder, const std::filesystem::path& dataFolder);
+    // port 0 takes a free one; null when the port is taken.
+    static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder, const std::filesystem::path& dataFolder,
+                                         int port = 0);
 
     explicit DemoBackend(const std::filesystem::path& dataFolder, Clock clock = {});
     // Adds the fixed routes of demoFolder, each behind the token check, and this back end's routes.
@@ -95,6 +97,55 @@ private:
     Answer UserBadges(long long userId, const Body&, const RecordedRequest&);
     Answer TopBadges(long long userId, const Body&, const RecordedRequest&);
     Answer HomeScreen(long long userId, const Body&, const RecordedRequest&);
+
+    // ---- challenges, boards and the inbox (DemoBackendSocial.cpp) ----
+    Answer StoreSingle(long long userId, const Body& body, const RecordedRequest&);
+    Answer StoreGroup(long long userId, const Body& body, const RecordedRequest&);
+    Answer GetChallenges(long long userId, const Body& body, const RecordedRequest&);
+    Answer Respond(long long userId, const Body& body, const RecordedRequest&);
+    Answer RespondGroup(long long userId, const Body& body, const RecordedRequest&);
+    Answer CancelChallenge(long long userId, const Body& body, const RecordedRequest&);
+    Answer Friends(long long userId, const Body&, const RecordedRequest&);
+    Answer ConfirmChallenge(long long userId, const Body& body, const RecordedRequest&);
+    Answer Resend(long long userId, const Body& body, const RecordedRequest&);
+    Answer Rematch(long long userId, const Body& body, const RecordedRequest&);
+    Answer FriendsProgress(long long userId, const Body&, const RecordedRequest&);
+    Answer Nudge(long long userId, const Body& body, const RecordedRequest&);
+    Answer Notices(long long userId, const Body&, const RecordedRequest&);
+    Answer SetNoticesRead(long long userId, const Body&, const RecordedRequest&);
+    Answer UnreadCount(long long userId, const Body&, const RecordedRequest&);
+    Answer TopTen(long long userId, const Body&, const RecordedRequest&);
+    Answer StreakShares(long long userId, const Body&, const RecordedRequest&);
+    Answer FilteredBoard(long long userId, const Body&, const RecordedRequest& request);
+    void AttachSocial(Server& server);
+
+    struct Challenge {
+        long long Id = 0;
+        nlohmann::json Item;
+    };
+    std::vector<Challenge> ChallengesOf(long long userId);
+    std::optional<Challenge> FindChallenge(long long id);
+    void Save(const Challenge& challenge);
+    // The challenge's state as of the user's today: Pending, Active, Completed, Rejected or Cancelled.
+    int StateOf(const Challenge& challenge, DemoProgress::Day today);
+    nlohmann::json ChallengeRow(const Challenge& challenge, long long userId);
+    // The days of the challenge on which the member stretched its minutes, up to today.
+    int WorkedOutDays(const Challenge& challenge, long long memberId);
+    // What the user's active challenges add to an upload of the day: points for each challenge whose
+    // minutes the day reaches with it.
+    int ChallengePoints(long long userId, DemoProgress::Day day, int minutesBefore, int minutesAfter);
+    nlohmann::json OpponentsProgress(long long userId);
+    struct Place {
+        long long UserId;
+        int Value;
+    };
+    // Every account ranked by type (1 longest streak, 2 minutes, 3 routines) over [first, last];
+    // leaveOutLatestOf ranks that user as before the latest upload.
+    std::vector<Place> Board(int type, DemoProgress::Day first, DemoProgress::Day last, long long leaveOutLatestOf);
+    void Notify(long long userId, int type, const std::string& title, const std::string& description,
+                const nlohmann::json& extra = nlohmann::json::object());
+    std::string DisplayName(long long userId);
+    long long UserOfAddress(const std::string& address);
 
     std::vector<DemoProgress::Session> Sessions(long long userId);
     std::set<int> WonBadges(long long userId);

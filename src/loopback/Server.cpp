@@ -247,7 +247,7 @@ struct Server::Impl {
     }
 };
 
-Server::Server() : _impl(std::make_unique<Impl>()) {
+Server::Server(int port) : _impl(std::make_unique<Impl>()) {
     auto handle = [impl = _impl.get()](const httplib::Request& req, httplib::Response& res) { impl->Handle(req, res); };
     const std::string any = ".*";
     _impl->http.Get(any, handle);
@@ -272,7 +272,8 @@ Server::Server() : _impl(std::make_unique<Impl>()) {
 
     _impl->http.new_task_queue = [] { return new ReservePool(PoolWorkers); };
 
-    _impl->port = _impl->http.bind_to_any_port("127.0.0.1");
+    _impl->port = port > 0 ? (_impl->http.bind_to_port("127.0.0.1", port) ? port : -1) : _impl->http.bind_to_any_port("127.0.0.1");
+    if (_impl->port < 0) return;
     _impl->listening = platform::ThreadReserve::Async([impl = _impl.get()] { impl->http.listen_after_bind(); });
     // stop() is a no-op until the accept loop runs, so wait for it before anyone can call Stop.
     while (!_impl->http.is_running()) std::this_thread::yield();

@@ -19,7 +19,9 @@ class Server {
 public:
     using Handler = std::function<Answer(const RecordedRequest&)>;
 
-    Server(); // listening when constructed
+    // Listening when constructed, on the port given or else a free one; Port() is -1 when the port
+    // given was taken.
+    explicit Server(int port = 0);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
