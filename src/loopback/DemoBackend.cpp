@@ -103,10 +103,11 @@ std::unique_ptr<Server> DemoBackend::Start(const std::filesystem::path& demoFold
     return server;
 }
 
-DemoBackend::DemoBackend(const std::filesystem::path& dataFolder, Clock clock)
+DemoBackend::DemoBackend(const std::filesystem::path& dataFolder, Clock clock, bool seed)
     : _clock(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {
     if (_store.Open(dataFolder))
         platform::Log::Info("demo back end: state kept in " + _store.File().string());
+    if (seed) SeedIfEmpty();
 }
 
 std::string DemoBackend::Now() const {
@@ -208,10 +209,12 @@ long long DemoBackend::CreateUser(const std::string& email, const std::string& p
                                   const std::string& deviceId, const std::string& timezone, const json& profile) {
     const std::string hash = password.empty() ? std::string() : DemoSecrets::HashPassword(password);
     const std::string now = Now();
-    return _store.Change(
+    const long long id = _store.Change(
         "INSERT INTO users(email, password_hash, account_type, device_id, timezone, profile, created_at, updated_at) "
         "VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
         json::array({email.empty() ? json() : json(email), hash, accountType, deviceId, timezone, profile.dump(), now, now}));
+    if (id > 0 && (!password.empty() || accountType == GuestAccount)) WelcomeChallenge(id);
+    return id;
 }
 
 std::string DemoBackend::IssueToken(long long userId) {

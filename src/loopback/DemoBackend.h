@@ -33,7 +33,8 @@ public:
     static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder, const std::filesystem::path& dataFolder,
                                          int port = 0);
 
-    explicit DemoBackend(const std::filesystem::path& dataFolder, Clock clock = {});
+    // seed: a new state file starts with the demo's own users (DemoBackendSocial.cpp).
+    explicit DemoBackend(const std::filesystem::path& dataFolder, Clock clock = {}, bool seed = true);
     // Adds the fixed routes of demoFolder, each behind the token check, and this back end's routes.
     void Attach(Server& server, const std::filesystem::path& demoFolder);
 
@@ -118,6 +119,10 @@ private:
     Answer StreakShares(long long userId, const Body&, const RecordedRequest&);
     Answer FilteredBoard(long long userId, const Body&, const RecordedRequest& request);
     void AttachSocial(Server& server);
+    // A new state file starts with a few users of the demo's own, their histories and a challenge.
+    void SeedIfEmpty();
+    void WelcomeChallenge(long long userId);
+    std::vector<long long> _seeded;
 
     struct Challenge {
         long long Id = 0;

@@ -3,6 +3,7 @@
 
 #include "loopback/DemoReply.h"
 #include "loopback/DemoSecrets.h"
+#include "platform/base/Content.h"
 
 #include <algorithm>
 #include <map>
@@ -18,8 +19,15 @@ enum State { Pending = 0, Accepted = 1, Active = 2, Completed = 3, Rejected = 4,
 enum NoticeType { ChallengeReceived = 0, SpecialEvent = 3, Nudged = 4, ChallengeAccepted = 7, ChallengeRejected = 8,
                   ChallengeCanceled = 9 };
 
-// The app's identifier of the coach as an opponent.
-const char* const CoachAddress = "ruvi@stretch.coach";
+// The app's identifier of the coach as an opponent, from the app's own settings.
+const std::string& CoachAddress() {
+    static const std::string address = [] {
+        const auto text = platform::Content::ReadText("settings/ChallengeSettings.json");
+        const json settings = json::parse(text.value_or("{}"), nullptr, false);
+        return Lower(settings.is_object() ? settings.value("RuviEmail", "") : std::string());
+    }();
+    return address;
+}
 const char* const ShareBase = "https://challenges.example.org/join";
 const int ChallengeDayPoints = 10;
 
@@ -230,8 +238,8 @@ Answer DemoBackend::StoreSingle(long long userId, const Body& body, const Record
         return Refused("challenge_invalid", "The challenge is not complete.");
     const json self = UserJson(userId);
     if (Lower(opponent) == Lower(self.value("email", ""))) return Refused("102", "You cannot challenge yourself.");
-    const long long coach = UserOfAddress(CoachAddress);
-    const bool withCoach = Lower(opponent) == CoachAddress;
+    const long long coach = UserOfAddress(CoachAddress());
+    const bool withCoach = !CoachAddress().empty() && Lower(opponent) == CoachAddress();
     const long long opponentId = withCoach ? coach : UserOfAddress(opponent);
     if (opponentId == userId) return Refused("102", "You cannot challenge yourself.");
     json item = {{"type", "SINGLE"}, {"name", name}, {"notes", Text(body, "notes")}, {"owner", userId},
@@ -503,6 +511,65 @@ Answer DemoBackend::UnreadCount(long long userId, const Body&, const RecordedReq
         if (own && own->value("status", 0) == Pending && StateOf(challenge, Today(userId)) != Cancelled) ++pending;
     }
     return Json({{"count", unread["n"]}, {"pending_challenges", pending}});
+}
+
+// ---- seed ----
+
+void DemoBackend::SeedIfEmpty() {
+    if (!_store.Row("SELECT user_id FROM users LIMIT 1").is_null()) return;
+    struct Member {
+        const char* First;
+        const char* Last;
+        const char* Email;
+        std::vector<int> DaysAgo; // a routine on each, of Minutes
+        int Minutes;
+    };
+    // Accounts without a password: they stand on the boards and in challenges, nobody signs in as them.
+    const Member members[] = {
+        {"Coach", "Ruvi", nullptr, {}, 0},
+        {"Marta", "Ruiz", "marta@demo.invalid", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12},
+        {"Jonas", "Berg", "jonas@demo.invalid", {1, 2, 3, 5, 6, 9}, 8},
+        {"Aiko", "Sato", "aiko@demo.invalid", {0, 2, 4, 6}, 5},
+    };
+    const DemoProgress::Day today = std::chrono::floor<days>(_clock());
+    std::vector<long long> ids;
+    for (const Member& member : members) {
+        const std::string email = member.Email ? member.Email : CoachAddress();
+        json profile = {{"firstname", member.First}, {"lastname", member.Last}, {"username", Lower(member.First)},
+                        {"birthdate", "1900-01-01"}, {"unit_type", "metric"}, {"keepmeup", 0},
+                        {"show_challenge_icons", 1}, {"notification", 1}};
+        const long long id = CreateUser(email, "", 1, "", "UTC", profile);
+        _store.Change("UPDATE users SET confirmed = 1 WHERE user_id = ?", json::array({id}));
+        ids.push_back(id);
+        for (int ago : member.DaysAgo) {
+            const json item = {{"routine_id", 0}, {"datetime", "seed-" + std::to_string(ago)}, {"poses_completed", 3},
+                               {"friend_points", 0}};
+            _store.Change("INSERT INTO history(user_id, local_day, local_time, seconds, points, item) VALUES(?, ?, ?, ?, ?, ?)",
+                          json::array({id, DayText(today - days{ago}), "07:30:00", member.Minutes * 60, member.Minutes + 1, item.dump()}));
+        }
+    }
+    // Two of them in a challenge of their own, for the boards and the friends' progress.
+    json item = {{"type", "SINGLE"}, {"name", "Winter mornings"}, {"notes", ""}, {"owner", ids[1]},
+                 {"start", DayText(today - days{3})}, {"weeks", 2}, {"days_per_week", 5}, {"minutes", 5},
+                 {"code", DemoSecrets::NewToken().substr(0, 10)}, {"state", Active}};
+    item["members"] = json::array({{{"user_id", ids[1]}, {"status", Active}}, {{"user_id", ids[2]}, {"status", Active}}});
+    _store.Change("INSERT INTO challenges(item) VALUES(?)", json::array({item.dump()}));
+    _seeded = ids;
+}
+
+void DemoBackend::WelcomeChallenge(long long userId) {
+    // A new account finds a challenge from one of the demo's own users waiting on its Pending tab.
+    const json marta = _store.Row("SELECT user_id FROM users WHERE email = ?", json::array({"marta@demo.invalid"}));
+    if (marta.is_null() || marta["user_id"] == userId) return;
+    const long long from = marta["user_id"];
+    json item = {{"type", "SINGLE"}, {"name", "Morning mobility"}, {"notes", "Ten minutes before breakfast?"},
+                 {"owner", from}, {"start", DayText(Today(userId))}, {"weeks", 4}, {"days_per_week", 5}, {"minutes", 10},
+                 {"code", DemoSecrets::NewToken().substr(0, 10)}, {"state", Pending}};
+    item["members"] = json::array({{{"user_id", from}, {"status", Accepted}}, {{"user_id", userId}, {"status", Pending}}});
+    const long long id = _store.Change("INSERT INTO challenges(item) VALUES(?)", json::array({item.dump()}));
+    Notify(userId, ChallengeReceived, DisplayName(from) + " challenged you", "Morning mobility, 10 minutes a day",
+           {{"challenge_id", id}, {"challenge_status", Pending},
+            {"members", json::array({{{"Email", "marta@demo.invalid"}, {"Phone", ""}, {"username", DisplayName(from)}}})}});
 }
 
 // ---- leaderboards ----

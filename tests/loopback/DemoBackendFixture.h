@@ -42,7 +42,7 @@ protected:
         _server.reset();
         _backend.reset();
         _server = std::make_unique<loopback::Server>();
-        _backend = std::make_shared<loopback::DemoBackend>(_folder, [this] { return _now.load(); });
+        _backend = std::make_shared<loopback::DemoBackend>(_folder, [this] { return _now.load(); }, false);
         _backend->Attach(*_server, platform::Content::Path("demo"));
     }
     void Advance(std::chrono::seconds by) { _now = _now.load() + by; }

@@ -139,4 +139,23 @@ TEST_F(DemoSocial, BoardsRankEveryAccountByTheMeasureAndPeriodAsked) {
     EXPECT_EQ(shares["current_user"], "Starter");
 }
 
+TEST_F(DemoSocial, ANewStateFileStartsWithTheDemosOwnUsersAndAChallengeWaitingForANewAccount) {
+    _server.reset();
+    _backend = std::make_shared<loopback::DemoBackend>(_folder, [this] { return _now.load(); });
+    _server = std::make_unique<loopback::Server>();
+    _backend->Attach(*_server, platform::Content::Path("demo"));
+    const std::string ana = SignedUp("ana@demo.invalid");
+    const json pending = Tab(ana, 0)["challenges"];
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0]["Challenge_Name"], "Morning mobility");
+    const json board = Get("/api/leaderboard/filter_leaderboard?type=2&period=1&date=2026-12-30 13:00:00", ana).Body;
+    EXPECT_EQ(board["leaderboard"].size(), 5u) << "the demo's four users and the new one";
+    EXPECT_EQ(board["leaderboard"][0]["user"], "Marta Ruiz");
+    // The coach takes a challenge at once.
+    auto coach = Post("/api/challenge/store_single", {{"name", "With the coach"}, {"minutes", 5}, {"weeks", 1}, {"days", 3},
+                                                      {"opponent", "coach.ruvi@stretchcoach.invalid"}}, ana);
+    EXPECT_EQ(ErrorOf(coach), "");
+    EXPECT_EQ(Tab(ana, 2)["challenges"].size(), 1u);
+}
+
 } // namespace
