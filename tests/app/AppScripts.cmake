@@ -160,3 +160,10 @@ add_app_script_test(InvitationMessagesLeaveHomeUsable home-invitation-messages.t
 # The questionnaire's dots jump over the unanswered frequency page; the last page still offers Next.
 add_app_script_test(QuestionnaireDotJumpStillOffersNext before-signup-dot-jump.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] BeforeSignUp.*\\[screen\\] Signup")
+
+# Two apps on one demo back end process started apart, as two people on one back end.
+add_test(NAME AppScript.TwoAppsOnOneBackEndShareAChallenge
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/TwoUsers.sh $<TARGET_FILE:stretchcoach> $<TARGET_FILE:demobackend>
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/scripts ${CMAKE_CURRENT_BINARY_DIR}/app-script-data/TwoApps)
+set_tests_properties(AppScript.TwoAppsOnOneBackEndShareAChallenge PROPERTIES
+  ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" TIMEOUT 400)
