@@ -8,12 +8,14 @@
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
 #include "platform/base/DataFolder.h"
+#include "platform/base/DeviceIdFile.h"
 #include "platform/base/Log.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/store/SecureStore.h"
 #include "platform/runtime/SceneManager.h"
 #include "shell/AppInitHandler.h"
 #include "shell/model/CloudFolders.h"
+#include "shell/model/DeviceIdHelper.h"
 #include "shell/EnvironmentSettings.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainScene.h"
@@ -25,6 +27,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 namespace {
 std::filesystem::path DemoMediaFolder() {
@@ -45,6 +48,19 @@ App::~App() {
     if (_demoServer) _demoServer->Stop();
 }
 
+std::filesystem::path App::LogFile() { return platform::DataFolder::Root() / "stretchcoach.log"; }
+
+void App::StartLog(bool verbose) {
+    const std::filesystem::path file = LogFile();
+    platform::DataFolder::Ensure(file.parent_path());
+    if (auto sink = platform::Log::FileSink(file, verbose)) {
+        platform::Log::SetSink(std::move(sink));
+        return;
+    }
+    platform::Log::SetSink(nullptr);
+    std::cerr << "cannot write the log file " << file.string() << "; the log goes here\n";
+}
+
 void App::StartLoadingLibraries(bool demo) { platform::CurlLibrary::StartLoading(demo ? 2 : 1); }
 
 void App::Start() {
@@ -52,6 +68,13 @@ void App::Start() {
     // The coach controller is the largest file the first scenes read: it is read meanwhile.
     CoachRig::PreloadController();
     AppInitHandler::OnBeforeSplashScreen();
+    // This device gives no id of its own: the app keeps one in the data folder, unless the
+    // environment names one.
+    if (!std::getenv("APP_DEVICE_ID")) {
+        platform::DataFolder::Ensure(platform::DataFolder::Root());
+        const std::string deviceId = platform::DeviceIdFile::ReadOrMake(platform::DataFolder::Root() / "device-id");
+        DeviceIdHelper::SetSource([deviceId] { return deviceId; });
+    }
 
     // The demo back end is up before the container is built, so every address points at it.
     std::optional<std::string> apiUrl = _options.ApiUrl;

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppOptions.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,11 @@ public:
     // from the reserve meanwhile: the controller's read, and with the demo back end its listener.
     // Start calls it; the executable calls it sooner, from its first statics.
     static void StartLoadingLibraries(bool demo);
+
+    // The developer log goes to this file of the data folder, started afresh at each run, and to
+    // stderr too when verbose. Without the file it goes to stderr, and the person is told why.
+    static void StartLog(bool verbose);
+    static std::filesystem::path LogFile();
 
     // The back end's base address in use.
     const std::string& ApiUrl() const { return _apiUrl; }

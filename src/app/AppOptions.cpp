@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 const char* AppOptions::Usage() {
-    return "usage: stretchcoach [--demo | --demo-fixed | --api-url URL] [--script FILE] [--fast] [--frames N]";
+    return "usage: stretchcoach [--demo | --demo-fixed | --api-url URL] [--script FILE] [--fast] [--frames N] [--verbose]";
 }
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
@@ -41,6 +41,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
             options.Frames = frames;
         } else if (argument == "--fast") {
             options.Fast = true;
+        } else if (argument == "--verbose") {
+            options.Verbose = true;
         } else {
             throw std::invalid_argument("unknown option " + argument + "\n" + Usage());
         }

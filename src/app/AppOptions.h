@@ -16,6 +16,8 @@ struct AppOptions {
     std::optional<std::string> Script;
     // Step game time without waiting for the clock.
     bool Fast = false;
+    // The developer log on stderr too (--verbose); it always goes to the data folder's log file.
+    bool Verbose = false;
     // Stop after this many frames (--frames N); negative runs until stopped.
     long Frames = -1;
 

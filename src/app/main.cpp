@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << "\n";
         return 2;
     }
+    App::StartLog(options.Verbose);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     try {
         app.Start();
     } catch (const std::exception& error) {
-        std::cerr << "stretchcoach cannot start: " << error.what() << "\n";
+        std::cerr << "stretchcoach cannot start: " << error.what() << " (the log is in " << App::LogFile().string() << ")\n";
         return 1;
     }
 
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
         platform::Engine::RunRealtime(stop);
 
     if (!MainScene::StartupError().empty()) {
-        std::cerr << "stretchcoach cannot start: " << MainScene::StartupError() << "\n";
+        std::cerr << "stretchcoach cannot start: " << MainScene::StartupError() << " (the log is in "
+                  << App::LogFile().string() << ")\n";
         return 1;
     }
     if (options.Script) {

@@ -167,3 +167,12 @@ add_test(NAME AppScript.TwoAppsOnOneBackEndShareAChallenge
     ${CMAKE_CURRENT_SOURCE_DIR}/app/scripts ${CMAKE_CURRENT_BINARY_DIR}/app-script-data/TwoApps)
 set_tests_properties(AppScript.TwoAppsOnOneBackEndShareAChallenge PROPERTIES
   ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" TIMEOUT 400)
+# The developer log in the data folder's log file, out of the user's output unless --verbose.
+add_test(NAME AppScript.TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose
+  COMMAND ${CMAKE_COMMAND}
+    -DAPP=$<TARGET_FILE:stretchcoach>
+    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/shows-intro.txt
+    -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/app-script-data/LogFile
+    -DTIMEOUT=${APP_SCRIPT_TIMEOUT}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunLogFile.cmake)
+set_tests_properties(AppScript.TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")

@@ -1,6 +1,12 @@
 #include "platform/base/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
 
 namespace platform {
@@ -40,6 +46,29 @@ void Log::Write(LogLevel level, const std::string& message) {
     }
     std::lock_guard lock(g_mutex);
     std::cerr << "[" << LevelName(level) << "] " << message << '\n';
+}
+
+Log::Sink Log::FileSink(const std::filesystem::path& file, bool echo) {
+    // Opened owner-only and without following a link: the lines name the user's screens and ids.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    // A file left from an earlier run keeps its mode when opened: it is narrowed here.
+    ::fchmod(fd, 0600);
+    std::FILE* stream = ::fdopen(fd, "w");
+    if (!stream) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto out = std::shared_ptr<std::FILE>(stream, [](std::FILE* f) { std::fclose(f); });
+    return [out, echo](LogLevel level, const std::string& message) {
+        std::lock_guard lock(g_mutex);
+        // Flushed per line: the file holds what led up to a crash.
+        std::fprintf(out.get(), "[%s] ", LevelName(level));
+        std::fwrite(message.data(), 1, message.size(), out.get());
+        std::fputc('\n', out.get());
+        std::fflush(out.get());
+        if (echo) std::cerr << "[" << LevelName(level) << "] " << message << '\n';
+    };
 }
 
 void Log::SetSink(Sink sink) {

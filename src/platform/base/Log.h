@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,7 +8,8 @@ namespace platform {
 
 enum class LogLevel { Info, Warning, Error };
 
-// Diagnostic lines. Goes to stderr unless a sink is installed (tests read it).
+// Diagnostic lines. Goes to stderr unless a sink is installed (tests read it, the app writes them
+// to its log file).
 // Never pass secrets (tokens, passwords, request bodies) to it.
 class Log {
 public:
@@ -20,6 +22,9 @@ public:
 
     // Replaces the sink; an empty sink restores stderr.
     static void SetSink(Sink sink);
+    // A sink that writes each line to file, started afresh (owner-only), and to stderr too when
+    // echo is set. Null when the file cannot be opened.
+    static Sink FileSink(const std::filesystem::path& file, bool echo);
     // Sees every line before the sink does, whatever sink is installed (a test run's checks).
     static void SetWatcher(Sink watcher);
     // Lines below this level are dropped before the sink (default Info).
