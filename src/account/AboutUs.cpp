@@ -9,7 +9,8 @@
 void AboutUs::Construct(platform::DiContainer& container) {
     InfoPage::Construct(container);
     if (!_buildNumber.empty()) return;
-    if (auto settings = container.TryResolve<PlatformSettings>()) _buildNumber = std::to_string(settings->BuildVersion);
+    if (auto settings = container.TryResolve<PlatformSettings>())
+        _buildNumber = platform::Localization::Get("AboutUs/Version", settings->BuildVersion);
 }
 
 void AboutUs::OnShown() {

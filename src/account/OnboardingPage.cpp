@@ -2,6 +2,7 @@
 
 #include "account/OnBoardingData.h"
 #include "backend/IAnalyticsEvents.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -50,6 +51,7 @@ void OnboardingPage::Awake() {
         _bottomToggles.emplace_back(toggle);
     }
     _errorLabel = ViewBuilder::Label(ErrorName, page);
+    _errorLabel->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("OnboardingPage/ChooseOne");
     _errorLabel->gameObject()->SetActive(false);
     _bounceButton = ViewBuilder::BouncyButton(ContinueName, page);
     _continueButtonBcg = _bounceButton->gameObject()->GetComponent<platform::Image>();

@@ -3,6 +3,7 @@
 #include "backend/IAnalyticsEvents.h"
 #include "backend/RoutineData.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -57,7 +58,7 @@ FriendPoints* FriendPoints::Build(platform::GameObject& view) {
     auto* row = ViewBuilder::View(RowName, panel);
     ViewBuilder::Label("Name", row);
     ViewBuilder::Label("Amount", row);
-    ViewBuilder::View("Explode", row)->AddComponent<platform::Animator>();
+    ViewBuilder::View("Explode", row)->AddComponent<platform::Animator>(platform::AnimatorController::Load("animation/Explode.json"));
     row->SetActive(false);
     popup->_friendPrefab = row;
 

@@ -1,5 +1,7 @@
 #include "motion/CoachRig.h"
 
+#include "motion/RuviIntroAudioSync.h"
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/runtime/GameObject.h"
@@ -148,10 +150,20 @@ const std::vector<std::pair<std::string, std::string>>& CoachRig::BlinkShapes() 
 
 void CoachRig::PreloadController() { AnimatorController::Preload(kControllerPath); }
 
+namespace {
+// The controller's intro clip calls its events on the rig: they have their receiver there.
+void AddAnimator(GameObject* root) {
+    if (auto controller = AnimatorController::Load(kControllerPath)) {
+        root->AddComponent<Animator>(controller);
+        root->AddComponent<RuviIntroAudioSync>();
+    }
+}
+} // namespace
+
 CoachRig::Parts CoachRig::BuildRuvi(GameObject* parent) {
     Parts parts;
     GameObject* root = parts.root = GameObject::Create("Ruvi", parent);
-    if (auto controller = AnimatorController::Load(kControllerPath)) root->AddComponent<Animator>(controller);
+    AddAnimator(root);
     Skeleton skeleton = BuildSkeleton(root);
 
     for (const auto& name : AnchorNames()) Child(skeleton.Bone(AnchorBone(name)), name, {0, 0, 0.08f});
@@ -214,7 +226,7 @@ CoachRig::Parts CoachRig::BuildRuvi(GameObject* parent) {
 CoachRig::Parts CoachRig::BuildDalmo(GameObject* parent) {
     Parts parts;
     GameObject* root = parts.root = GameObject::Create("Dalmo", parent);
-    if (auto controller = AnimatorController::Load(kControllerPath)) root->AddComponent<Animator>(controller);
+    AddAnimator(root);
     BuildSkeleton(root);
     GameObject* clothes = Child(root, "Clothes_Dalmo");
     Variants(clothes, "Shirt_Dalmo", DalmoShirtCount, false);

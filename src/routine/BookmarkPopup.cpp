@@ -2,6 +2,8 @@
 
 #include "backend/ProfileData.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/LocalizedLabel.h"
+#include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
 #include "shell/model/Strings.h"
 #include "shell/TabletDetectorHelper.h"
@@ -15,6 +17,12 @@ void BookmarkPopup::Awake() {
     _yesButton = ViewParts::Part<platform::Button>(view, YesName);
     _noButton = ViewParts::Part<platform::Button>(view, NoName);
     _uIViewLeft = ViewParts::Part<platform::UIView>(view, SpeechName);
+    // The question the figure asks, by the popup's own name ("BookmarkPopup/Question").
+    if (!_uIViewLeft->gameObject()->FindChild(QuestionName))
+        ViewBuilder::Label(QuestionName, _uIViewLeft->gameObject())
+            ->gameObject()
+            ->AddComponent<platform::LocalizedLabel>()
+            ->SetKey(view->name() + "/Question");
     _arrow = ViewParts::Part<platform::Image>(view, ArrowName)->gameObject();
     _chibiRuvi = ViewParts::Part<platform::Image>(view, CoachName)->gameObject();
     ScreenBase::Awake();

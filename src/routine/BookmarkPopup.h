@@ -18,6 +18,7 @@ public:
     inline static const std::string NoName = "No";
     inline static const std::string CancelName = "Cancel";
     inline static const std::string SpeechName = "Speech";
+    inline static const std::string QuestionName = "Question";
     inline static const std::string ArrowName = "Arrow";
     inline static const std::string CoachName = "Coach";
 

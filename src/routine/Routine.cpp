@@ -60,6 +60,7 @@
 #include "shell/model/InvariantNumber.h"
 #include "shell/model/Strings.h"
 #include "shell/TabletDetectorHelper.h"
+#include "shell/ButtonCaption.h"
 #include "shell/ViewBuilder.h"
 #include "shell/ViewParts.h"
 
@@ -154,7 +155,7 @@ void Routine::Awake() {
 
     if (!view->FindChild(StartName)) {
         auto* start = ViewBuilder::BouncyButton(StartName, view);
-        ViewBuilder::LabelOf(start)->SetText("Routine/Start");
+        ViewBuilder::LabelOf(start)->GetComponent<ButtonCaption>()->SetKey("Routine/Start");
         auto* shine = ViewBuilder::Picture(ShineName, start->gameObject());
         auto* effect = start->gameObject()->AddComponent<ButtonEffect>();
         effect->SetImage(shine->transform());

@@ -8,7 +8,9 @@
 #include "platform/runtime/Screen.h"
 #include "platform/base/Clock.h"
 #include "platform/wiring/DiContainer.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -43,12 +45,13 @@ RoutineEnd* RoutineEnd::Build(platform::GameObject& view) {
     auto* earned = ViewBuilder::View("EarnedPoints", &view);
     screen->_earnedPoints = earned;
     auto* scene = ViewBuilder::View("PointsScene", earned);
-    screen->_animation = scene->AddComponent<platform::Animator>();
+    screen->_animation = scene->AddComponent<platform::Animator>(platform::AnimatorController::Load("animation/PointsScene.json"));
     scene->AddComponent<PopUpInOutAnimation>();
     auto* panel1 = ViewBuilder::View(Panel1Name, earned);
     screen->_panel1 = panel1;
     screen->_animation1 = panel1->AddComponent<PopUpInOutAnimation>();
     screen->_stars1 = MakeStars(panel1);
+    ViewBuilder::Label("Header", panel1)->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("RoutineEnd/HeaderSucess");
     screen->_tapButton = ViewBuilder::BouncyButton(TapName, panel1);
     auto* panel2 = ViewBuilder::View(Panel2Name, earned);
     screen->_panel2 = panel2;
@@ -63,6 +66,7 @@ RoutineEnd* RoutineEnd::Build(platform::GameObject& view) {
     screen->_xButton = ViewBuilder::BouncyButton(XName, panel2);
     screen->_favoriteButton = ViewBuilder::BouncyButton(FavoriteName, panel2);
     screen->_favoriteConfirmationObject = ViewBuilder::Label("FavoriteSaved", panel2)->gameObject();
+    ViewBuilder::Label("Footer", panel2)->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("RoutineEnd/FooterText");
     return screen;
 }
 
@@ -254,7 +258,7 @@ platform::GameObject* RoutineEnd::MakeRow(const PointsPerFriend& row) {
     ViewBuilder::Label("Name", object)->SetText(row.Name);
     ViewBuilder::Label("Amount", object)->SetText(row.Check ? "" : std::to_string(row.Amount));
     ViewBuilder::Picture("Mark", object)->gameObject()->SetActive(row.Check);
-    ViewBuilder::View("Explode", object)->AddComponent<platform::Animator>();
+    ViewBuilder::View("Explode", object)->AddComponent<platform::Animator>(platform::AnimatorController::Load("animation/Explode.json"));
     return object;
 }
 

@@ -3,6 +3,7 @@
 #include "backend/CustomizeRoutineData.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/locale/Localization.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ToggleGroup.h"
 #include "shell/NotificationHandler.h"
 #include "shell/ViewBuilder.h"
@@ -19,6 +20,11 @@ RoutineSpeed* RoutineSpeed::Build(platform::GameObject& view) {
     popup->_slow25Label = ViewBuilder::Label("Label", popup->_speedTogglesList[1]->gameObject());
     popup->_slow50Label = ViewBuilder::Label("Label", popup->_speedTogglesList[2]->gameObject());
     popup->_slow75Label = ViewBuilder::Label("Label", popup->_speedTogglesList[3]->gameObject());
+    // The first and last steps have fixed words: the normal speed and the fast-paced choice.
+    ViewBuilder::Label("Label", popup->_speedTogglesList[0]->gameObject())
+        ->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("Routine/SlowDefault");
+    ViewBuilder::Label("Label", popup->_speedTogglesList[SpeedCount - 1]->gameObject())
+        ->gameObject()->AddComponent<platform::LocalizedLabel>()->SetKey("Routine/SlowFastPaced");
     return popup;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 #include "shell/BounceButton.h"
+#include "shell/ButtonCaption.h"
 
 platform::GameObject* ViewBuilder::View(const std::string& name, platform::GameObject* parent) {
     return platform::GameObject::CreateUI(name, parent);
@@ -29,7 +30,7 @@ platform::Button* ViewBuilder::BouncyButton(const std::string& name, platform::G
     auto* button = object->AddComponent<platform::Button>();
     button->SetTargetGraphic(face);
     object->AddComponent<BounceButton>();
-    Label("Label", object);
+    Label("Label", object)->gameObject()->AddComponent<ButtonCaption>()->SetKey(ButtonCaption::KeyFor(name));
     return button;
 }
 

@@ -115,7 +115,7 @@ TEST_F(HelpPages, TheWebSiteAndTheVideosOpenInTheBrowser) {
 
 TEST_F(HelpPages, AboutUsShowsTheBuildNumberOnceHoweverOftenShown) {
     OpenSignedIn();
-    const std::string expected = platform::Localization::Get(Strings::AboutUs_Text) + " " + std::to_string(Build);
+    const std::string expected = platform::Localization::Get(Strings::AboutUs_Text) + " Version " + std::to_string(Build);
     for (int i = 0; i < 2; ++i) {
         Navigate(ScreenName::AboutUs, ScreenName::Help);
         EXPECT_EQ(ScreenOf<AboutUs>(ScreenName::AboutUs)->_text->text(), expected);

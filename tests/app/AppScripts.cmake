@@ -105,7 +105,7 @@ add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt
   "-DEXPECT_OUTPUT=\\[screen\\] OnBoarding\n.*\\[screen\\] OnBoardingPart1\n.*\"An affordable solution\".*\\[screen\\] Signup")
 # The contact picker on the demo's recent friends: one picked and sent on, then an address typed in.
 add_app_script_test(ContactPickerHandsAFriendOrATypedAddressOn contact-picker.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n----\n== ChallengeChooseContact == changed\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address or phone number.\"\;\\[screen\\] ChallengeCreate")
+  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n----\n== ChallengeChooseContact == changed\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address.\"\;\\[screen\\] ChallengeCreate")
 # The demo routine played to its end: the badge it won on the player, then the end screen.
 add_app_script_test(PlayerFinishesTheDemoRoutineWithItsBadge routine-finish.txt 0
   "-DEXPECT_OUTPUT=\"Early Bird\"\;\\[screen\\] RoutineEnd")
@@ -153,7 +153,7 @@ add_app_script_test(ReviewPromptCancelPlaysTheFirstRoutineOn review-prompt-cance
 # The filters after their information sheets and the message that one must stay chosen: the
 # switches, the information buttons and Next answer again, and Next leads on to the overview.
 add_app_script_test(FilterSheetsAndMessagesLeaveTheFiltersUsable filter-info-sheets.txt 0
-  "-DEXPECT_OUTPUT=  \\[JointsInfo\\] \\(covered\\)\n.*  \\[Next\\] \"Next\" \\(covered\\)\n.*  \\[JointsInfo\\]\n\;\\[screen\\] RoutinePoses\n.*\\[screen\\] RoutineOverview\n")
+  "-DEXPECT_OUTPUT=  \\[JointsInfo\\] \"About the joints\" \\(covered\\)\n.*  \\[Next\\] \"Next\" \\(covered\\)\n.*  \\[JointsInfo\\] \"About the joints\"\n\;\\[screen\\] RoutinePoses\n.*\\[screen\\] RoutineOverview\n")
 # Home after an invitation link's message, declined and confirmed: its buttons answer again.
 add_app_script_test(InvitationMessagesLeaveHomeUsable home-invitation-messages.txt 0
   "-DEXPECT_OUTPUT=\"You have already answered this challenge.\"\;\"This challenge already has all its participants.\"\;\\[screen\\] RoutineChoose")
@@ -176,3 +176,9 @@ add_test(NAME AppScript.TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose
     -DTIMEOUT=${APP_SCRIPT_TIMEOUT}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunLogFile.cmake)
 set_tests_properties(AppScript.TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+# Every screen the road scripts reach shows texts a person reads: no key of the tables, no
+# markup, no button without its label and no question without its text.
+add_test(NAME AppScript.EveryShownTextIsOneAPersonReads
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/app/shown_texts.py $<TARGET_FILE:stretchcoach>
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/scripts ${CMAKE_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/app-script-data/ShownTexts)
+set_tests_properties(AppScript.EveryShownTextIsOneAPersonReads PROPERTIES TIMEOUT 300)

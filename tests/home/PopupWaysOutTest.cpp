@@ -113,7 +113,7 @@ TEST_P(EveryWayOut, LeavesTheScreenBelowActiveAndItsButtonsUncovered) {
     // Past pop-in animations and the guide's phrase settling.
     RunSeconds(ChibiRuviScreen::PhraseSettle + 0.1f);
     EXPECT_EQ(home->IsActive, !c.deactivates);
-    EXPECT_NE(HomeShown().find("[Start] (covered)"), std::string::npos) << HomeShown();
+    EXPECT_NE(HomeShown().find("[Start] \"Start\" (covered)"), std::string::npos) << HomeShown();
     const auto covered = Run("tap Home/Start");
     EXPECT_FALSE(covered.Ok);
     EXPECT_EQ(covered.Message, std::string("\"Home/Start\" is covered by ") + c.view);
@@ -124,7 +124,7 @@ TEST_P(EveryWayOut, LeavesTheScreenBelowActiveAndItsButtonsUncovered) {
     EXPECT_FALSE(platform::TextDisplay::IsShown(c.view)) << "the way out closes it";
     EXPECT_TRUE(home->IsActive);
     EXPECT_TRUE(home->IsShown());
-    EXPECT_NE(HomeShown().find("[Start]\n"), std::string::npos) << HomeShown();
+    EXPECT_NE(HomeShown().find("[Start] \"Start\"\n"), std::string::npos) << HomeShown();
     EXPECT_TRUE(Run("tap Home/Start").Ok);
 }
 
