@@ -3,6 +3,7 @@
 #include "account/PageDots.h"
 #include "account/TapHint.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Screen.h"
@@ -95,7 +96,7 @@ void BeforeSignUp::Awake() {
         auto* object = ViewBuilder::View(name, holder);
         auto* toggle = object->AddComponent<platform::Toggle>();
         toggle->SetGraphic(object->AddComponent<platform::Image>());
-        ViewBuilder::Label("Label", object)->SetText(platform::Localization::Get(key));
+        platform::LocalizedLabel::Bind(ViewBuilder::Label("Label", object), key);
         return toggle;
     };
     for (int i = 0; i < ReasonCount; ++i)
@@ -107,9 +108,9 @@ void BeforeSignUp::Awake() {
         toggle->SetGroup(_howOfftenToggeGroup.Get());
         _howOftenToggles.emplace_back(toggle);
     }
-    ViewBuilder::Label("Text", addElement(2, "FullControl"))->SetText(platform::Localization::Get("BeforeSignUp/FullControl"));
+    platform::LocalizedLabel::Bind(ViewBuilder::Label("Text", addElement(2, "FullControl")), "BeforeSignUp/FullControl");
     auto* explore = addElement(3, "Explore");
-    ViewBuilder::Label("Text", explore)->SetText(platform::Localization::Get("BeforeSignUp/Explore"));
+    platform::LocalizedLabel::Bind(ViewBuilder::Label("Text", explore), "BeforeSignUp/Explore");
     ViewBuilder::Picture("Heart", explore)->gameObject()->AddComponent<HeartBeating>();
 
     auto* dots = ViewBuilder::View("Dots", screen);
@@ -126,7 +127,7 @@ void BeforeSignUp::Awake() {
     _lastDot->SetActive(false);
 
     _nextButton = ViewBuilder::BouncyButton(NextName, screen);
-    ViewBuilder::LabelOf(_nextButton.Get())->SetText(platform::Localization::Get(Strings::Common_CONTINUE));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_nextButton.Get()), Strings::Common_CONTINUE);
     auto* nextBounce = _nextButton->gameObject()->AddComponent<ScaleInAndBounceButton>();
     nextBounce->scaleTime = 0.15f;
     nextBounce->bounceTime = 0.1f;
@@ -208,11 +209,11 @@ void BeforeSignUp::UpdateScreen() {
     if (_currentScreen == BeforeSignUpState::ExploreBeforeSignUp)
         for (auto& dot : _toggles) dot->SetInteractable(true);
     switch (_currentScreen) {
-    case BeforeSignUpState::WhatsYourWhy: _header->SetText(platform::Localization::Get(Strings::WhatsYourWhy_Header)); break;
-    case BeforeSignUpState::HowOftenStretch: _header->SetText(platform::Localization::Get(Strings::HowOften_Header)); break;
-    case BeforeSignUpState::HaveFullControl: _header->SetText(platform::Localization::Get(Strings::HaveFullControl_Header)); break;
+    case BeforeSignUpState::WhatsYourWhy: platform::LocalizedLabel::Bind(_header, Strings::WhatsYourWhy_Header); break;
+    case BeforeSignUpState::HowOftenStretch: platform::LocalizedLabel::Bind(_header, Strings::HowOften_Header); break;
+    case BeforeSignUpState::HaveFullControl: platform::LocalizedLabel::Bind(_header, Strings::HaveFullControl_Header); break;
     case BeforeSignUpState::ExploreBeforeSignUp:
-        _header->SetText(platform::Localization::Get(Strings::ExploreBeforeSignUp_Header));
+        platform::LocalizedLabel::Bind(_header, Strings::ExploreBeforeSignUp_Header);
         break;
     case BeforeSignUpState::EndState: break;
     }

@@ -6,6 +6,7 @@
 #include "backend/AccountHandler.h"
 #include "backend/ChibiRuviData.h"
 #include "backend/IAnalyticsEvents.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
@@ -33,7 +34,7 @@ void ChangePassword::Awake() {
     PasswordForm::Awake();
     if (_old.Field) return;
     _heading = ViewParts::Part<platform::Text>(gameObject(), HeadingName);
-    _heading->SetText(platform::Localization::Get("ChangePassword/Heading"));
+    platform::LocalizedLabel::Bind(_heading, "ChangePassword/Heading");
     _form = ViewParts::Child(gameObject(), FormName);
     _old = CheckedField::Build(OldName, _form.Get(), true);
     _new = CheckedField::Build(NewName, _form.Get(), true);
@@ -76,14 +77,14 @@ bool ChangePassword::Check() {
     _new.ClearMessage();
     bool passed = true;
     if (_old.Text().empty()) {
-        _old.Label->SetText(platform::Localization::Get("ValidationStrings/PasswordEmpty"));
+        platform::LocalizedLabel::Bind(_old.Label, "ValidationStrings/PasswordEmpty");
         passed = false;
     }
     if (_new.Text().empty()) {
-        _new.Label->SetText(platform::Localization::Get("ValidationStrings/PasswordEmpty"));
+        platform::LocalizedLabel::Bind(_new.Label, "ValidationStrings/PasswordEmpty");
         passed = false;
     } else if (!ValidationStrings::IsLongEnoughPassword(_new.Text())) {
-        _new.Label->SetText(platform::Localization::Get("ValidationStrings/PasswordShort"));
+        platform::LocalizedLabel::Bind(_new.Label, "ValidationStrings/PasswordShort");
         passed = false;
     }
     return passed;
@@ -115,10 +116,10 @@ void ChangePassword::OnChangePasswordResponse(bool success, const std::string& m
     HideLoading();
     SetActionInteractable(true);
     if (error == "1202") {
-        _old.Label->SetText(platform::Localization::Get("User/Error" + error));
+        platform::LocalizedLabel::Bind(_old.Label, "User/Error" + error);
     } else if (error == "1204") {
         ShowBackendError("Common/Error012");
-        _old.Label->SetText(platform::Localization::Get("Common/Error012"));
+        platform::LocalizedLabel::Bind(_old.Label, "Common/Error012");
     } else {
         ShowBackendError(message);
         _old.Label->SetText(message);

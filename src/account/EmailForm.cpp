@@ -6,6 +6,7 @@
 #include "backend/ChibiRuviHandler.h"
 #include "backend/IAnalyticsEvents.h"
 #include "backend/ProfileHandler.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -134,13 +135,13 @@ std::string EmailForm::Email() const { return _emailField->text(); }
 std::string EmailForm::Password() const { return _passwordField->text(); }
 
 void EmailForm::MarkEmailInvalid(const std::string& key) {
-    _emailLabel->SetText(platform::Localization::Get(key));
+    platform::LocalizedLabel::Bind(_emailLabel, key);
     _emailBorder->SetColor(ColorHelper::RedColor1);
     _emailValidation = false;
 }
 
 void EmailForm::MarkPasswordInvalid(const std::string& key) {
-    _passwordLabel->SetText(platform::Localization::Get(key));
+    platform::LocalizedLabel::Bind(_passwordLabel, key);
     _passwordBorder->SetColor(ColorHelper::RedColor1);
     _passwordValidation = false;
 }

@@ -3,6 +3,7 @@
 #include "account/PageViews.h"
 #include "backend/IAnalyticsEvents.h"
 #include "backend/MiscHandler.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/WaitForEndOfFrame.h"
@@ -82,7 +83,7 @@ bool Feedback::Validate() {
     if (_feedbackValidationLabel) _feedbackValidationLabel->SetText("");
     if (_feedback && !_feedback->text().empty()) return true;
     if (_feedbackValidationLabel)
-        _feedbackValidationLabel->SetText(platform::Localization::Get("ValidationStrings/FeedbackEmpty"));
+        platform::LocalizedLabel::Bind(_feedbackValidationLabel, "ValidationStrings/FeedbackEmpty");
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "account/FeedbackSent.h"
 
 #include "account/PageViews.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Button.h"
@@ -10,7 +11,7 @@
 void FeedbackSent::Awake() {
     ScreenBase::Awake();
     if (_returnButton) return;
-    ViewParts::Part<platform::Text>(gameObject(), "Text")->SetText(platform::Localization::Get("FeedbackSent/Text"));
+    platform::LocalizedLabel::Bind(ViewParts::Part<platform::Text>(gameObject(), "Text"), "FeedbackSent/Text");
     _returnButton = PageViews::Button(ReturnName, "FeedbackSent/Return", gameObject());
 }
 

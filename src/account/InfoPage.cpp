@@ -2,6 +2,7 @@
 
 #include "account/PageViews.h"
 #include "backend/IAnalyticsEvents.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -22,7 +23,7 @@ void InfoPage::Awake() {
     _scroll = ViewParts::On<platform::ScrollRect>(scroll);
     _text = ViewParts::Part<platform::Text>(scroll, TextName);
     const std::string key = gameObject()->name() + TextKeySuffix;
-    if (_text->text().empty() && platform::Localization::Has(key)) _text->SetText(platform::Localization::Get(key));
+    if (_text->text().empty() && platform::Localization::Has(key)) platform::LocalizedLabel::Bind(_text, key);
     if (!_backButton) _backButton = PageViews::Button(BackName, "Common/Back", gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "account/Landing.h"
 
 #include "account/OnboardingMedia.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/WaitForSeconds.h"
@@ -44,9 +45,9 @@ void Landing::Awake() {
     }
     _muteButton = ViewBuilder::BouncyButton(MuteName, screen);
     _loginButton = ViewBuilder::BouncyButton(LoginName, screen);
-    ViewBuilder::LabelOf(_loginButton.Get())->SetText(platform::Localization::Get("Landing/Login"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_loginButton.Get()), "Landing/Login");
     _signupButton = ViewBuilder::BouncyButton(SignupName, screen);
-    ViewBuilder::LabelOf(_signupButton.Get())->SetText(platform::Localization::Get("Landing/Signup"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_signupButton.Get()), "Landing/Signup");
     _videoMesh->SetActive(false);
 }
 

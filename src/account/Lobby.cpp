@@ -1,6 +1,7 @@
 #include "account/Lobby.h"
 
 #include "account/OnBoardingData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/runtime/GameObject.h"
@@ -20,14 +21,14 @@ void Lobby::Construct(platform::DiContainer& container) {
 void Lobby::Awake() {
     if (_soundButton) return;
     _simpleView = ViewBuilder::Container("Choice", gameObject());
-    ViewBuilder::Label("Question", _simpleView->gameObject())->SetText(platform::Localization::Get("Lobby/Question"));
+    platform::LocalizedLabel::Bind(ViewBuilder::Label("Question", _simpleView->gameObject()), "Lobby/Question");
     _soundButton = ViewBuilder::BouncyButton(SoundName, _simpleView->gameObject());
-    ViewBuilder::LabelOf(_soundButton.Get())->SetText(platform::Localization::Get("Lobby/WithSound"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_soundButton.Get()), "Lobby/WithSound");
     _muteButton = ViewBuilder::BouncyButton(MuteName, _simpleView->gameObject());
-    ViewBuilder::LabelOf(_muteButton.Get())->SetText(platform::Localization::Get("Lobby/WithoutSound"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_muteButton.Get()), "Lobby/WithoutSound");
     _loginView = ViewBuilder::Container("LoginView", gameObject());
     _loginButton = ViewBuilder::BouncyButton(LoginName, _loginView->gameObject());
-    ViewBuilder::LabelOf(_loginButton.Get())->SetText(platform::Localization::Get("Lobby/Login"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_loginButton.Get()), "Lobby/Login");
 }
 
 void Lobby::OnEnable() {

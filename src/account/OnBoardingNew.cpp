@@ -1,5 +1,6 @@
 #include "account/OnBoardingNew.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/WaitForSeconds.h"
@@ -22,16 +23,16 @@ void OnBoardingNew::BuildContent() {
         auto* option = ViewBuilder::View(OptionName + std::to_string(i), _content);
         auto* toggle = option->AddComponent<platform::Toggle>();
         toggle->SetGraphic(option->AddComponent<platform::Image>());
-        ViewBuilder::Label("Label", option)->SetText(platform::Localization::Get("OnBoardingNew/Option" + std::to_string(i)));
+        platform::LocalizedLabel::Bind(ViewBuilder::Label("Label", option), "OnBoardingNew/Option" + std::to_string(i));
         toggle->SetGroup(_toggleGroup.Get());
         _toggles.emplace_back(toggle);
         elements.emplace_back(option->transform());
     }
     _errorLabel = ViewBuilder::Label(ErrorName, _content);
-    _errorLabel->SetText(platform::Localization::Get("OnBoardingNew/Error"));
+    platform::LocalizedLabel::Bind(_errorLabel, "OnBoardingNew/Error");
     _errorLabel->gameObject()->SetActive(false);
     _continueButton = ViewBuilder::BouncyButton(ContinueName, _content);
-    ViewBuilder::LabelOf(_continueButton.Get())->SetText(platform::Localization::Get("Common/CONTINUE"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_continueButton.Get()), "Common/CONTINUE");
     _continueButtonBcg = _continueButton->GetComponent<platform::Image>();
     _continueButtonBcg->SetColor(ColorHelper::LightGrayColorButton);
     elements.emplace_back(_continueButton->transform());

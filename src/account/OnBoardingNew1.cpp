@@ -1,11 +1,12 @@
 #include "account/OnBoardingNew1.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "shell/ViewBuilder.h"
 
 void OnBoardingNew1::BuildContent() {
-    ViewBuilder::Label("Text", _content)->SetText(platform::Localization::Get("OnBoardingNew1/Text"));
+    platform::LocalizedLabel::Bind(ViewBuilder::Label("Text", _content), "OnBoardingNew1/Text");
     _previousButton = ViewBuilder::BouncyButton(PreviousName, _content);
     _nextButton = ViewBuilder::BouncyButton(NextName, _content);
 }

@@ -1,11 +1,12 @@
 #include "account/OnBoardingNew2.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "shell/ViewBuilder.h"
 
 void OnBoardingNew2::BuildContent() {
-    ViewBuilder::Label("Text", _content)->SetText(platform::Localization::Get("OnBoardingNew2/Text"));
+    platform::LocalizedLabel::Bind(ViewBuilder::Label("Text", _content), "OnBoardingNew2/Text");
     _previousButton = ViewBuilder::BouncyButton(PreviousName, _content);
 }
 

@@ -3,6 +3,7 @@
 #include "account/OnBoardingData.h"
 #include "account/PageDots.h"
 #include "account/TapHint.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Screen.h"
@@ -87,7 +88,7 @@ void OnBoardingStoryPages::Awake() {
             return object;
         };
         const PageWords words = WordsOf(PageAt(i));
-        if (words.text) ViewBuilder::Label("Text", element("Story"))->SetText(platform::Localization::Get(words.text));
+        if (words.text) platform::LocalizedLabel::Bind(ViewBuilder::Label("Text", element("Story")), words.text);
         switch (PageAt(i)) {
         case Page::WhatBroughtYou: {
             auto* answers = element("Answers");
@@ -97,8 +98,7 @@ void OnBoardingStoryPages::Awake() {
                 auto* object = ViewBuilder::View(AnswerName + std::to_string(a), answers);
                 auto* toggle = object->AddComponent<platform::Toggle>();
                 toggle->SetGraphic(object->AddComponent<platform::Image>());
-                ViewBuilder::Label("Label", object)
-                    ->SetText(platform::Localization::Get("WhatBroughtYou/Answer" + std::to_string(a)));
+                platform::LocalizedLabel::Bind(ViewBuilder::Label("Label", object), "WhatBroughtYou/Answer" + std::to_string(a));
                 toggle->SetGroup(_whatBroughtYouToggleGroup.Get());
                 _whatBroughtYouToggles.emplace_back(toggle);
             }
@@ -253,7 +253,7 @@ platform::Coroutine OnBoardingStoryPages::Co_ShineAfter(float delay) {
 }
 
 void OnBoardingStoryPages::UpdateHeader() {
-    _continueText->SetText(platform::Localization::Get(Strings::Common_CONTINUE));
+    platform::LocalizedLabel::Bind(_continueText, Strings::Common_CONTINUE);
     const Page page = PageAt(_currentScreen);
     const bool unanswered = page == Page::WhatBroughtYou && _whatBroughtYouToggleGroup->allowSwitchOff();
     if (unanswered) {
@@ -268,7 +268,7 @@ void OnBoardingStoryPages::UpdateHeader() {
         _continueHidden = false;
     }
     const PageWords words = WordsOf(page);
-    _header->SetText(platform::Localization::Get(words.header));
+    platform::LocalizedLabel::Bind(_header, words.header);
     _toggles[_currentScreen]->SetIsOnWithoutNotify(true);
     LogPair(words.event, words.recording);
     if (_currentScreen == PageCount() - 1)

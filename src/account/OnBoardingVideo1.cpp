@@ -3,6 +3,7 @@
 #include "account/OnBoardingData.h"
 #include "account/OnboardingMedia.h"
 #include "backend/ABTestingData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/base/Log.h"
 #include "platform/locale/Localization.h"
 #include "platform/net/WebRequest.h"
@@ -89,11 +90,11 @@ void OnBoardingVideo1::Awake() {
     _muteSprite = ViewBuilder::Picture("MuteImage", _muteButton->gameObject())->gameObject();
     _unmuteSprite = ViewBuilder::Picture("UnmuteImage", _muteButton->gameObject())->gameObject();
     _skipButton = ViewBuilder::BouncyButton(SkipName, screen);
-    ViewBuilder::LabelOf(_skipButton.Get())->SetText(platform::Localization::Get("OnBoardingVideo1/Skip"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_skipButton.Get()), "OnBoardingVideo1/Skip");
     _loginButton = ViewBuilder::BouncyButton(LoginName, screen);
-    ViewBuilder::LabelOf(_loginButton.Get())->SetText(platform::Localization::Get("OnBoardingVideo1/Login"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_loginButton.Get()), "OnBoardingVideo1/Login");
     _loginButtonTablet = ViewBuilder::BouncyButton(LoginTabletName, screen);
-    ViewBuilder::LabelOf(_loginButtonTablet.Get())->SetText(platform::Localization::Get("OnBoardingVideo1/Login"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_loginButtonTablet.Get()), "OnBoardingVideo1/Login");
     _loginButtonTablet->gameObject()->SetActive(false);
 }
 

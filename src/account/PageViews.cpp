@@ -1,5 +1,6 @@
 #include "account/PageViews.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -22,14 +23,14 @@ T* Existing(const std::string& name, platform::GameObject* parent) {
 platform::Button* PageViews::Button(const std::string& name, const std::string& key, platform::GameObject* parent) {
     if (auto* existing = Existing<platform::Button>(name, parent)) return existing;
     auto* button = ViewBuilder::BouncyButton(name, parent);
-    if (!key.empty()) ViewBuilder::LabelOf(button)->SetText(platform::Localization::Get(key));
+    if (!key.empty()) platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(button), key);
     return button;
 }
 
 platform::Toggle* PageViews::Toggle(const std::string& name, const std::string& key, platform::GameObject* parent) {
     if (auto* existing = Existing<platform::Toggle>(name, parent)) return existing;
     auto* toggle = ViewBuilder::View(name, parent)->AddComponent<platform::Toggle>();
-    ViewBuilder::Label("Label", toggle->gameObject())->SetText(platform::Localization::Get(key));
+    platform::LocalizedLabel::Bind(ViewBuilder::Label("Label", toggle->gameObject()), key);
     return toggle;
 }
 

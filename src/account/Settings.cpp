@@ -12,6 +12,7 @@
 #include "backend/ProfileData.h"
 #include "backend/ProfileHandler.h"
 #include "home/BadgesDetails.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
@@ -114,8 +115,7 @@ void Settings::SetFromStorage(platform::Toggle* toggle, bool on) {
 
 void Settings::ShowMeasurementLabel(bool metric) {
     if (_measurementLabel)
-        _measurementLabel->SetText(
-            Localization::Get(metric ? Strings::Settings_Measurement_metric : Strings::Settings_Measurement_imperial));
+        platform::LocalizedLabel::Bind(_measurementLabel, metric ? Strings::Settings_Measurement_metric : Strings::Settings_Measurement_imperial);
 }
 
 void Settings::Show(const GoToScreenSignal& gotoScreenSignal) {

@@ -7,6 +7,7 @@
 #include "backend/IAnalyticsEvents.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/SceneController.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -42,7 +43,7 @@ void Signup::Show(const GoToScreenSignal& gotoScreenSignal) {
     SignInChoices::Show(gotoScreenSignal);
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
     const bool forFree = _abTestingData && _abTestingData->Signup_text;
-    _heading->SetText(platform::Localization::Get(forFree ? Strings::SignUp_SignUpForFree : Strings::SignUp_SignUpToGet));
+    platform::LocalizedLabel::Bind(_heading, forFree ? Strings::SignUp_SignUpForFree : Strings::SignUp_SignUpToGet);
     const bool carriesMail = gotoScreenSignal.PreviousScreenName == ::ScreenName::ForgotPassword ||
                              gotoScreenSignal.PreviousScreenName == ::ScreenName::Login;
     _tempMail = carriesMail ? gotoScreenSignal.Text : std::string();

@@ -1,5 +1,6 @@
 #include "account/SoundCheck.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
@@ -13,11 +14,11 @@ void SoundCheck::Construct(platform::DiContainer& container) {
 
 void SoundCheck::Awake() {
     if (_yesButton) return;
-    ViewBuilder::Label("Question", gameObject())->SetText(platform::Localization::Get("SoundCheck/Question"));
+    platform::LocalizedLabel::Bind(ViewBuilder::Label("Question", gameObject()), "SoundCheck/Question");
     _yesButton = ViewBuilder::BouncyButton(YesName, gameObject());
-    ViewBuilder::LabelOf(_yesButton.Get())->SetText(platform::Localization::Get("SoundCheck/Yes"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_yesButton.Get()), "SoundCheck/Yes");
     _noButton = ViewBuilder::BouncyButton(NoName, gameObject());
-    ViewBuilder::LabelOf(_noButton.Get())->SetText(platform::Localization::Get("SoundCheck/No"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_noButton.Get()), "SoundCheck/No");
 }
 
 void SoundCheck::OnEnable() {

@@ -1,6 +1,7 @@
 #include "account/VersionPopup.h"
 
 #include "backend/IAnalyticsEvents.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -25,9 +26,9 @@ void VersionPopup::Awake() {
     _updateButton = ViewBuilder::BouncyButton(UpdateName, panel);
     _upgradeButton = ViewBuilder::BouncyButton(UpgradeName, panel);
     _notNowButton = ViewBuilder::BouncyButton(NotNowName, panel);
-    ViewBuilder::LabelOf(_updateButton.Get())->SetText(platform::Localization::Get(Strings::VersionPopup_UpdateAvailableButton));
-    ViewBuilder::LabelOf(_upgradeButton.Get())->SetText(platform::Localization::Get(Strings::VersionPopup_UpdateRequiredButton));
-    ViewBuilder::LabelOf(_notNowButton.Get())->SetText(platform::Localization::Get(Strings::Common_NotNow));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_updateButton.Get()), Strings::VersionPopup_UpdateAvailableButton);
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_upgradeButton.Get()), Strings::VersionPopup_UpdateRequiredButton);
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_notNowButton.Get()), Strings::Common_NotNow);
     platform::Ref<VersionPopup> self(this);
     auto update = [self] {
         if (self && self->IsActive) self->OnUpdateClicked();
@@ -50,10 +51,10 @@ void VersionPopup::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (_required) _simpleView->gameObject()->SetActive(true);
     _simpleView->InstantHide();
     _simpleView->Show();
-    _header->SetText(platform::Localization::Get(_required ? Strings::VersionPopup_UpdateRequiredTitle
-                                                           : Strings::VersionPopup_UpdateAvailableTitle));
-    _text->SetText(platform::Localization::Get(_required ? Strings::VersionPopup_UpdateRequiredText
-                                                         : Strings::VersionPopup_UpdateAvailableText));
+    platform::LocalizedLabel::Bind(_header, _required ? Strings::VersionPopup_UpdateRequiredTitle
+                                                           : Strings::VersionPopup_UpdateAvailableTitle);
+    platform::LocalizedLabel::Bind(_text, _required ? Strings::VersionPopup_UpdateRequiredText
+                                                         : Strings::VersionPopup_UpdateAvailableText);
     _upgradeButton->gameObject()->SetActive(_required);
     _updateButton->gameObject()->SetActive(!_required);
     _notNowButton->gameObject()->SetActive(!_required);

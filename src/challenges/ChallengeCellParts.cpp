@@ -1,5 +1,6 @@
 #include "challenges/ChallengeCellParts.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
@@ -25,9 +26,9 @@ platform::GameObject* ChallengeCellParts::CellObject(const std::string& name, pl
 }
 
 platform::Button* ChallengeCellParts::RowButton(const std::string& name, const std::string& rowId,
-                                                platform::GameObject* parent, const std::string& label) {
+                                                platform::GameObject* parent, const std::string& labelKey) {
     auto* button = ViewBuilder::BouncyButton(name + rowId, parent);
-    if (auto* text = ViewBuilder::LabelOf(button)) text->SetText(label);
+    if (!labelKey.empty()) platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(button), labelKey);
     auto* shine = ViewBuilder::Picture("Shine", button->gameObject());
     button->gameObject()->AddComponent<ButtonEffect>()->SetImage(shine->transform());
     return button;

@@ -19,7 +19,7 @@ struct ChallengeCellParts {
     // A button named name followed by the row's id, so that each row's button has a name of its own;
     // it has a shine sweep.
     static platform::Button* RowButton(const std::string& name, const std::string& rowId, platform::GameObject* parent,
-                                       const std::string& label);
+                                       const std::string& labelKey); // its label shows labelKey's text; none when empty
     // The bar area markers are placed on; its width is the scale.
     static platform::GameObject* BarArea(const std::string& name, platform::GameObject* parent);
     static platform::Image* Bar(const std::string& name, platform::GameObject* parent);

@@ -6,6 +6,7 @@
 #include "challenges/ContactItemView.h"
 #include "challenges/HeaderView.h"
 #include "challenges/model/ContactItem.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/base/Guid.h"
 #include "platform/base/Log.h"
 #include "platform/locale/Localization.h"
@@ -66,7 +67,7 @@ void ChallengeChooseContact::Construct(platform::DiContainer& container) {
 
 platform::Button* ChallengeChooseContact::AddButton(const std::string& name, const std::string& key) {
     auto* button = ViewBuilder::BouncyButton(name, gameObject());
-    if (auto* label = ViewBuilder::LabelOf(button)) label->SetText(platform::Localization::Get(key));
+    if (auto* label = ViewBuilder::LabelOf(button)) platform::LocalizedLabel::Bind(label, key);
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/ValidationStrings.h"
 #include "backend/ChallengeData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -21,13 +22,13 @@ void ChallengeChooseEmail::Awake() {
     if (_challengeEmailInput) return;
     platform::GameObject* view = gameObject();
     _backButton = ViewBuilder::BouncyButton(BackName, view);
-    if (auto* label = ViewBuilder::LabelOf(_backButton.Get())) label->SetText(platform::Localization::Get("Common/Back"));
+    if (auto* label = ViewBuilder::LabelOf(_backButton.Get())) platform::LocalizedLabel::Bind(label, "Common/Back");
     _challengeEmailInput = ViewParts::Part<platform::InputField>(view, EmailInputName);
     _challengeEmailInput->SetContentType(platform::InputField::ContentType::EmailAddress);
     _challengeEmailInput->SetTextComponent(ViewBuilder::Label("Text", _challengeEmailInput->gameObject()));
     _emailValidationLabel = ViewBuilder::Label(EmailValidationName, view);
     _nextButton = ViewBuilder::BouncyButton(NextName, view);
-    if (auto* label = ViewBuilder::LabelOf(_nextButton.Get())) label->SetText(platform::Localization::Get("Common/Next"));
+    if (auto* label = ViewBuilder::LabelOf(_nextButton.Get())) platform::LocalizedLabel::Bind(label, "Common/Next");
 }
 
 void ChallengeChooseEmail::OnEnable() {

@@ -7,6 +7,7 @@
 #include "challenges/ChallengeCreateRules.h"
 #include "challenges/ChallengeFormParts.h"
 #include "challenges/ScrollPickerScrollerController.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -37,9 +38,9 @@ ChallengeCreate* ChallengeCreate::Build(platform::GameObject& view) {
     screen->_noteInput = ChallengeFormParts::Field(NoteFieldName, &view);
     screen->_weekToggles = ChallengeFormParts::WeekToggles(&view);
     screen->_minutesScrollPicker = ScrollPickerScrollerController::Build(*ViewBuilder::View(MinutesName, &view));
-    screen->_save = ChallengeCellParts::RowButton(SaveName, "", &view, "SAVE");
+    screen->_save = ChallengeCellParts::RowButton(SaveName, "", &view, "ChallengeCreate/SAVE");
     screen->_cancel = ViewBuilder::BouncyButton(CancelName, &view);
-    ViewBuilder::LabelOf(screen->_cancel.Get())->SetText("CANCEL");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(screen->_cancel.Get()), "ChallengeCreate/CANCEL");
     screen->_defaultImage = NamedPicture("DefaultAvatar");
     screen->_ruviImage = NamedPicture("CoachRuvi");
     return screen;

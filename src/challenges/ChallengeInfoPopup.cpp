@@ -1,5 +1,6 @@
 #include "challenges/ChallengeInfoPopup.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,7 +23,7 @@ ChallengeInfoPopup* ChallengeInfoPopup::Build(platform::GameObject& card) {
         popup->_stars.emplace_back(star->AddComponent<StarScaleInScaleOut>());
     }
     popup->_closeButton = ViewBuilder::BouncyButton(CloseName, panel);
-    ViewBuilder::LabelOf(popup->_closeButton.Get())->SetText("OK");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(popup->_closeButton.Get()), "Common/Ok");
     auto* shine = ViewBuilder::Picture("Shine", popup->_closeButton->gameObject());
     popup->_closeButton->gameObject()->AddComponent<ButtonEffect>()->SetImage(shine->transform());
     return popup;

@@ -3,6 +3,7 @@
 #include "challenges/ChallengeCellParts.h"
 #include "challenges/ChallengeCellRules.h"
 #include "challenges/model/ChallengeStates.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,19 +22,19 @@ ChallengeItemView* ChallengeItemView::Build(platform::GameObject& container, con
     cell->_challengeStartDate = ViewBuilder::Label("StartDate", box);
     cell->_summaryLabel = ViewBuilder::Label("Summary", box);
     cell->_badgeSent = ViewBuilder::Label("Sent", box)->gameObject();
-    cell->_badgeSent->GetComponent<platform::Text>()->SetText("Sent");
+    platform::LocalizedLabel::Bind(cell->_badgeSent->GetComponent<platform::Text>(), "ChallengeItemView/Sent");
     cell->_badgeNew = ViewBuilder::View("New", box);
     cell->_badgeNewLabel = ViewBuilder::Label("Label", cell->_badgeNew.Get());
     cell->_badgeOk = ViewBuilder::Picture("Ok", box)->gameObject();
     cell->WaitingLabelObject = ViewBuilder::View("Waiting", box);
     cell->_waitingLabel = ViewBuilder::Label("Label", cell->WaitingLabelObject.Get());
     cell->_notStartedImage = ViewBuilder::Picture("NotStarted", box)->gameObject();
-    cell->AcceptButton = Parts::RowButton("Accept", id, box, "ACCEPT");
-    cell->RejectButton = Parts::RowButton("Reject", id, box, "REJECT");
-    cell->CancelButton = Parts::RowButton("Cancel", id, box, "CANCEL");
-    cell->InviteButton = Parts::RowButton("Invite", id, box, "INVITE");
-    cell->ResendButton = Parts::RowButton("Resend", id, box, "RESEND");
-    cell->NudgeButton = Parts::RowButton("Nudge", id, box, "NUDGE");
+    cell->AcceptButton = Parts::RowButton("Accept", id, box, "ChallengeItemView/ACCEPT");
+    cell->RejectButton = Parts::RowButton("Reject", id, box, "ChallengeItemView/REJECT");
+    cell->CancelButton = Parts::RowButton("Cancel", id, box, "ChallengeItemView/CANCEL");
+    cell->InviteButton = Parts::RowButton("Invite", id, box, "ChallengeItemView/INVITE");
+    cell->ResendButton = Parts::RowButton("Resend", id, box, "ChallengeItemView/RESEND");
+    cell->NudgeButton = Parts::RowButton("Nudge", id, box, "ChallengeItemView/NUDGE");
     cell->DetailsButton = Parts::RowButton("Details", id, box, "");
     cell->UserDataObject = ViewBuilder::View("User", box);
     cell->_userImageSmall = ViewBuilder::Picture("Picture", cell->UserDataObject.Get());

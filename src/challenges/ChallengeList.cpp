@@ -9,6 +9,7 @@
 #include "challenges/ChallengesScrollerController.h"
 #include "challenges/ReloadController.h"
 #include "home/model/HomeState.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/RecyclingListView.h"
@@ -75,16 +76,16 @@ void ChallengeList::BuildViews() {
     if (!_newTab) {
         platform::GameObject* tabs = ViewParts::Child(screen, TabsName);
         auto* group = ViewParts::On<platform::ToggleGroup>(tabs);
-        const auto tab = [tabs, group](const std::string& name, const std::string& label) {
+        const auto tab = [tabs, group](const std::string& name, const std::string& key) {
             auto* toggle = ViewParts::Part<platform::Toggle>(tabs, name);
             toggle->SetGroup(group);
-            ViewParts::Part<platform::Text>(toggle->gameObject(), "Label")->SetText(label);
+            platform::LocalizedLabel::Bind(ViewParts::Part<platform::Text>(toggle->gameObject(), "Label"), key);
             return platform::Ref<platform::Toggle>(toggle);
         };
-        _newTab = tab(NewTabName, "NEW");
-        _pendingTab = tab(PendingTabName, "PENDING");
-        _activeTab = tab(ActiveTabName, "ACTIVE");
-        _completedTab = tab(CompletedTabName, "COMPLETED");
+        _newTab = tab(NewTabName, "ChallengeList/NEW");
+        _pendingTab = tab(PendingTabName, "ChallengeList/PENDING");
+        _activeTab = tab(ActiveTabName, "ChallengeList/ACTIVE");
+        _completedTab = tab(CompletedTabName, "ChallengeList/COMPLETED");
         // The group keeps one tab on; set quietly, the group has nothing to correct when it starts.
         _newTab->SetIsOnWithoutNotify(true);
         platform::GameObject* marker = ViewParts::Child(_pendingTab->gameObject(), PendingMarkerName);
@@ -95,26 +96,26 @@ void ChallengeList::BuildViews() {
     }
     if (!_newContainer) {
         _newContainer = ViewParts::Child(screen, NewContainerName);
-        const auto button = [this](const std::string& name, const std::string& label) {
+        const auto button = [this](const std::string& name, const std::string& key) {
             auto* made = ViewBuilder::BouncyButton(name, _newContainer.Get());
-            ViewBuilder::LabelOf(made)->SetText(label);
+            platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(made), key);
             return platform::Ref<platform::Button>(made);
         };
-        _challengeFriendButton = button(FriendButtonName, "Challenge a friend");
-        _challengeRuviButton = button(RuviButtonName, "Challenge the coach");
-        _challengeGroupButton = button(GroupButtonName, "Group challenge");
+        _challengeFriendButton = button(FriendButtonName, "ChallengeList/ChallengeFriend");
+        _challengeRuviButton = button(RuviButtonName, "ChallengeList/ChallengeCoach");
+        _challengeGroupButton = button(GroupButtonName, "ChallengeList/GroupChallenge");
         _newContainer->SetActive(false);
     }
     if (!_emptyPendingObject) {
-        const auto empty = [screen](const std::string& name, const std::string& text) {
+        const auto empty = [screen](const std::string& name, const std::string& key) {
             platform::GameObject* made = ViewParts::Child(screen, name);
-            ViewParts::Part<platform::Text>(made, "Label")->SetText(text);
+            platform::LocalizedLabel::Bind(ViewParts::Part<platform::Text>(made, "Label"), key);
             made->SetActive(false);
             return platform::Ref<platform::GameObject>(made);
         };
-        _emptyPendingObject = empty(EmptyPendingName, "No pending challenges");
-        _emptyActiveObject = empty(EmptyActiveName, "No active challenges");
-        _emptyCompletedObject = empty(EmptyCompletedName, "No completed challenges");
+        _emptyPendingObject = empty(EmptyPendingName, "ChallengeList/NoPending");
+        _emptyActiveObject = empty(EmptyActiveName, "ChallengeList/NoActive");
+        _emptyCompletedObject = empty(EmptyCompletedName, "ChallengeList/NoCompleted");
     }
     platform::Ref<ChallengeList> self(this);
     const auto listen = [self](platform::Toggle* toggle, void (ChallengeList::*handler)(bool)) {

@@ -9,7 +9,7 @@
 ChallengeNudgeView* ChallengeNudgeView::Build(platform::GameObject& container) {
     auto* object = ChallengeCellParts::CellObject("NudgeRow", container, 40.0f);
     auto* cell = object->AddComponent<ChallengeNudgeView>();
-    cell->ButtonNudge = ChallengeCellParts::RowButton(NudgeName, "", object, platform::Localization::Get("Common/NUDGE ALL"));
+    cell->ButtonNudge = ChallengeCellParts::RowButton(NudgeName, "", object, "Common/NUDGE ALL");
     platform::Ref<ChallengeNudgeView> self(cell);
     cell->ButtonNudge->onClick.AddListener([self] {
         if (self) self->Send();

@@ -8,9 +8,9 @@ ChallengePendingView* ChallengePendingView::Build(platform::GameObject& containe
     auto* object = ChallengeCellParts::CellObject("PendingRow", container, 40.0f);
     auto* cell = object->AddComponent<ChallengePendingView>();
     cell->ButtonAccept =
-        ChallengeCellParts::RowButton(AcceptName, "", object, "ACCEPT ALL");
+        ChallengeCellParts::RowButton(AcceptName, "", object, "ChallengePendingView/ACCEPT ALL");
     cell->ButtonResend =
-        ChallengeCellParts::RowButton(RejectName, "", object, "REJECT ALL");
+        ChallengeCellParts::RowButton(RejectName, "", object, "ChallengePendingView/REJECT ALL");
     platform::Ref<ChallengePendingView> self(cell);
     cell->ButtonAccept->onClick.AddListener([self] {
         if (self) self->Accept();

@@ -7,6 +7,7 @@
 #include "challenges/ChallengeCreateRules.h"
 #include "challenges/ChallengeFormParts.h"
 #include "challenges/ScrollPickerScrollerController.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -36,9 +37,9 @@ GroupChallengeCreate* GroupChallengeCreate::Build(platform::GameObject& view) {
     screen->_dateValidationLabel = ViewBuilder::Label(DateErrorName, &view);
     screen->_weekToggles = ChallengeFormParts::WeekToggles(&view);
     screen->_minutesScrollPicker = ScrollPickerScrollerController::Build(*ViewBuilder::View(MinutesName, &view));
-    screen->_save = ChallengeCellParts::RowButton(SaveName, "", &view, "SAVE");
+    screen->_save = ChallengeCellParts::RowButton(SaveName, "", &view, "ChallengeCreate/SAVE");
     screen->_cancel = ViewBuilder::BouncyButton(CancelName, &view);
-    ViewBuilder::LabelOf(screen->_cancel.Get())->SetText("CANCEL");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(screen->_cancel.Get()), "ChallengeCreate/CANCEL");
     auto* calendar = Calendar::Create(&view);
     screen->_calendarObject = calendar;
     screen->_calendarSetButton = calendar->SetButton;

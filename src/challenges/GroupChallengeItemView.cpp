@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeCellParts.h"
 #include "challenges/ChallengeCellRules.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,7 +23,7 @@ GroupChallengeItemView* GroupChallengeItemView::Build(platform::GameObject& cont
     cell->_challengeStartDate = ViewBuilder::Label("StartDate", box);
     cell->_waitingLabel = ViewBuilder::Label("Waiting", box);
     cell->_badgeSent = ViewBuilder::Label("Sent", box)->gameObject();
-    cell->_badgeSent->GetComponent<platform::Text>()->SetText("Sent");
+    platform::LocalizedLabel::Bind(cell->_badgeSent->GetComponent<platform::Text>(), "ChallengeItemView/Sent");
     cell->_badgeNew = ViewBuilder::View("New", box);
     cell->_badgeNewLabel = ViewBuilder::Label("Label", cell->_badgeNew.Get());
     cell->_badgeOk = ViewBuilder::Picture("Ok", box)->gameObject();
@@ -31,11 +32,11 @@ GroupChallengeItemView* GroupChallengeItemView::Build(platform::GameObject& cont
     cell->_moreAccepted = ViewBuilder::View("More", box);
     cell->_moreLabel = ViewBuilder::Label("Label", cell->_moreAccepted.Get());
     cell->_winner = ViewBuilder::Picture("WinnerMark", box)->gameObject();
-    cell->_acceptButton = Parts::RowButton("Accept", id, box, "ACCEPT");
-    cell->_rejectButton = Parts::RowButton("Reject", id, box, "REJECT");
-    cell->_cancelButton = Parts::RowButton("Cancel", id, box, "CANCEL");
-    cell->_resendButton = Parts::RowButton("Invite", id, box, "INVITE");
-    cell->_nudgeButton = Parts::RowButton("Nudge", id, box, "NUDGE");
+    cell->_acceptButton = Parts::RowButton("Accept", id, box, "ChallengeItemView/ACCEPT");
+    cell->_rejectButton = Parts::RowButton("Reject", id, box, "ChallengeItemView/REJECT");
+    cell->_cancelButton = Parts::RowButton("Cancel", id, box, "ChallengeItemView/CANCEL");
+    cell->_resendButton = Parts::RowButton("Invite", id, box, "ChallengeItemView/INVITE");
+    cell->_nudgeButton = Parts::RowButton("Nudge", id, box, "ChallengeItemView/NUDGE");
     cell->_detailsButton = Parts::RowButton("Details", id, box, "");
     cell->_nudgeButton->gameObject()->SetActive(false); // shown only for a row with others to nudge
     cell->_upcomingButton = ViewBuilder::View("Upcoming", box);

@@ -4,6 +4,7 @@
 #include "backend/IAnalyticsEvents.h"
 #include "backend/ProfileData.h"
 #include "backend/ProfileHandler.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/WaitForSeconds.h"
@@ -29,11 +30,11 @@ GroupChallengePopup* GroupChallengePopup::Build(platform::GameObject& view) {
     popup->_header = ViewBuilder::Label("Header", panel);
     popup->_text = ViewBuilder::Label("Text", panel);
     popup->_shareInviteButton = ViewBuilder::BouncyButton(ShareName, panel);
-    ViewBuilder::LabelOf(popup->_shareInviteButton.Get())->SetText("SHARE INVITE");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(popup->_shareInviteButton.Get()), "GroupChallengePopup/SHARE INVITE");
     auto* shine = ViewBuilder::Picture("Shine", popup->_shareInviteButton->gameObject());
     popup->_shareInviteButton->gameObject()->AddComponent<ButtonEffect>()->SetImage(shine->transform());
     popup->_copyInviteButton = ViewBuilder::BouncyButton(CopyName, panel);
-    ViewBuilder::LabelOf(popup->_copyInviteButton.Get())->SetText("COPY INVITE");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(popup->_copyInviteButton.Get()), "GroupChallengePopup/COPY INVITE");
     popup->_backButton = ViewBuilder::BouncyButton("Back", panel);
     return popup;
 }
@@ -70,7 +71,7 @@ void GroupChallengePopup::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (auto* text = _text.Get()) text->SetText(_inviteMessage);
     single = gotoScreenSignal.Header == "single";
     if (auto* header = _header.Get())
-        header->SetText(Localization::Get(single ? "GroupChallengePopup/IniteSingleHeader" : "GroupChallengePopup/IniteHeader"));
+        platform::LocalizedLabel::Bind(header, single ? "GroupChallengePopup/IniteSingleHeader" : "GroupChallengePopup/IniteHeader");
     if (auto* animation = _animation.Get()) animation->PopUpInAnimmation();
     StopCoroutine(_shine);
     _shine = StartCoroutine(Co_Shine());

@@ -140,7 +140,7 @@ void GroupChallengeUser::OnNudge() {
     _appNotificationsHandler->OnNudgeSent = [self](bool success, const std::string&) {
         if (!self) return;
         if (success)
-            if (auto* label = self->_nudgeLabel.Get()) label->SetText(Localization::Get("Common/Nudge sent"));
+            if (auto* label = self->_nudgeLabel.Get()) platform::LocalizedLabel::Bind(label, "Common/Nudge sent");
         if (auto* nudge = self->_nudgeButton.Get()) nudge->gameObject()->SetActive(false);
     };
     _appNotificationsHandler->Nudge(User_Id, Challenge_Id);

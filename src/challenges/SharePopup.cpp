@@ -1,6 +1,7 @@
 #include "challenges/SharePopup.h"
 
 #include "backend/ChallengeData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -15,9 +16,9 @@ SharePopup* SharePopup::Build(platform::GameObject& view) {
     popup->_header = ViewBuilder::Label("Header", panel);
     popup->_text = ViewBuilder::Label("Text", panel);
     popup->_copyInviteButton = ViewBuilder::BouncyButton(CopyName, panel);
-    ViewBuilder::LabelOf(popup->_copyInviteButton.Get())->SetText("COPY INVITE");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(popup->_copyInviteButton.Get()), "GroupChallengePopup/COPY INVITE");
     popup->_okButton = ViewBuilder::BouncyButton(OkName, panel);
-    ViewBuilder::LabelOf(popup->_okButton.Get())->SetText("OK");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(popup->_okButton.Get()), "Common/Ok");
     popup->_backButton = ViewBuilder::BouncyButton("Back", panel);
     return popup;
 }

@@ -1,6 +1,7 @@
 #include "home/BadgesDetails.h"
 
 #include "backend/IAnalyticsEvents.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -89,9 +90,9 @@ BadgesDetails* BadgesDetails::Build(platform::GameObject* parent, const std::str
     ViewBuilder::Label(HeaderName, panel);
     ViewBuilder::Label(DescriptionName, panel);
     platform::Button* ok = ViewBuilder::BouncyButton(OkButtonName, panel);
-    ViewBuilder::LabelOf(ok)->SetText(platform::Localization::Get("Common/Gotit"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(ok), "Common/Gotit");
     platform::Button* share = ViewBuilder::BouncyButton(ShareButtonName, panel);
-    ViewBuilder::LabelOf(share)->SetText(platform::Localization::Get("Common/ShareApp"));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(share), "Common/ShareApp");
     platform::Image* shine = ViewBuilder::Picture("Shine", share->gameObject());
     share->gameObject()->AddComponent<ButtonEffect>()->SetImage(shine->transform());
     ViewBuilder::Picture(CloseImageName, panel);

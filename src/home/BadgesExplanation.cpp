@@ -1,6 +1,7 @@
 #include "home/BadgesExplanation.h"
 
 #include "backend/IAnalyticsEvents.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/locale/Localization.h"
@@ -15,8 +16,8 @@ void BadgesExplanation::Construct(platform::DiContainer& container) {
 void BadgesExplanation::Awake() {
     ScreenBase::Awake();
     if (!_backButton) _backButton = ViewParts::Part<platform::Button>(gameObject(), BackName);
-    ViewParts::Part<platform::Text>(gameObject(), TitleName)->SetText(platform::Localization::Get(TitleKey));
-    ViewParts::Part<platform::Text>(gameObject(), TextName)->SetText(platform::Localization::Get(TextKey));
+    platform::LocalizedLabel::Bind(ViewParts::Part<platform::Text>(gameObject(), TitleName), TitleKey);
+    platform::LocalizedLabel::Bind(ViewParts::Part<platform::Text>(gameObject(), TextName), TextKey);
 }
 
 // The back arrow is wired by the framework's enable step.

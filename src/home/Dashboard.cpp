@@ -8,6 +8,7 @@
 #include "home/HistoryItemView.h"
 #include "home/HoverTextCustom.h"
 #include "home/ReloadControllerHistory.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/base/Clock.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
@@ -69,9 +70,9 @@ void Dashboard::Awake() {
             toggle->SetGroup(group);
             *tab = toggle;
         }
-        ViewParts::Part<platform::Text>(_weekTab->gameObject(), "Label")->SetText(Localization::Get("Common/Week"));
-        ViewParts::Part<platform::Text>(_monthTab->gameObject(), "Label")->SetText(Localization::Get("Common/Month"));
-        ViewParts::Part<platform::Text>(_historyTab->gameObject(), "Label")->SetText(Localization::Get("Dashboard/History"));
+        platform::LocalizedLabel::Bind(ViewParts::Part<platform::Text>(_weekTab->gameObject(), "Label"), "Common/Week");
+        platform::LocalizedLabel::Bind(ViewParts::Part<platform::Text>(_monthTab->gameObject(), "Label"), "Common/Month");
+        platform::LocalizedLabel::Bind(ViewParts::Part<platform::Text>(_historyTab->gameObject(), "Label"), "Dashboard/History");
     }
     if (!_consecutiveDaysButton) {
         _consecutiveDaysButton = ViewParts::Part<platform::Button>(view, StreakButtonName);

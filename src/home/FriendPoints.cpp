@@ -2,6 +2,7 @@
 
 #include "backend/IAnalyticsEvents.h"
 #include "backend/RoutineData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/Button.h"
@@ -40,7 +41,7 @@ FriendPoints* FriendPoints::Build(platform::GameObject& view) {
     popup->_animation = panel->AddComponent<platform::Animator>();
     popup->_friendPointsLabel = ViewBuilder::Label(TotalName, panel);
     popup->_friendPointsText = ViewBuilder::Label(CaptionName, panel);
-    popup->_friendPointsText->SetText("Friend points");
+    platform::LocalizedLabel::Bind(popup->_friendPointsText, "FriendPoints/Title");
     for (int i = 0; i < 2; ++i) {
         popup->_totalOrigin.push_back(PoseAnchor("TotalOrigin" + std::to_string(i), panel));
         popup->_totalDestination.push_back(PoseAnchor("TotalDestination" + std::to_string(i), panel));

@@ -2,6 +2,7 @@
 
 #include "backend/GoalData.h"
 #include "home/GoalParts.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/ui/Tween.h"
@@ -27,7 +28,7 @@ GoalReachedPopUp* GoalReachedPopUp::Build(platform::GameObject& view) {
     popup->_progress = ViewBuilder::Picture("Progress", &view);
     popup->_progress->SetType(platform::Image::Type::Filled);
     popup->_text2 = ViewBuilder::Label("Text", &view);
-    popup->_text2->SetText(platform::Localization::Get("HomeWidgget/ReachedGoal"));
+    platform::LocalizedLabel::Bind(popup->_text2, "HomeWidgget/ReachedGoal");
     popup->_canvasLayer3 = ViewBuilder::View("ConfettiLayer", &view);
     popup->_confettiAnimation = popup->_canvasLayer3->AddComponent<platform::ParticleSystem>();
     popup->_canvasLayer3->SetActive(false);

@@ -1,6 +1,7 @@
 #include "home/HighestConsecutivePopup.h"
 
 #include "backend/DashboardData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -36,7 +37,7 @@ void HighestConsecutivePopup::Awake() {
         platform::Button* button = close ? close->GetComponent<platform::Button>() : nullptr;
         if (!button) {
             button = ViewBuilder::BouncyButton(CloseName, panel);
-            ViewBuilder::LabelOf(button)->SetText(platform::Localization::Get("HighestConsecutivePopup/Close"));
+            platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(button), "HighestConsecutivePopup/Close");
             platform::Image* shine = ViewBuilder::Picture("Shine", button->gameObject());
             button->gameObject()->AddComponent<ButtonEffect>()->SetImage(shine->transform());
         }

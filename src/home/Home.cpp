@@ -17,6 +17,7 @@
 #include "home/ChibiRuviScreen.h"
 #include "home/Wheel.h"
 #include "home/WheelMath.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/runtime/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -75,10 +76,10 @@ int Clamped(int minutes) { return std::clamp(minutes, Home::LowerMinutesLimit, H
 Home* Home::Build(platform::GameObject& view) {
     auto* home = view.AddComponent<Home>();
     home->_headerText = ViewBuilder::Label(HeaderName, &view);
-    home->_headerText->SetText(platform::Localization::Get(Strings::Home_TimeTo));
+    platform::LocalizedLabel::Bind(home->_headerText, Strings::Home_TimeTo);
     Place(home->_headerText->gameObject(), {900, 120}, {0, 700});
     home->_helpButton = ViewBuilder::BouncyButton(HelpName, &view);
-    ViewBuilder::LabelOf(home->_helpButton.Get())->SetText("?");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(home->_helpButton.Get()), "Home/Help");
     Place(home->_helpButton->gameObject(), {100, 100}, {430, 700});
 
     auto* dial = ViewBuilder::Picture(DialName, &view);
@@ -119,7 +120,7 @@ Home* Home::Build(platform::GameObject& view) {
         home->_minuteButtons.push_back(button);
     }
     home->_startButton = ViewBuilder::BouncyButton(StartName, &view);
-    ViewBuilder::LabelOf(home->_startButton.Get())->SetText("START");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(home->_startButton.Get()), "Home/START");
     Place(home->_startButton->gameObject(), {500, 140}, {0, -520});
     return home;
 }

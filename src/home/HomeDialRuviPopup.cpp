@@ -1,6 +1,7 @@
 #include "home/HomeDialRuviPopup.h"
 
 #include "home/BallonAnimation.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/ui/Button.h"
 #include "platform/runtime/GameObject.h"
@@ -13,11 +14,11 @@ HomeDialRuviPopup* HomeDialRuviPopup::Build(platform::GameObject& view) {
     popup->_leftContainer = ViewBuilder::Container(ContainerName, &view);
     auto* panel = popup->_leftContainer->gameObject();
     popup->_chibiRuviBalloon = ViewBuilder::View(BalloonName, panel)->AddComponent<BallonAnimation>();
-    ViewBuilder::Label("Text", popup->_chibiRuviBalloon->gameObject())->SetText("Turn the dial or tap a number to choose your minutes. Need a hand?");
+    platform::LocalizedLabel::Bind(ViewBuilder::Label("Text", popup->_chibiRuviBalloon->gameObject()), "HomeDialRuviPopup/Text");
     popup->_yesButton = ViewBuilder::BouncyButton(YesName, panel);
-    ViewBuilder::LabelOf(popup->_yesButton.Get())->SetText("YES");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(popup->_yesButton.Get()), "HomeDialRuviPopup/YES");
     popup->_noButton = ViewBuilder::BouncyButton(NoName, panel);
-    ViewBuilder::LabelOf(popup->_noButton.Get())->SetText("NO");
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(popup->_noButton.Get()), "HomeDialRuviPopup/NO");
     return popup;
 }
 

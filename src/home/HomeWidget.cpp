@@ -3,6 +3,7 @@
 #include "backend/GoalData.h"
 #include "backend/ProfileData.h"
 #include "home/GoalParts.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/store/PlayerPrefs.h"
@@ -194,7 +195,7 @@ platform::Coroutine HomeWidget::Co_Texts() {
                           : r >= 3.0 ? "HomeWidgget/ReachedGoal3"
                           : r >= 2.0 ? "HomeWidgget/ReachedGoal2"
                                      : "HomeWidgget/ReachedGoal";
-        text2->SetText(Localization::Get(key));
+        platform::LocalizedLabel::Bind(text2, key);
     }
     if (text2) {
         ScaleTo(text2, 1.0f, Step);

@@ -1,5 +1,6 @@
 #include "routine/AudioPopup.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/locale/Localization.h"
@@ -42,7 +43,7 @@ void AudioPopup::OnDisable() {
 void AudioPopup::Show(const GoToScreenSignal& gotoScreenSignal) {
     ScreenBase::Show(gotoScreenSignal);
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
-    if (_text) _text->SetText(platform::Localization::Get(gotoScreenSignal.Text));
+    if (_text) platform::LocalizedLabel::Bind(_text, gotoScreenSignal.Text);
     _yesCallback = gotoScreenSignal.ConfirmCallback;
     _noCallback = gotoScreenSignal.CancelCallback;
     if (_animation) _animation->PopUpInAnimmation();

@@ -1,5 +1,6 @@
 #include "routine/BonusPopup.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
@@ -21,7 +22,7 @@ void BonusPopup::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
     _closeCallback = gotoScreenSignal.CancelCallback;
     if (auto* title = gameObject()->FindChild(PanelName + "/Title"))
-        title->GetComponent<platform::Text>()->SetText(platform::Localization::Get("BonusPopup/7thbonus"));
+        platform::LocalizedLabel::Bind(title->GetComponent<platform::Text>(), "BonusPopup/7thbonus");
     if (auto* animation = _animation.Get()) animation->PopUpInAnimmation();
 }
 

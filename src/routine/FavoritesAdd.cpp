@@ -4,6 +4,7 @@
 #include "backend/FavoritesHandler.h"
 #include "backend/RoutineData.h"
 #include "backend/ToursData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -77,7 +78,7 @@ bool FavoritesAdd::Validate() {
     auto* label = _validationLabel.Get();
     if (label) label->SetText("");
     if (_nameInput && !_nameInput->text().empty()) return true;
-    if (label) label->SetText(platform::Localization::Get("ValidationStrings/WorkoutNameEmpty"));
+    if (label) platform::LocalizedLabel::Bind(label, "ValidationStrings/WorkoutNameEmpty");
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include "motion/ProgressionStaging.h"
 #include "motion/ProgressionVoice.h"
 #include "motion/SceneController.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/assets/Addressables.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"

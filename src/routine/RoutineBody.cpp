@@ -1,6 +1,7 @@
 #include "routine/RoutineBody.h"
 
 #include "backend/CustomizeRoutineData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/media/Picture.h"
 #include "platform/runtime/GameObject.h"
@@ -203,8 +204,8 @@ void RoutineBody::Show(const GoToScreenSignal& gotoScreenSignal) {
 }
 
 void RoutineBody::UpdateNextLabel() {
-    if (auto* header = _headerLabel.Get()) header->SetText(platform::Localization::Get("RoutineBody/Body Filter"));
-    if (auto* next = _nextLabel.Get()) next->SetText(platform::Localization::Get("Common/Next"));
+    if (auto* header = _headerLabel.Get()) platform::LocalizedLabel::Bind(header, "RoutineBody/Body Filter");
+    if (auto* next = _nextLabel.Get()) platform::LocalizedLabel::Bind(next, "Common/Next");
 }
 
 void RoutineBody::GroupChanged(bool isOn, const std::vector<platform::Ref<platform::Toggle>>& toggles,

@@ -5,6 +5,7 @@
 #include "backend/RoutineCategoriesData.h"
 #include "backend/RoutineHandler.h"
 #include "backend/ToursData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -207,6 +208,6 @@ void RoutineChoose::UpdateSurpriseButton() {
     if (auto* icon = _surpriseIcon.Get()) icon->gameObject()->SetActive(true);
     if (auto* label = _surpriseText1.Get()) {
         label->gameObject()->SetActive(true);
-        label->SetText(platform::Localization::Get("RoutineChoose/SurpriseMeText1"));
+        platform::LocalizedLabel::Bind(label, "RoutineChoose/SurpriseMeText1");
     }
 }

@@ -1,5 +1,6 @@
 #include "routine/RoutineChooseButton.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
@@ -22,7 +23,7 @@ RoutineChooseButton* RoutineChooseButton::Build(platform::GameObject* parent) {
 void RoutineChooseButton::Set(int id, std::shared_ptr<platform::Picture> icon, float delay, bool animate) {
     Id = id;
     gameObject()->SetName(NamePrefix + std::to_string(id));
-    if (auto* label = _name.Get()) label->SetText(platform::Localization::Get("RoutineChoose/Name" + std::to_string(id)));
+    if (auto* label = _name.Get()) platform::LocalizedLabel::Bind(label, "RoutineChoose/Name" + std::to_string(id));
     if (auto* image = _image.Get()) {
         image->gameObject()->SetActive(icon != nullptr);
         image->SetSprite(std::move(icon));

@@ -2,6 +2,7 @@
 
 #include "backend/CustomizeRoutineData.h"
 #include "backend/RoutineCategoriesData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -121,7 +122,7 @@ void RoutineChooseInfo::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (auto* name = _categoryName.Get())
         name->SetText(WithoutLineBreaks(platform::Localization::Get("RoutineChoose/Name" + number)));
     if (auto* description = _description.Get())
-        description->SetText(platform::Localization::Get("RoutineChoose/Descriiption" + number));
+        platform::LocalizedLabel::Bind(description, "RoutineChoose/Descriiption" + number);
     const std::string upDown = GetUpDown(id);
     if (auto* label = _upDown.Get()) label->SetText(upDown);
     if (auto* aLot = _aLot.Get()) {

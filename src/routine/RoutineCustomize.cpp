@@ -1,5 +1,6 @@
 #include "routine/RoutineCustomize.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
@@ -36,7 +37,7 @@ void RoutineCustomize::OnDisable() {
 void RoutineCustomize::Show(const GoToScreenSignal& gotoScreenSignal) {
     ScreenBase::Show(gotoScreenSignal);
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
-    if (auto* text = _filterText.Get()) text->SetText("Filters");
+    platform::LocalizedLabel::Bind(_filterText.Get(), "RoutineCustomize/Filters");
     if (_notificationHandler) _notificationHandler->LogEvent("routineCustomize_screen");
 }
 

@@ -11,6 +11,7 @@
 #include "backend/ToursHandler.h"
 #include "motion/CoachPlaybackScene.h"
 #include "motion/ProgressionManager.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/base/Clock.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/services/IHealthStore.h"
@@ -271,7 +272,7 @@ void RoutineOverview::OnPreAudioResponse(const std::string& audio, const std::st
 
 void RoutineOverview::TranslateCategoryLabel() {
     if (auto* label = _routineChooseLabel.Get())
-        label->SetText(platform::Localization::Get("RoutineChoose/Name" + std::to_string(_customizeRoutineData->ChooseRoutineId)));
+        platform::LocalizedLabel::Bind(label, "RoutineChoose/Name" + std::to_string(_customizeRoutineData->ChooseRoutineId));
 }
 
 void RoutineOverview::TranslateSubCategoryLabels() {
@@ -340,15 +341,15 @@ void RoutineOverview::TranslateBodyPoseLabels() {
 void RoutineOverview::SetTextLabel(platform::Text* text, int count, int length, platform::Image* check) {
     if (!text) return;
     if (count == length) {
-        text->SetText(platform::Localization::Get("RoutineOverview/AllSelected"));
+        platform::LocalizedLabel::Bind(text, "RoutineOverview/AllSelected");
         text->SetColor(ColorHelper::RedColor);
         SetCheckImage(check, true);
     } else if (count > 0) {
-        text->SetText(platform::Localization::Get("RoutineOverview/Selected", count));
+        platform::LocalizedLabel::Bind(text, "RoutineOverview/Selected", count);
         text->SetColor(ColorHelper::RedColor);
         SetCheckImage(check, true);
     } else {
-        text->SetText(platform::Localization::Get("RoutineOverview/NoneSelected"));
+        platform::LocalizedLabel::Bind(text, "RoutineOverview/NoneSelected");
         text->SetColor(ColorHelper::LightGrayColor);
         SetCheckImage(check, false);
     }
@@ -359,7 +360,7 @@ void RoutineOverview::SetCheckImage(platform::Image* image, bool on) {
 }
 
 void RoutineOverview::UpdateNextButtonText() {
-    if (auto* label = _nextLabel.Get()) label->SetText(platform::Localization::Get("Common/Next"));
+    if (auto* label = _nextLabel.Get()) platform::LocalizedLabel::Bind(label, "Common/Next");
 }
 
 void RoutineOverview::OnDalmoSelected(bool isOn) {

@@ -2,6 +2,7 @@
 
 #include "backend/CustomizeRoutineData.h"
 #include "backend/RoutineHandler.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/media/Picture.h"
 #include "platform/runtime/GameObject.h"
@@ -224,7 +225,7 @@ void RoutinePoses::UpdateSprite(Group group) {
     const auto& toggles = Toggles(group);
     auto* image = group == Group::Standing ? _allStandingImage.Get() : _allFloorImage.Get();
     if (image) image->SetSprite(!toggles.empty() && !AnyOn(toggles) ? _offSwitchSprite : _onSwitchSprite);
-    if (auto* next = _nextLabel.Get()) next->SetText(platform::Localization::Get("Common/Next"));
+    if (auto* next = _nextLabel.Get()) platform::LocalizedLabel::Bind(next, "Common/Next");
 }
 
 void RoutinePoses::OnStandingValueChanged(bool) { UpdateSprite(Group::Standing); }

@@ -1,6 +1,7 @@
 #include "routine/RoutineSpeed.h"
 
 #include "backend/CustomizeRoutineData.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/LocalizedLabel.h"
@@ -38,9 +39,9 @@ void RoutineSpeed::Show(const GoToScreenSignal& gotoScreenSignal) {
     OverviewPopup::Show(gotoScreenSignal);
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
     _backCallback = gotoScreenSignal.CancelCallback;
-    if (auto* label = _slow25Label.Get()) label->SetText(platform::Localization::Get("RoutineSpeed/Slower", 25));
-    if (auto* label = _slow50Label.Get()) label->SetText(platform::Localization::Get("RoutineSpeed/Slower", 50));
-    if (auto* label = _slow75Label.Get()) label->SetText(platform::Localization::Get("RoutineSpeed/Slower", 75));
+    if (auto* label = _slow25Label.Get()) platform::LocalizedLabel::Bind(label, "RoutineSpeed/Slower", 25);
+    if (auto* label = _slow50Label.Get()) platform::LocalizedLabel::Bind(label, "RoutineSpeed/Slower", 50);
+    if (auto* label = _slow75Label.Get()) platform::LocalizedLabel::Bind(label, "RoutineSpeed/Slower", 75);
     const int speed = _customizeRoutineData->SpeedFactor;
     for (int i = 0; i < static_cast<int>(_speedTogglesList.size()); ++i)
         if (auto* toggle = _speedTogglesList[i].Get()) toggle->SetIsOnWithoutNotify(i == speed);

@@ -3,6 +3,7 @@
 #include "backend/LanguagesHandler.h"
 #include "backend/ProfileData.h"
 #include "backend/RoutineHandler.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/locale/Localization.h"
 #include "platform/store/PlayerPrefs.h"
@@ -112,7 +113,7 @@ void SoundOptionsPopup::TranslateDropDown(int selected) {
     dropdown->AddOptions(texts);
     dropdown->SetValueWithoutNotify(selected);
     if (auto* caption = dropdown->captionText())
-        caption->SetText(platform::Localization::Get("Settings/" + LanguageNameOf(selected)));
+        platform::LocalizedLabel::Bind(caption, "Settings/" + LanguageNameOf(selected));
 }
 
 void SoundOptionsPopup::OnDropDownClicked(int index) {

@@ -2,6 +2,7 @@
 
 #include "backend/ToursData.h"
 #include "backend/ToursHandler.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/base/Log.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
@@ -80,7 +81,7 @@ void TourStops::Show(const GoToScreenSignal& gotoScreenSignal) {
     _tourId = tour ? tour->Id : 0;
     DestroyButtons();
     if (auto* label = _youAreInLabel.Get()) label->SetText("");
-    if (auto* label = _nextLabel.Get()) label->SetText(platform::Localization::Get("Common/Next"));
+    if (auto* label = _nextLabel.Get()) platform::LocalizedLabel::Bind(label, "Common/Next");
     if (auto* picture = _image.Get()) {
         RawImageExtensions::SizeToParent(*picture, 0.0f);
         picture->SetColor(ColorHelper::TransparentColor);

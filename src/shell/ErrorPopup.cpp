@@ -1,6 +1,7 @@
 #include "shell/ErrorPopup.h"
 
 #include "backend/AccountHandler.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/ui/Button.h"
 #include "platform/runtime/GameObject.h"
@@ -61,7 +62,7 @@ ErrorPopup* ErrorPopup::Build(platform::GameObject& object) {
     popup->_pointsNotSentTitle = ViewBuilder::Label("PointsNotSentTitle", newDesign->gameObject());
     popup->_pointsNotSentText = ViewBuilder::Label("PointsNotSentText", newDesign->gameObject());
     popup->_tryAgainNew = ViewBuilder::BouncyButton("TryAgain", newDesign->gameObject());
-    ViewBuilder::LabelOf(popup->_tryAgainNew.Get())->SetText(platform::Localization::Get(Strings::Common_TRYAGAIN));
+    platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(popup->_tryAgainNew.Get()), Strings::Common_TRYAGAIN);
     popup->_tryAgainNew->onClick.AddListener([self] {
         if (self) self->OnTryAgainNew();
     });
@@ -156,7 +157,7 @@ void ErrorPopup::ShowOldDesign(const std::string& message, ErrorTypes errorType)
     // Without try-again or resend the popup still needs a way out.
     SetActive(_closeButton.Get(), !tryAgainShown && !resendShown);
     if (auto* header = _headerLabel.Get())
-        header->SetText(platform::Localization::Get(resendShown ? Strings::Common_Verification : Strings::Common_Whoops));
+        platform::LocalizedLabel::Bind(header, resendShown ? Strings::Common_Verification : Strings::Common_Whoops);
     if (auto* label = _messageLabel.Get()) label->SetText(LocalizedText::KeyOrText(message));
 
     if (auto* blur = BlurHelper::BlurInstance.Get()) blur->SetBlurBackgroundScreenShoot(nullptr);

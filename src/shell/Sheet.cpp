@@ -1,5 +1,6 @@
 #include "shell/Sheet.h"
 
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/wiring/DiContainer.h"
@@ -85,7 +86,7 @@ void Sheet::OnDisable() {
 
 Sheet::Action Sheet::SetText(const platform::Ref<platform::Text>& label, const std::string& key) {
     return [label, key] {
-        if (auto* text = label.Get()) text->SetText(platform::Localization::Get(key));
+        if (auto* text = label.Get()) platform::LocalizedLabel::Bind(text, key);
     };
 }
 

@@ -49,6 +49,12 @@ public:
     // without an argument stays as written.
     static std::string Format(const std::string& text, const std::vector<std::string>& args);
 
+    // The arguments as the texts Get puts in place of "{0}", "{1}", ...
+    template <typename... Args>
+    static std::vector<std::string> Arguments(const Args&... args) {
+        return {ToText(args)...};
+    }
+
     // Drops loaded tables, the current language, the listeners and the warned keys.
     static void Reset();
 
