@@ -1,9 +1,9 @@
-# Voice clips of the demo back end, spoken by espeak-ng and encoded by lame, so their lengths are real.
+# Voice clips of the demo back end in each of the app's languages, spoken by espeak-ng and encoded by lame, so their lengths are real.
 # Output: ${CMAKE_BINARY_DIR}/demo-media/<app version>/Audio/<voice folder>/<folder>/<clip>.mp3, the layout of
 # the media base address (the demo server serves demo-media/ as its media folder).
 set(DEMO_MEDIA_DIR "${CMAKE_BINARY_DIR}/demo-media")
 set(DEMO_MEDIA_APP_VERSION "1.0.0" CACHE STRING "App version folder of the demo voice clips")
-set(DEMO_MEDIA_MANIFEST "${CMAKE_SOURCE_DIR}/content/demo/voice-clips.txt")
+set(DEMO_MEDIA_MANIFESTS "${CMAKE_SOURCE_DIR}/content/demo")
 
 find_program(ESPEAK_NG espeak-ng)
 find_program(LAME lame)
@@ -12,15 +12,21 @@ if(NOT ESPEAK_NG OR NOT LAME)
   return()
 endif()
 
-# Voice folder -> espeak-ng voice: the first coach's voice and the second coach's.
-set(DEMO_MEDIA_VOICES "en_female=en-us+f3" "en_male=en-us+m3")
+# Voice folder = espeak-ng voice = manifest of its texts: the first coach's voice and the second
+# coach's, in each language the app offers (the folders its languages select).
+set(DEMO_MEDIA_VOICES
+  "en_female=en-us+f3=voice-clips.txt" "en_male=en-us+m3=voice-clips.txt"
+  "es_female=es+f3=voice-clips.es.txt" "es_male=es+m3=voice-clips.es.txt"
+  "fr-CA_female=fr+f3=voice-clips.fr.txt" "fr-CA_male=fr+m3=voice-clips.fr.txt")
 
-file(STRINGS "${DEMO_MEDIA_MANIFEST}" demo_clip_lines REGEX "^[^#].*\\|.*\\|")
 set(demo_clip_outputs "")
 foreach(voice_entry IN LISTS DEMO_MEDIA_VOICES)
   string(REPLACE "=" ";" voice_parts "${voice_entry}")
   list(GET voice_parts 0 voice_folder)
   list(GET voice_parts 1 voice)
+  list(GET voice_parts 2 manifest_name)
+  set(manifest "${DEMO_MEDIA_MANIFESTS}/${manifest_name}")
+  file(STRINGS "${manifest}" demo_clip_lines REGEX "^[^#].*\\|.*\\|" ENCODING UTF-8)
   foreach(line IN LISTS demo_clip_lines)
     string(REPLACE "|" ";" parts "${line}")
     list(GET parts 0 folder)
@@ -35,7 +41,7 @@ foreach(voice_entry IN LISTS DEMO_MEDIA_VOICES)
       COMMAND ${ESPEAK_NG} -v ${voice} -s 160 -w "${wav}" "${text}"
       COMMAND ${LAME} --quiet -m m -b 48 "${wav}" "${output}"
       COMMAND ${CMAKE_COMMAND} -E remove "${wav}"
-      DEPENDS "${DEMO_MEDIA_MANIFEST}"
+      DEPENDS "${manifest}"
       COMMENT "Demo voice clip ${voice_folder}/${folder}/${clip}"
       VERBATIM)
     list(APPEND demo_clip_outputs "${output}")

@@ -1,4 +1,5 @@
 #include "loopback/DemoBackend.h"
+#include "loopback/DemoLanguages.h"
 
 #include "loopback/DemoReply.h"
 #include "loopback/DemoSecrets.h"
@@ -99,6 +100,7 @@ std::unique_ptr<Server> DemoBackend::Start(const std::filesystem::path& demoFold
     if (server->Port() < 0) return nullptr;
     auto backend = std::make_shared<DemoBackend>(dataFolder);
     backend->Attach(*server, demoFolder);
+    DemoLanguages::Attach(*server, demoFolder);
     server->ServeFolder("/media/", demoFolder / "media");
     return server;
 }

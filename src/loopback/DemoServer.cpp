@@ -1,4 +1,5 @@
 #include "loopback/DemoServer.h"
+#include "loopback/DemoLanguages.h"
 
 #include "platform/base/Log.h"
 
@@ -40,6 +41,7 @@ std::string BodyValue(const std::string& body, const std::string& key) {
 std::unique_ptr<Server> DemoServer::Start(const std::filesystem::path& demoFolder) {
     auto server = std::make_unique<Server>();
     LoadRoutes(*server, demoFolder);
+    DemoLanguages::Attach(*server, demoFolder);
     server->ServeFolder("/media/", demoFolder / "media");
     return server;
 }

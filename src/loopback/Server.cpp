@@ -143,6 +143,7 @@ struct Server::Impl {
     std::map<std::pair<std::string, std::string>, Handler> routes;
     std::vector<std::pair<std::string, std::filesystem::path>> folders;
     Handler others;
+    Filter filter;
     std::vector<RecordedRequest> requests;
     std::condition_variable stopSignal;
     bool stopping = false;
@@ -188,6 +189,7 @@ struct Server::Impl {
         request.Body = req.body;
 
         Handler handler;
+        Filter answerFilter;
         std::vector<std::pair<std::string, std::filesystem::path>> served;
         {
             std::lock_guard lock(mutex);
@@ -197,6 +199,7 @@ struct Server::Impl {
             if (route == routes.end() && request.Method == "HEAD") route = routes.find({"GET", request.Path});
             if (route != routes.end()) handler = route->second;
             served = folders;
+            answerFilter = filter;
             if (!handler && others) {
                 handler = others;
                 for (const auto& [prefix, folder] : folders)
@@ -207,6 +210,7 @@ struct Server::Impl {
         if (handler) {
             try {
                 answer = handler(request);
+                if (answerFilter) answerFilter(request, answer);
             } catch (...) {
                 answer = Answer::Text("loopback handler failed", "text/plain", 500);
             }
@@ -305,6 +309,11 @@ void Server::Route(const std::string& method, const std::string& path, Answer an
 void Server::RouteOthers(Handler handler) {
     std::lock_guard lock(_impl->mutex);
     _impl->others = std::move(handler);
+}
+
+void Server::FilterAnswers(Filter filter) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->filter = std::move(filter);
 }
 
 void Server::Route(const std::string& method, const std::string& path, Handler handler) {

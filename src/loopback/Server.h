@@ -37,6 +37,9 @@ public:
     // climb out of the folder are refused.
     // Answers every request that neither a route nor a served folder takes, in place of the 404.
     void RouteOthers(Handler handler);
+    // Runs on every answer a route or RouteOthers gives (not on served files), before it is sent.
+    using Filter = std::function<void(const RecordedRequest&, Answer&)>;
+    void FilterAnswers(Filter filter);
     void ServeFolder(const std::string& urlPrefix, const std::filesystem::path& folder);
 
     std::vector<RecordedRequest> Requests() const;

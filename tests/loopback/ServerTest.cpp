@@ -193,6 +193,35 @@ TEST(DemoServer, BodyValuePicksTheAnswerFileElseTheDefault) {
     }
 }
 
+// The back end answers in the language the app last reported, for every answer (a fixed one or
+// one of the back end's own routes), from then on; an unknown language leaves the answers as written.
+TEST(DemoServer, AnswersInTheLanguageTheAppLastReported) {
+    TempFolder folder;
+    folder.Write("routes.json", R"({
+        "GET /api/tip": {"file": "tip.json"},
+        "POST /api/language/set_language": {"file": "ok.json"}
+    })");
+    folder.Write("answers/tip.json", R"({"saying": "Breathe out slowly.", "clip": "/Audio/en_female/ding.mp3"})");
+    folder.Write("answers/ok.json", R"({"message": "Language updated"})");
+    folder.Write("languages.json", R"({"route": "POST /api/language/set_language", "key": "language",
+                                       "texts": {"3": "fr.json"}})");
+    folder.Write("languages/fr.json", R"({"Breathe out slowly.": "Expire lentement.", "/Audio/en_female/": "/Audio/fr-CA_female/"})");
+    auto server = loopback::DemoServer::Start(folder.Path());
+    server->Route("GET", "/api/own", [](const RecordedRequest&) { return Answer::Json(R"({"text": "Breathe out slowly."})"); });
+    httplib::Client client("127.0.0.1", server->Port());
+    const auto body = [&](const char* path) {
+        auto answer = client.Get(path);
+        return answer ? answer->body : std::string("no answer");
+    };
+
+    EXPECT_EQ(body("/api/tip"), R"({"saying": "Breathe out slowly.", "clip": "/Audio/en_female/ding.mp3"})");
+    ASSERT_TRUE(client.Post("/api/language/set_language", R"({"language": 3, "mail": "a@b.c"})", "application/json"));
+    EXPECT_EQ(body("/api/tip"), R"({"saying": "Expire lentement.", "clip": "/Audio/fr-CA_female/ding.mp3"})");
+    EXPECT_EQ(body("/api/own"), R"({"text": "Expire lentement."})");
+    ASSERT_TRUE(client.Post("/api/language/set_language", R"({"language": 1, "mail": "a@b.c"})", "application/json"));
+    EXPECT_EQ(body("/api/tip"), R"({"saying": "Breathe out slowly.", "clip": "/Audio/en_female/ding.mp3"})");
+}
+
 TEST(DemoServer, ShippedRouteTableIsReadable) {
     loopback::Server server;
     auto demo = platform::Content::Path("demo");
