@@ -21,7 +21,8 @@ void LanguageSelection::OnPageShown() {
 }
 
 std::string LanguageSelection::OptionLabel(int option) const {
-    return Languages::LanguageDictionary.at(OptionLanguages[option]);
+    // The language's name in the language shown ("Settings/French" in Spanish reads "Francés").
+    return platform::Localization::Get("Settings/" + Languages::LanguageDictionary.at(OptionLanguages[option]));
 }
 
 void LanguageSelection::StoreChoice(int option) {

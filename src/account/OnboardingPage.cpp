@@ -39,7 +39,10 @@ void OnboardingPage::Awake() {
         auto* option = ViewBuilder::View(OptionName + std::to_string(i), _content);
         auto* toggle = option->AddComponent<platform::Toggle>();
         toggle->SetGraphic(option->AddComponent<platform::Image>());
-        ViewBuilder::Label("Label", option)->SetText(OptionLabel(i));
+        // Made again at a change of language: the language page changes it while it is open.
+        platform::Ref<OnboardingPage> page(this);
+        platform::LocalizedLabel::BindText(ViewBuilder::Label("Label", option),
+                                           [page, i] { return page ? page->OptionLabel(i) : std::string(); });
         toggle->SetGroup(_toggleGroup.Get());
         _toggles.emplace_back(toggle);
     }
@@ -93,9 +96,11 @@ void OnboardingPage::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
     OnPageShown();
     if (_onBoardingData->NextScreenIndex == PageIndex()) _onBoardingData->NextScreenIndex = -1;
+    platform::Ref<OnboardingPage> page(this);
     for (int i = 0; i < OptionCount(); ++i)
         if (auto* label = _toggles[i]->gameObject()->FindChild("Label"))
-            label->GetComponent<platform::Text>()->SetText(OptionLabel(i));
+            platform::LocalizedLabel::BindText(label->GetComponent<platform::Text>(),
+                                               [page, i] { return page ? page->OptionLabel(i) : std::string(); });
     KeepOwnDot();
     _uIViewLeft->InstantHide();
     _uIViewRight->InstantHide();

@@ -160,6 +160,18 @@ add_app_script_test(InvitationMessagesLeaveHomeUsable home-invitation-messages.t
 # The questionnaire's dots jump over the unanswered frequency page; the last page still offers Next.
 add_app_script_test(QuestionnaireDotJumpStillOffersNext before-signup-dot-jump.txt 0
   "-DEXPECT_OUTPUT=\\[screen\\] BeforeSignUp.*\\[screen\\] Signup")
+# The new user's road in French and in Spanish, chosen on the first onboarding page, and a switch
+# to Spanish in the settings followed by a routine: the texts shown and the voice are the chosen
+# language's, and every clip plays.
+add_app_script_test(NewUserRoadInFrench new-user-french.txt 0
+  "-DEXPECT_OUTPUT=Option1 \"Français\"\;\"Soulager la douleur\"\;\"Tiens-toi droit\;\\[voice\\] demo_side_bend.mp3\n\;\\[screen\\] Home\n"
+  "-DREJECT_OUTPUT=\\(missing\\)\;\"Pain relief\"\;\"Stand tall")
+add_app_script_test(NewUserRoadInSpanish new-user-spanish.txt 0
+  "-DEXPECT_OUTPUT=Option2 \"Español\"\;\"Alivio del dolor\"\;\"Ponte recto\;\\[voice\\] demo_side_bend.mp3\n\;\\[screen\\] Home\n"
+  "-DREJECT_OUTPUT=\\(missing\\)\;\"Pain relief\"\;\"Stand tall")
+add_app_script_test(SpanishChosenInTheSettingsReachesTheNextRoutine settings-spanish-routine.txt 0
+  "-DEXPECT_OUTPUT=\\[screen\\] LanguagePopup\n.*\"¡Hora de estirar!\".*\\[voice\\] demo_side_bend.mp3\n.*\"Zancada izquierda\""
+  "-DREJECT_OUTPUT=\\(missing\\)")
 
 # Two apps on one demo back end process started apart, as two people on one back end.
 add_test(NAME AppScript.TwoAppsOnOneBackEndShareAChallenge

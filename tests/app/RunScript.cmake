@@ -3,6 +3,7 @@
 #   [-DTYPED=ON]                  the script's lines come on stdin, as typed at the terminal
 #   [-DEXPECT_ERROR=<regex>]      stderr matches it
 #   [-DEXPECT_OUTPUT=<regex>]     stdout matches it; a list (a\;b) is matched pattern by pattern
+#   [-DREJECT_OUTPUT=<regex>]     stdout of the first run matches none of it (a list, as above)
 #   [-DSCRIPT2=<file>]            then a second run on the same data folder (the same user starting
 #                                 the app again), checked by EXPECT_STATUS2 (0 unless given),
 #                                 EXPECT_ERROR2 and EXPECT_OUTPUT2
@@ -40,12 +41,19 @@ function(run_script script expect_status expect_error expect_output)
       message(FATAL_ERROR "${name}: stdout does not match \"${pattern}\"\n--- stdout\n${output}")
     endif()
   endforeach()
+  foreach(pattern IN LISTS reject_output)
+    if(output MATCHES "${pattern}")
+      message(FATAL_ERROR "${name}: stdout matches \"${pattern}\" (${CMAKE_MATCH_0})\n--- stdout\n${output}")
+    endif()
+  endforeach()
 endfunction()
 
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(ENV{APP_DATA_DIR} "${DATA_DIR}")
+set(reject_output "${REJECT_OUTPUT}")
 run_script("${SCRIPT}" "${EXPECT_STATUS}" "${EXPECT_ERROR}" "${EXPECT_OUTPUT}")
+set(reject_output "")
 if(DEFINED SCRIPT2)
   if(NOT DEFINED EXPECT_STATUS2)
     set(EXPECT_STATUS2 0)
