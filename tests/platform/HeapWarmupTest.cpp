@@ -36,8 +36,33 @@ TEST(HeapWarmup, WarmsWhileAskedAndNoMoreThanTheBytes) {
 }
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// Takes the heap's free space a block at a time until the heap has to grow, so that what the
+// warm-up gives back shows as new free space whatever earlier tests of the process left free.
+// Freed on destruction.
+class HeapFreeSpaceTaken {
+public:
+    HeapFreeSpaceTaken() {
+        const std::size_t arena = mallinfo2().arena;
+        while (mallinfo2().arena == arena) {
+            void* block = std::malloc(Block);
+            if (!block) break;
+            _blocks.push_back(block);
+        }
+    }
+    ~HeapFreeSpaceTaken() {
+        for (void* block : _blocks) std::free(block);
+    }
+    HeapFreeSpaceTaken(const HeapFreeSpaceTaken&) = delete;
+    HeapFreeSpaceTaken& operator=(const HeapFreeSpaceTaken&) = delete;
+
+private:
+    std::vector<void*> _blocks;
+};
+
 TEST(HeapWarmup, TheWarmedBlocksStayWithTheHeapForTheNextAllocations) {
     constexpr std::size_t bytes = 8u << 20;
+    // The earlier tests' freed blocks would otherwise serve the warm-up without the heap growing.
+    const HeapFreeSpaceTaken taken;
     const struct mallinfo2 before = mallinfo2();
     ASSERT_EQ(HeapWarmup::Run(bytes, [] { return true; }), bytes / Block * Block + (bytes % Block ? Block : 0));
     const struct mallinfo2 after = mallinfo2();
@@ -47,9 +72,9 @@ TEST(HeapWarmup, TheWarmedBlocksStayWithTheHeapForTheNextAllocations) {
     EXPECT_GE(after.fordblks - before.fordblks, bytes - 2 * Block);
 
     // Small allocations of that size now come out of it: the heap does not grow.
-    std::vector<void*> taken;
-    for (std::size_t used = 0; used < bytes / 2; used += 256) taken.push_back(std::malloc(256));
+    std::vector<void*> small;
+    for (std::size_t used = 0; used < bytes / 2; used += 256) small.push_back(std::malloc(256));
     EXPECT_EQ(mallinfo2().arena, after.arena);
-    for (void* block : taken) std::free(block);
+    for (void* block : small) std::free(block);
 }
 #endif
