@@ -125,7 +125,9 @@ protected:
         for (const ControlEvent& row : table) {
             SCOPED_TRACE(row.control);
             ASSERT_TRUE(Runs(std::string("go ") + row.go));
-            RunFrames(60);
+            // The control may wait for an answer before it can be used: wait for it, not a count of frames.
+            const std::string control(row.control);
+            ASSERT_TRUE(Runs("expect " + control.substr(control.find(' ') + 1) + " 10"));
             const std::size_t before = Events().size();
             ASSERT_TRUE(Runs(row.control));
             RunFrames(60);
