@@ -66,7 +66,7 @@ TEST_F(DemoAccounts, SignUpRefusesWhatCannotBecomeAnAccount) {
 
 TEST_F(DemoAccounts, TheStateFileIsOwnerOnlyAndHoldsNoPasswordNorToken) {
     const std::string token = SignedUp("ana@demo.invalid", "secret-stretch");
-    const auto file = _folder / loopback::DemoStore::FileName;
+    const auto file = _folder->Path() / loopback::DemoStore::FileName;
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -2,6 +2,7 @@
 #include "loopback/DemoBackend.h"
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
+#include "support/TempFolder.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -25,9 +26,7 @@ protected:
     };
 
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("demo-backend-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
+        _folder = std::make_unique<TempFolder>("demo-backend");
         // 30 December 2026, 13:00 UTC.
         _now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 30} + std::chrono::hours{13};
         StartBackend();
@@ -35,14 +34,14 @@ protected:
     void TearDown() override {
         _server.reset();
         _backend.reset();
-        std::filesystem::remove_all(_folder);
+        _folder.reset();
     }
     // A new back end on the same state file, as after a restart.
     void StartBackend() {
         _server.reset();
         _backend.reset();
         _server = std::make_unique<loopback::Server>();
-        _backend = std::make_shared<loopback::DemoBackend>(_folder, [this] { return _now.load(); }, false);
+        _backend = std::make_shared<loopback::DemoBackend>(_folder->Path(), [this] { return _now.load(); }, false);
         _backend->Attach(*_server, platform::Content::Path("demo"));
     }
     void Advance(std::chrono::seconds by) { _now = _now.load() + by; }
@@ -82,7 +81,8 @@ protected:
     }
     std::string Guest() { return TokenOf(Post("/api/guest_login", {{"device_id", ""}, {"timezone", "UTC"}})); }
 
-    std::filesystem::path _folder;
+    // Its own folder: another run of the same test (another build tree's) never shares its state.
+    std::unique_ptr<TempFolder> _folder;
     std::atomic<std::chrono::system_clock::time_point> _now;
     std::unique_ptr<loopback::Server> _server;
     std::shared_ptr<loopback::DemoBackend> _backend;

@@ -141,7 +141,7 @@ TEST_F(DemoSocial, BoardsRankEveryAccountByTheMeasureAndPeriodAsked) {
 
 TEST_F(DemoSocial, ANewStateFileStartsWithTheDemosOwnUsersAndAChallengeWaitingForANewAccount) {
     _server.reset();
-    _backend = std::make_shared<loopback::DemoBackend>(_folder, [this] { return _now.load(); });
+    _backend = std::make_shared<loopback::DemoBackend>(_folder->Path(), [this] { return _now.load(); });
     _server = std::make_unique<loopback::Server>();
     _backend->Attach(*_server, platform::Content::Path("demo"));
     const std::string ana = SignedUp("ana@demo.invalid");

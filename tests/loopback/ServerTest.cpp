@@ -2,6 +2,7 @@
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
 #include "platform/base/Log.h"
+#include "support/TempFolder.h"
 
 #include <httplib.h>
 
@@ -17,22 +18,14 @@ using loopback::RecordedRequest;
 
 namespace {
 
-class TempFolder {
+// A folder of files for the server to serve, written by the test.
+class SiteFolder : public TempFolder {
 public:
-    TempFolder() : _path(std::filesystem::temp_directory_path() /
-                         ("loopback-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
+    SiteFolder() : TempFolder("loopback") {}
     void Write(const std::string& relative, const std::string& content) const {
-        std::filesystem::create_directories((_path / relative).parent_path());
-        std::ofstream(_path / relative, std::ios::binary) << content;
+        std::filesystem::create_directories((Path() / relative).parent_path());
+        std::ofstream(Path() / relative, std::ios::binary) << content;
     }
-
-private:
-    std::filesystem::path _path;
 };
 
 TEST(LoopbackServer, RecordsEveryRequestAsReceivedAndAnswersFromItsRoutes) {
@@ -68,7 +61,7 @@ TEST(LoopbackServer, RecordsEveryRequestAsReceivedAndAnswersFromItsRoutes) {
 }
 
 TEST(LoopbackServer, ServesFilesButNothingOutsideTheFolder) {
-    TempFolder folder;
+    SiteFolder folder;
     folder.Write("media/en_female/Lunge Left.mp3", "mp3 bytes");
     folder.Write("secret.txt", "outside");
     loopback::Server server;
@@ -90,7 +83,7 @@ TEST(LoopbackServer, ServesFilesButNothingOutsideTheFolder) {
 
 // What neither a route nor a served folder takes goes to the one handler for all others.
 TEST(LoopbackServer, OthersHandlerAnswersWhatNoRouteOrFolderTakes) {
-    TempFolder folder;
+    SiteFolder folder;
     folder.Write("media/clip.mp3", "mp3 bytes");
     loopback::Server server;
     server.Route("GET", "/api/own", Answer::Json(R"({"own":1})"));
@@ -142,7 +135,7 @@ TEST(LoopbackServer, AnswersWhileOtherConnectionsHoldTheirWorkers) {
 }
 
 TEST(DemoServer, AnswersTheRoutesOfItsFolderAndServesItsMedia) {
-    TempFolder folder;
+    SiteFolder folder;
     folder.Write("routes.json", R"({
         "GET /api/users/getmyprofile": {"file": "profile.json"},
         "POST /api/log": {"status": 204},
@@ -169,7 +162,7 @@ TEST(DemoServer, AnswersTheRoutesOfItsFolderAndServesItsMedia) {
 }
 
 TEST(DemoServer, BodyValuePicksTheAnswerFileElseTheDefault) {
-    TempFolder folder;
+    SiteFolder folder;
     folder.Write("routes.json", R"({
         "POST /api/list": {"file": "any.json", "byBody": {"key": "status",
                            "files": {"0": "pending.json", "2": "active.json", "x": "text.json"}}},
@@ -196,7 +189,7 @@ TEST(DemoServer, BodyValuePicksTheAnswerFileElseTheDefault) {
 // The back end answers in the language the app last reported, for every answer (a fixed one or
 // one of the back end's own routes), from then on; an unknown language leaves the answers as written.
 TEST(DemoServer, AnswersInTheLanguageTheAppLastReported) {
-    TempFolder folder;
+    SiteFolder folder;
     folder.Write("routes.json", R"({
         "GET /api/tip": {"file": "tip.json"},
         "POST /api/language/set_language": {"file": "ok.json"}
@@ -233,7 +226,7 @@ TEST(DemoServer, ShippedRouteTableIsReadable) {
 } // namespace
 
 TEST(DemoServer, MediaPlaceholderBecomesTheServersMediaAddress) {
-    TempFolder folder;
+    SiteFolder folder;
     folder.Write("routes.json", R"({"GET /api/clip": {"file": "clip.json"}})");
     folder.Write("answers/clip.json", R"({"a":"{{media}}x.mp3","b":"{{media}}y/z.png"})");
     auto server = loopback::DemoServer::Start(folder.Path());

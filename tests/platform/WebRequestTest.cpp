@@ -3,6 +3,7 @@
 #include "platform/net/WebRequest.h"
 #include "support/LoopbackFixture.h"
 #include "support/PumpUntil.h"
+#include "support/TempFolder.h"
 
 #include <stb/stb_image_write.h>
 
@@ -58,17 +59,12 @@ class WebRequestTest : public testsupport::LoopbackFixture {
 protected:
     void SetUp() override {
         LoopbackFixture::SetUp();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("webrequest-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(_folder);
-        Server().ServeFolder("/media/", _folder);
+        Server().ServeFolder("/media/", _folder.Path());
     }
     void TearDown() override {
         LoopbackFixture::TearDown();
-        std::filesystem::remove_all(_folder);
     }
-    std::filesystem::path _folder;
+    TempFolder _folder{"webrequest"};
 
     static void Await(const std::shared_ptr<WebRequest>& request) {
         ASSERT_TRUE(PumpUntil([&] { return request->IsDone(); }));
@@ -110,7 +106,7 @@ TEST_F(WebRequestTest, BodyThatIsNoPictureGivesAnInvalidPictureAndSaysWhy) {
 }
 
 TEST_F(WebRequestTest, ClipFromARealMp3HasTheLengthOfItsSound) {
-    std::filesystem::copy_file(APP_TEST_MP3, _folder / "Lunge Left.mp3");
+    std::filesystem::copy_file(APP_TEST_MP3, _folder.Path() / "Lunge Left.mp3");
     int wavRate = 0;
     double wavSeconds = WavSeconds(ReadFile(APP_TEST_WAV), wavRate);
     ASSERT_GT(wavSeconds, 0.3);
@@ -190,7 +186,7 @@ TEST_F(WebRequestTest, DownloadsHaveTheirOwnLargerBound) {
 }
 
 TEST_F(WebRequestTest, HeadAsksOnlyForTheSize) {
-    std::ofstream(_folder / "video.mp4", std::ios::binary) << std::string(123456, 'v');
+    std::ofstream(_folder.Path() / "video.mp4", std::ios::binary) << std::string(123456, 'v');
     auto request = WebRequest::HeadContentLength(UrlOf("media/video.mp4"));
     Await(request);
     EXPECT_EQ(request->Error(), WebRequestError::None);

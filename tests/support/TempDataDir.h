@@ -1,4 +1,6 @@
 #pragma once
+#include "TempFolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -12,13 +14,13 @@ public:
     TempDataDir(const TempDataDir&) = delete;
     TempDataDir& operator=(const TempDataDir&) = delete;
 
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path File(const std::string& name) const { return _path / name; }
+    const std::filesystem::path& Path() const { return _folder.Path(); }
+    std::filesystem::path File(const std::string& name) const { return Path() / name; }
     // Closes both stores and opens them again, as a restart of the app would.
     void Reopen() const;
     // Closes both stores, e.g. before another process uses the folder.
     static void CloseStores();
 
 private:
-    std::filesystem::path _path;
+    TempFolder _folder;
 };
