@@ -139,7 +139,8 @@ TEST_F(Frames, FastRunnerWaitsOnPendingNetworkBetweenFrames) {
     Engine::RunFast([&] { return !pump.pending || Time::frameCount() >= 100; });
     FramePumps::Remove(&pump);
     EXPECT_EQ(pump.waits, 3);
-    EXPECT_EQ(Time::frameCount(), 3); // one frame after each wait, not a hundred spun through
+    EXPECT_EQ(pump.pumps, 3); // the answers delivered after each wait
+    EXPECT_EQ(Time::frameCount(), 0); // and no game time passed while they were on their way
 }
 
 // Writes its object's name on each Update, so a frame's calls show their order.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -219,9 +220,22 @@ double Engine::RealtimeFrameSeconds() {
 }
 
 void Engine::RunFast(const std::function<bool()>& shouldStop, float dt) {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> heldSince;
     while (!Application::quitRequested() && !(shouldStop && shouldStop())) {
-        // As RunUntil: sleep on the sockets while an answer is on its way, so game time does not race ahead of it.
-        if (FramePumps::AnyPending()) FramePumps::WaitAny(10);
+        // Game time stands still while an answer is on its way: on a loaded machine an answer can
+        // take longer than any number of frames a script waits. A transfer that never ends holds
+        // it for FastHoldLimit at most, then frames go on between waits.
+        if (FramePumps::AnyPending()) {
+            if (!heldSince) heldSince = Clock::now();
+            FramePumps::WaitAny(10);
+            if (Clock::now() - *heldSince < FastHoldLimit) {
+                SafeCall("PumpAll", "frame pumps", [] { FramePumps::PumpAll(); });
+                continue;
+            }
+        } else {
+            heldSince.reset();
+        }
         Step(dt);
     }
 }

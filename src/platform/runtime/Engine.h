@@ -25,9 +25,11 @@ public:
     // Seconds the real-time runner gives each frame: 1 / min(targetFrameRate, 60), 1/60 when
     // the target is unset, so a target of 10000 still sleeps between frames.
     static double RealtimeFrameSeconds();
-    // Fixed steps back to back until shouldStop() or Application::Quit; between frames it waits
-    // on pending network work as RunUntil does, so game time does not outrun the answers.
+    // Fixed steps back to back until shouldStop() or Application::Quit; while network work is
+    // pending it waits and delivers without stepping, up to FastHoldLimit of wall-clock time, so
+    // game time does not outrun the answers.
     static void RunFast(const std::function<bool()>& shouldStop, float dt = DefaultStep);
+    static constexpr std::chrono::seconds FastHoldLimit{5};
 
     // Work run each frame between routines and LateUpdate, in the order added.
     static int AddAnimationPass(std::function<void()> pass);
