@@ -299,7 +299,7 @@ void Dashboard::SetRangeLabel(int dayCount) {
     if (_currentActiveTab == DashboardTabs::Weekly) {
         const year_month_day start = DashboardGraph::WeekStart(today, _currentPage);
         const year_month_day end{sys_days{start} + days{dayCount > 0 ? dayCount - 1 : 0}};
-        text = DashboardGraph::ShortDate(start) + " " + Localization::Get("Common/to") + " " + DashboardGraph::ShortDate(end);
+        text = DashboardGraph::ShownDate(start) + " " + Localization::Get("Common/to") + " " + DashboardGraph::ShownDate(end);
     } else {
         const year_month_day month = DashboardGraph::AddMonths(today, _currentPage);
         text = Localization::Get("Month/Month" + std::to_string(static_cast<unsigned>(month.month()))) + " " +

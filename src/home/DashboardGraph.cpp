@@ -1,5 +1,7 @@
 #include "home/DashboardGraph.h"
 
+#include "platform/locale/Localization.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,6 +102,11 @@ year_month_day DashboardGraph::AddMonths(year_month_day today, int months) {
     const year_month_day moved = today + std::chrono::months{months};
     if (moved.ok()) return moved;
     return year_month_day{moved.year() / moved.month() / last};
+}
+
+std::string DashboardGraph::ShownDate(year_month_day day) {
+    return platform::Localization::ShortDate(static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                                             static_cast<unsigned>(day.day()));
 }
 
 std::string DashboardGraph::ShortDate(year_month_day day) {

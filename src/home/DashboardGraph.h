@@ -46,6 +46,8 @@ struct DashboardGraph {
     static std::chrono::year_month_day WeekStart(std::chrono::year_month_day today, int page);
     // today moved by whole months, the day kept where the month has it, else its last day.
     static std::chrono::year_month_day AddMonths(std::chrono::year_month_day today, int months);
-    // "M/d/yyyy", how the back end reads a date and how the dashboard shows one.
+    // "M/d/yyyy", how the back end reads a date, whatever the language.
     static std::string ShortDate(std::chrono::year_month_day day);
+    // The day as the dashboard shows it: the current language's short date.
+    static std::string ShownDate(std::chrono::year_month_day day);
 };

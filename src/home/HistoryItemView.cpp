@@ -26,7 +26,7 @@ platform::Text* HistoryItemView::Label(const std::string& name) const {
 
 void HistoryItemView::Set(const HistoryItem& item) {
     const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(item.Date)};
-    if (auto* label = Label(DateName)) label->SetText(DashboardGraph::ShortDate(day));
+    if (auto* label = Label(DateName)) label->SetText(DashboardGraph::ShownDate(day));
     if (auto* label = Label(PointsName)) label->SetText(std::to_string(item.Points));
     if (auto* label = Label(FriendPointsName)) label->SetText(std::to_string(item.FriendPoints));
     if (auto* label = Label(MinutesName)) label->SetText(std::to_string(item.Offset));

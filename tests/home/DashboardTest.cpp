@@ -6,9 +6,11 @@
 #include "home/DashboardLeaderbord.h"
 #include "home/HighestConsecutivePopup.h"
 #include "home/HistoryController.h"
+#include "home/HistoryItemView.h"
 #include "home/HoverTextCustom.h"
 #include "platform/base/Clock.h"
 #include "platform/base/JsonNode.h"
+#include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LineChart.h"
@@ -259,6 +261,24 @@ TEST_F(DashboardTest, AGraphAnswerOvertakenByAnotherRequestIsNotDrawn) {
     EXPECT_EQ(dashboard->CurrentActiveTab(), DashboardTabs::History);
     EXPECT_EQ(Range(), "2/22/2026 to 2/28/2026");
     EXPECT_EQ(dashboard->_currentPointsLabel->text(), "25");
+}
+
+// A French user reads day-first dates in the range and the history rows, while every request
+// still sends the back end's month-first form.
+TEST_F(DashboardTest, ShownDatesTakeTheLanguagesFormAndRequestsKeepTheirs) {
+    ASSERT_TRUE(platform::Localization::SetCurrentLanguage("French"));
+    Open(ScreenName::Dashboard);
+    EXPECT_EQ(Bodies("/api/dashboard/weekly"), (std::vector<std::string>{R"({"date":"3/4/2026"})"}));
+    EXPECT_EQ(Range(), "01/03/2026 au 04/03/2026");
+
+    dashboard->_historyTab->Press();
+    SettleFrames();
+    std::vector<std::string> shown;
+    for (auto* view : dashboard->History()->gameObject()->GetComponentsInChildren<HistoryItemView>())
+        if (auto* date = view->gameObject()->FindChild(HistoryItemView::DateName))
+            shown.push_back(date->GetComponent<platform::Text>()->text());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "10/02/2026");
 }
 
 TEST_F(DashboardTest, HistoryPagesAskOffsetsInTurnAndAnEmptyPageIsAskedAgain) {

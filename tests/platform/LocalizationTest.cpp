@@ -99,6 +99,26 @@ TEST_F(LocalizationTest, LanguageChangeNotifiesListenersAndPersistsTheChoice) {
     EXPECT_EQ(Localization::Get("Common/Hello"), "Hola");
 }
 
+// A shown date takes the current language's order: month first in English only, and a change of
+// language changes it at once.
+TEST_F(LocalizationTest, ShortDateFollowsTheCurrentLanguage) {
+    struct Case {
+        const char* language;
+        int year;
+        unsigned month, day;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"English", 2026, 3, 5, "3/5/2026"},  {"English", 2025, 12, 28, "12/28/2025"},
+        {"French", 2026, 3, 5, "05/03/2026"}, {"French", 2025, 12, 28, "28/12/2025"},
+        {"Spanish", 2026, 3, 5, "05/03/2026"}, {"Spanish", 2026, 11, 9, "09/11/2026"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Localization::SetCurrentLanguage(c.language));
+        EXPECT_EQ(Localization::ShortDate(c.year, c.month, c.day), c.shown) << c.language;
+    }
+}
+
 TEST_F(LocalizationTest, UnreadableTableIsTreatedAsMissing) {
     Write("es.json", "{ not json");
     platform::LogCapture log;

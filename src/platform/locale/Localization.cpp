@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -169,6 +170,15 @@ std::string Localization::Format(const std::string& text, const std::vector<std:
         out += c;
     }
     return out;
+}
+
+std::string Localization::ShortDate(int year, unsigned month, unsigned day) {
+    char text[32];
+    if (CurrentCode() == English().Code)
+        std::snprintf(text, sizeof text, "%u/%u/%d", month, day, year);
+    else
+        std::snprintf(text, sizeof text, "%02u/%02u/%d", day, month, year);
+    return text;
 }
 
 void Localization::Reset() { S() = State{}; }

@@ -45,6 +45,11 @@ public:
     static int AddLanguageChanged(std::function<void()> listener);
     static void RemoveLanguageChanged(int id);
 
+    // A calendar day in the current language's short date form: month first in English (3/5/2026),
+    // day first with two digits in French and Spanish (05/03/2026). Dates sent to the back end do
+    // not use it: their forms are fixed.
+    static std::string ShortDate(int year, unsigned month, unsigned day);
+
     // Replaces "{0}", "{1}", ... in text; "{{" and "}}" stand for single braces; a placeholder
     // without an argument stays as written.
     static std::string Format(const std::string& text, const std::vector<std::string>& args);
