@@ -5,11 +5,19 @@
 #include "platform/base/Url.h"
 #include "shell/model/CloudFolders.h"
 
+#include <climits>
 #include <vector>
 
 using platform::JsonNode;
 
 namespace {
+
+// A rank is 1 or more and fits an int; anything else (negative, beyond the int range) reads as no
+// rank, so the rows' 0-based ranks never overflow and no entry passes for the gap row (index -1).
+int RankOf(const JsonNode& placement) {
+    const long long value = placement.AsLong();
+    return value >= 1 && value <= INT_MAX ? static_cast<int>(value) : 0;
+}
 
 // The rows of the answer's "leaderboard" array, each valued by valueKey; an element that is no row is skipped.
 std::vector<Data::LeaderboardMember> ReadRows(const JsonNode& answer, const char* valueKey) {
@@ -18,9 +26,8 @@ std::vector<Data::LeaderboardMember> ReadRows(const JsonNode& answer, const char
     for (const JsonNode& element : answer["leaderboard"].Elements()) {
         if (!element.IsObject()) continue;
         Data::LeaderboardMember row;
-        const JsonNode placement = element["placement"];
-        row.Placement = placement.IsNull() ? 0 : placement.AsInt();
-        row.Index = placement.AsInt();
+        row.Placement = RankOf(element["placement"]);
+        row.Index = row.Placement;
         row.Name = element["user"].AsString();
         row.Url = media + element["pic"].AsString();
         row.Is_Self = element["is_self"].AsBool();

@@ -92,7 +92,7 @@ ChallengeCellRules::Single ChallengeCellRules::ForSingle(ChallengeItem& row) {
     cell.BadgeNewLabel = NewBadge();
     cell.WaitingText = Localization::Format(
         "{0} {1}   <size=16>|</size>   {2} {3}   <size=16>|</size>   {4} {5}",
-        {Localization::Get("Common/Day"), std::to_string(row.TotalDays - row.DaysLeft + 1), std::to_string(row.Minutes),
+        {Localization::Get("Common/Day"), std::to_string(static_cast<long long>(row.TotalDays) - row.DaysLeft + 1), std::to_string(row.Minutes),
          MinutesWord(row.Minutes), std::to_string(row.Weeks), WeeksWord(row.Weeks)});
 
     if (opponent) {

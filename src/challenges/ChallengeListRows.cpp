@@ -3,6 +3,7 @@
 #include "challenges/model/ChallengeStates.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -48,7 +49,9 @@ void ChallengeListRows::AddSyntheticRows(std::vector<ChallengeItem>& rows, Chall
         acceptAll.PendingItem = true;
         rows.insert(rows.begin(), acceptAll);
     }
-    totalCount += SyntheticCount(rows);
+    // The back end's count may be anything up to the int range; the sum stops at its end.
+    const int synthetic = SyntheticCount(rows);
+    totalCount = totalCount > INT_MAX - synthetic ? INT_MAX : totalCount + synthetic;
 }
 
 ChallengeListRows::Placement ChallengeListRows::AfterPage(int detailsIndex, ChallengeTabs lastTab,

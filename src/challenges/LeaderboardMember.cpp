@@ -13,6 +13,13 @@
 
 #include <charconv>
 
+namespace {
+
+// The 1-based rank as written, in a wider type so that the last int rank still writes.
+std::string RankNumber(int placement) { return std::to_string(static_cast<long long>(placement) + 1); }
+
+} // namespace
+
 platform::GameObject* LeaderboardMember::BuildTemplate(const std::string& name, platform::GameObject* parent) {
     auto* row = ViewBuilder::View(name, parent);
     auto* member = row->AddComponent<LeaderboardMember>();
@@ -60,7 +67,7 @@ void LeaderboardMember::Set(const std::string& name, const std::string& days, co
     if (auto* text = _nameText.Get()) text->SetText(name);
     if (auto* text = _daysText.Get()) text->SetText(days);
     if (index != 0)
-        if (auto* text = _rankText.Get()) text->SetText(std::to_string(placement + 1));
+        if (auto* text = _rankText.Get()) text->SetText(RankNumber(placement));
     auto* icon = _iconImage.Get();
     if (url.empty()) {
         if (icon) icon->gameObject()->SetActive(false);
@@ -100,7 +107,7 @@ void LeaderboardMember::ShowMedal(int placement) {
 
 void LeaderboardMember::SetPlacement(int placement) {
     if (GetPoints() != -1) {
-        if (auto* text = _rankText.Get()) text->SetText(std::to_string(placement + 1));
+        if (auto* text = _rankText.Get()) text->SetText(RankNumber(placement));
         if (placement >= 0 && placement < 3) {
             ShowMedal(placement);
             BoldName();

@@ -7,8 +7,9 @@ using Data::LeaderboardMember;
 namespace {
 
 LeaderboardRows::Row Ranked(const LeaderboardMember& member, int slot) {
-    return {member.Name, std::to_string(member.Days), member.Url, member.Is_Self, slot, member.Placement - 1,
-            member.Index};
+    // A rank below 1 is none (0-based -1); the subtraction cannot run past the int range.
+    const int placement = member.Placement > 0 ? member.Placement - 1 : -1;
+    return {member.Name, std::to_string(member.Days), member.Url, member.Is_Self, slot, placement, member.Index};
 }
 
 } // namespace

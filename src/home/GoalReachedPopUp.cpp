@@ -106,7 +106,7 @@ platform::Coroutine GoalReachedPopUp::Co_Mountain() {
 
 platform::Coroutine GoalReachedPopUp::Co_CountUp() {
     const std::string minutes = " " + platform::Localization::Get("Home/minutes");
-    for (int i = 1; i <= _goalData->time_by_day; ++i) {
+    for (long long i = 1; i <= _goalData->time_by_day; ++i) {
         if (auto* text = _text1.Get()) text->SetText(std::to_string(i) + minutes);
         co_await platform::WaitForSeconds(CountStep);
     }

@@ -209,7 +209,9 @@ void RoutineEnd::EarnedPoints() {
 
     const auto& data = *_routineData;
     // The back end's own total is not used: the total is the sum of the rows.
-    const int total = data.SelectedMinutes + data.ChallengePoints + data.ConsecutiveDays + data.ConsecutiveWeeks;
+    // Each row is the back end's number, anywhere in the int range: the sum is taken wider.
+    const long long total = static_cast<long long>(data.SelectedMinutes) + data.ChallengePoints + data.ConsecutiveDays +
+                            data.ConsecutiveWeeks;
     if (auto* label = _totalLabel.Get()) label->SetText(std::to_string(total));
 
     std::vector<PointsPerFriend> rows;

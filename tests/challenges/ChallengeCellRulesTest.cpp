@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 namespace {
 
 ChallengeMember Member(int id, bool current, int state = 1, float progress = 0.0f, int canNudge = 0,
@@ -95,6 +98,30 @@ TEST_F(ChallengeCellRulesTest, WaitingTextUsesSingularWordsBelowTwo) {
     EXPECT_EQ(ChallengeCellRules::ForSingle(row).WaitingText,
               "Day 5   <size=16>|</size>   10 Mins   <size=16>|</size>   2 Weeks");
     EXPECT_EQ(ChallengeCellRules::ForSingle(row).BadgeNewLabel, "New!");
+}
+
+TEST_F(ChallengeCellRulesTest, DayNumberOfAnyDaysTheBackEndSendsNeverOverflows) {
+    const struct {
+        int totalDays, daysLeft;
+        const char* day;
+    } cases[] = {
+        {14, 10, "Day 5"},
+        {0, 0, "Day 1"},
+        {INT_MAX, 0, "Day 2147483648"},
+        {0, INT_MIN, "Day 2147483649"},
+        {INT_MIN, INT_MAX, "Day -4294967294"},
+        {-5, 3, "Day -7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.totalDays) + " " + std::to_string(c.daysLeft));
+        ChallengeItem row = Row(0, false, {Member(1, true), Member(2, false)});
+        row.TotalDays = c.totalDays;
+        row.DaysLeft = c.daysLeft;
+        row.Minutes = 10;
+        row.Weeks = 2;
+        EXPECT_EQ(ChallengeCellRules::ForSingle(row).WaitingText,
+                  std::string(c.day) + "   <size=16>|</size>   10 Mins   <size=16>|</size>   2 Weeks");
+    }
 }
 
 TEST_F(ChallengeCellRulesTest, SingleCellNamesOpponentOrWaitsForOne) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 ChallengeMember Member(bool current, int state, int canNudge = 0) {
@@ -73,6 +75,20 @@ TEST(ChallengeListRowsTest, NudgeAllRowOnceOnActiveWhenSomeOpponentMayBeNudged) 
     ChallengeListRows::AddSyntheticRows(nobody, ChallengeTabs::Active, total);
     EXPECT_EQ(nobody.size(), 2u);
     EXPECT_EQ(total, 2);
+}
+
+TEST(ChallengeListRowsTest, CountOfAnySizeTakesTheSyntheticRowsWithoutOverflow) {
+    const struct {
+        int count, total;
+    } cases[] = {{12, 13}, {0, 1}, {-5, -4}, {INT_MIN, INT_MIN + 1}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::vector<ChallengeItem> rows{Running(1, 1), Running(2, 0)};
+        int total = c.count;
+        ChallengeListRows::AddSyntheticRows(rows, ChallengeTabs::Active, total);
+        ASSERT_TRUE(rows.front().NudgeItem);
+        EXPECT_EQ(total, c.total);
+    }
 }
 
 TEST(ChallengeListRowsTest, AcceptAllRowEndsOnTopOfNudgeAllRow) {

@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -129,6 +132,53 @@ TEST_F(LeaderboardTest, SwipesStepBetweenThePagesAndTheNextShowingOpensOnTheLast
     EXPECT_TRUE(popup->_leaderboards[1]->activeSelf());
     EXPECT_EQ(Rows().size(), 10u) << "rebuilt, not added to";
     EXPECT_EQ(CategoryRows().size(), 2u);
+}
+
+// Placements a hostile back end may send, for another entry (second) or the user's own (fourth).
+struct HostilePlacement {
+    const char* placement; // as written in the answer
+    bool self;
+    const char* rank;      // the row's rank text; empty: no number
+    std::size_t rows;
+};
+
+const HostilePlacement hostilePlacements[] = {
+    {"-2147483648", false, "", 10},
+    {"-1", false, "", 10},
+    {"0", false, "", 10},
+    {"2147483647", false, "2147483647", 10},
+    {"1e12", false, "", 10},
+    {"2", false, "2", 10},
+    // Unranked, the user leaves the top ten: eight others, the gap row and the user's own row.
+    {"-2147483648", true, "", 10},
+    {"-1", true, "", 10},
+    {"2147483647", true, "2147483647", 10},
+};
+
+TEST_F(LeaderboardTest, PlacementsOutsideTheRanksShowNoNumberAndNeverOverflow) {
+    for (const HostilePlacement& c : hostilePlacements) {
+        SCOPED_TRACE(std::string(c.placement) + (c.self ? " (self)" : " (other)"));
+        const int hostileRank = c.self ? 4 : 2;
+        std::string rows;
+        for (int rank = 1; rank <= 10; ++rank) {
+            const std::string placement = rank == hostileRank ? c.placement : std::to_string(rank);
+            rows += std::string(rank > 1 ? "," : "") + "{\"placement\":" + placement + ",\"user\":\"" +
+                    (rank == 4 ? "Me" : "U" + std::to_string(rank)) + "\",\"pic\":\"p.png\",\"days\":" +
+                    std::to_string(50 - rank) + ",\"is_self\":" + (rank == 4 ? "true" : "false") + "}";
+        }
+        ShowWith("{\"leaderboard\":[" + rows + "]}", Categories);
+        const auto shown = Rows();
+        ASSERT_EQ(shown.size(), c.rows);
+        const auto hostile = std::find_if(shown.begin(), shown.end(), [&](LeaderboardMember* row) {
+            return row->_nameText->text() == (c.self ? "Me" : "U2");
+        });
+        ASSERT_NE(hostile, shown.end());
+        EXPECT_EQ((*hostile)->_rankText->text(), c.rank);
+        EXPECT_EQ((*hostile)->_rankImage->gameObject()->activeSelf(), std::string(c.rank) == "2");
+        EXPECT_EQ(shown[0]->_rankText->text(), "1") << "the other rows keep their ranks";
+        popup->OnBackClicked();
+        Step();
+    }
 }
 
 TEST_F(LeaderboardTest, PicturesThatArriveShowAndOthersStayHidden) {

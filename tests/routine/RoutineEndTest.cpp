@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 using namespace choice;
@@ -191,6 +192,21 @@ TEST_F(EndScreen, TheWeekBonusComesFirstAndIsTheLastRow) {
     RunSeconds(4.0f);
     ASSERT_EQ(Rows().size(), 4u);
     EXPECT_EQ(Rows()[3], T("BonusPopup/7thbonus") + "=100");
+}
+
+TEST_F(EndScreen, TheTotalOfAnyPointsTheBackEndSendsNeverOverflows) {
+    const struct {
+        int points;
+        const char* total;
+    } cases[] = {{INT_MAX, "8589934588"}, {INT_MIN, "-8589934592"}, {-1, "-4"}, {0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        routine->SelectedMinutes = routine->ChallengePoints = routine->ConsecutiveDays = c.points;
+        routine->ConsecutiveWeeks = c.points;
+        Open();
+        EXPECT_EQ(end->TotalLabel()->text(), c.total);
+        Navigate(ScreenName::Home);
+    }
 }
 
 TEST_F(EndScreen, ASecondShowingStartsFromNoRows) {
