@@ -1,6 +1,7 @@
 #include "app/AppConsole.h"
 
 #include "motion/CoachPlaybackScene.h"
+#include "platform/locale/Localization.h"
 #include "platform/media/AudioSource.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/FrameHook.h"
@@ -13,6 +14,7 @@
 #include "platform/console/ScriptRunner.h"
 #include "platform/wiring/SignalBus.h"
 #include "platform/console/TextDisplay.h"
+#include "shell/ButtonCaption.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
@@ -38,6 +40,11 @@ AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique
     _display->AddCommand("link", "link URL                  open a link on the device (an invitation, a sign-in)",
                          [](std::istream& arguments) { return OpenLink(arguments); });
     platform::TextDisplay::CoveredBy = [](const platform::GameObject& view) { return ScreenBase::CoveringView(view); };
+    // An icon button reads as the caption its name has in the tables, in the current language.
+    platform::TextDisplay::CaptionOf = [](const platform::GameObject& control) {
+        const std::string key = ButtonCaption::KeyFor(control.name());
+        return platform::Localization::Has(key) ? platform::Localization::Get(key) : std::string();
+    };
 }
 
 // The runner and the hooks go before the display they write to.

@@ -17,6 +17,8 @@ void BookmarkPopup::Awake() {
     _yesButton = ViewParts::Part<platform::Button>(view, YesName);
     _noButton = ViewParts::Part<platform::Button>(view, NoName);
     _uIViewLeft = ViewParts::Part<platform::UIView>(view, SpeechName);
+    // The player is paused while it asks: the question must not wait for game time to show.
+    _uIViewLeft->SetIgnoreTimeScale(true);
     // The question the figure asks, by the popup's own name ("BookmarkPopup/Question").
     if (!_uIViewLeft->gameObject()->FindChild(QuestionName))
         ViewBuilder::Label(QuestionName, _uIViewLeft->gameObject())

@@ -31,15 +31,7 @@ BUTTON = re.compile(r'^\s+\[([^\]]+)\]( "(.*?)")?( \(can\'t tap\))?$')
 TOGGLE = re.compile(r'^\s+\[[ x]\] (\S+)( "(.*?)")?( \(can\'t tap\))?$')
 # Controls still without their label, and questions still without their text: known, each to be
 # given its words; any other one fails.
-KNOWN = {
-    "Badges: button Back", "Badges: button FullscreenButton", "ChallengeList: button Details",
-    "Dashboard: button Back", "Dashboard: button RangeLeft", "Dashboard: button RangeRight",
-    "DownloadAssets: button Back", "DownloadAssets: button Download", "Home: button SpinArrows",
-    "NavigationBar: button ChallengesTab", "NavigationBar: button DashboardTab", "NavigationBar: button HomeTab",
-    "NavigationBar: button NotificationsTab", "NavigationBar: button SettingsTab", "OnBoardingVideo1: button Video",
-    "Rate: button Close", "Rate: button Feedback", "Routine: button Back", "Routine: button FullscreenButton",
-    "SkipTour: button SkipTour", "ReviewOptions: a question", "Sheet: a question",
-}
+KNOWN = set()
 # The buttons of a view that asks a question.
 ANSWER = re.compile(r"^(Yes|No|Ok)$")
 

@@ -539,4 +539,18 @@ TEST_F(TextDisplayTest, ViewsOfACanvasThatIsNotOnScreenAreLeftOut) {
     EXPECT_EQ(skips, 1);
 }
 
+// An icon button reads as the caption its object is given; a button's own text comes first, and a
+// control with neither stays bare.
+TEST_F(TextDisplayTest, AButtonWithoutTextShowsTheCaptionItIsGiven) {
+    GameObject::CreateUI("Arrow", intro)->AddComponent<Button>();
+    GameObject::CreateUI("Icon", intro)->AddComponent<Button>();
+    TextDisplay::CaptionOf = [](const GameObject& control) {
+        return control.name() == "Arrow" ? std::string("Later") : control.name() == "Start" ? "Go" : "";
+    };
+    const std::string shown = display.Render();
+    EXPECT_THAT(shown, HasSubstr("  [Arrow] \"Later\"\n"));
+    EXPECT_THAT(shown, HasSubstr("  [Start] \"Start now\"\n"));
+    EXPECT_THAT(shown, HasSubstr("  [Icon]\n"));
+}
+
 } // namespace

@@ -278,7 +278,10 @@ private:
     }
     std::string LabelOf(const Selectable& control) {
         const Text* label = LabelIn(*control.gameObject());
-        if (!label || label->text().empty()) return std::string();
+        if (!label || label->text().empty()) {
+            const std::string caption = TextDisplay::CaptionOf ? TextDisplay::CaptionOf(*control.gameObject()) : "";
+            return caption.empty() ? std::string() : " " + Quoted(caption);
+        }
         _used.push_back(label);
         return " " + Quoted(RichText::Plain(label->text()));
     }

@@ -81,9 +81,13 @@ public:
     // The view that covers a shown view's controls (a popup open over it), named; empty, or unset,
     // when nothing does. Its controls show "(covered)", and using one fails and names that view.
     inline static std::function<std::string(const GameObject& view)> CoveredBy;
+    // What a control that shows no text of its own (an icon, an arrow) says to a person, by the
+    // control's object; empty, or unset, for none. Shown as its label.
+    inline static std::function<std::string(const GameObject& control)> CaptionOf;
     static void Reset() {
         CanvasShown = nullptr;
         CoveredBy = nullptr;
+        CaptionOf = nullptr;
     }
 
 private:
