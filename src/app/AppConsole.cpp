@@ -45,6 +45,14 @@ AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique
         const std::string key = ButtonCaption::KeyFor(control.name());
         return platform::Localization::Has(key) ? platform::Localization::Get(key) : std::string();
     };
+    // A number alone reads with the caption the phone's layout prints beside it, by its screen
+    // and its name ("Captions/Dashboard.CurrentPoints").
+    platform::TextDisplay::CaptionBeside = [](const platform::GameObject& object) {
+        const auto* screen = object.GetComponentInParent<ScreenBase>(true);
+        if (!screen) return std::string();
+        const std::string key = "Captions/" + screen->gameObject()->name() + "." + object.name();
+        return platform::Localization::Has(key) ? platform::Localization::Get(key) : std::string();
+    };
 }
 
 // The runner and the hooks go before the display they write to.

@@ -64,7 +64,7 @@ add_app_script_test(ChallengeDetailsWithoutItsRowReturnToTheList challenge-detai
 
 # The progress tab's hub, the dashboard's week, month and history tabs, and a notice followed from the inbox.
 add_app_script_test(ProgressTabsThenANoticeFromTheInbox progress-and-inbox.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] DashboardLeaderbord\;Your longest streak: 14 days\;\\[screen\\] Dashboard\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\\[screen\\] Notifications\;\\[Notice205\\] \"You moved up\"\;\\[screen\\] ChallengeList")
+  "-DEXPECT_OUTPUT=\\[screen\\] DashboardLeaderbord\;Your longest streak: 14 days\;\\[screen\\] Dashboard\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;Day: \"3/8/2026\"\n  Points: \"60\"\;\\[screen\\] Notifications\;\\[Notice205\\] \"You moved up\"\;\\[screen\\] ChallengeList")
 # The challenges tab: Pending with its rows, an accept and its card, a coach challenge opening the
 # Active tab, a group challenge and its invitation, back on Pending.
 add_app_script_test(ChallengesAcceptCoachAndGroupInvitation challenges-road.txt 0
@@ -130,7 +130,7 @@ add_app_script_test(MainRoadFromHomeThroughTheFiltersBackHome home-filters-routi
 # The progress road from Home: the hub, the dashboard's three tabs, the filtered leaderboard by
 # measure and period, a notice followed from the inbox, a challenge's details from the Active tab.
 add_app_script_test(ProgressDashboardLeaderboardsInboxThenChallengeDetails progress-leaderboards-inbox-details.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Dashboard\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] LeaderboardFilters\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Notifications\n.*\\[screen\\] ChallengeList\n.*\\[screen\\] ChallengeDetails\n.*\\[screen\\] ChallengeList\n\;Your longest streak: 14 days\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;\"3/8/2026\"\n  \"60\"\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[Notice202\\] \"Tomas Ek nudged you\"\;\\[x\\] ActiveTab \"ACTIVE\"\n  \\[ \\] CompletedTab \"COMPLETED\"\n(.*== ChallengeList == changed\n)?  \\[NudgeAll\\]\;\"Hamstring month\"\n  \"February 16 - March 15\"\;\"Needs a nudge\"")
+  "-DEXPECT_OUTPUT=\\[screen\\] Home\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Dashboard\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] LeaderboardFilters\n.*\\[screen\\] DashboardLeaderbord\n.*\\[screen\\] Notifications\n.*\\[screen\\] ChallengeList\n.*\\[screen\\] ChallengeDetails\n.*\\[screen\\] ChallengeList\n\;Your longest streak: 14 days\;\\[x\\] MonthTab\;\\[x\\] HistoryTab\;Day: \"3/8/2026\"\n  Points: \"60\"\;\"Marta\"\n  \"410\"\;\\[x\\] Workouts \"Workouts\"\;\\[x\\] Monthly \"Month\"\;\\[x\\] Yearly \"Year\"\;\\[x\\] Consecutive \"Consecutive days\"\;\\[Notice202\\] \"Tomas Ek nudged you\"\;\\[x\\] ActiveTab \"ACTIVE\"\n  \\[ \\] CompletedTab \"COMPLETED\"\n(.*== ChallengeList == changed\n)?  \\[NudgeAll\\]\;\"Hamstring month\"\n  \"February 16 - March 15\"\;\"Needs a nudge\"")
 
 # On the demo back end that keeps state: a user signed up by e-mail saves a profile and a goal;
 # the next start of the app shows both as they were saved.
@@ -140,9 +140,9 @@ add_app_script_test(KeptProfileAndGoalComeBackAfterARestart kept-profile-goal.tx
 # On the demo back end that keeps state: a new guest's first routine earns its own minute and
 # streak, shows on the hub, the week and the history, and is still in the history after a restart.
 add_app_script_test(KeptRoutineShowsOnTheDashboardAfterARestart kept-routine-progress.txt 0 -DDEMO=--demo
-  "-DEXPECT_OUTPUT=\"First Stretch\"\;\"Total minutes\"\n  \"[1-9][0-9]*\"\;\"Consecutive days\"\n  \"1\"\;\"Your longest streak: 1 day\"\;\\[Streak\\] \"1\"\;\\[x\\] HistoryTab \"History\"\n  \\[Streak\\] \"1\"\n(  \"[0-9]+\"\n)*  \"[0-9]+/[0-9]+/[0-9]+\"\n  \"[1-9][0-9]*\"\n  \"0\"\n  \"[1-9][0-9]*\"\n"
+  "-DEXPECT_OUTPUT=\"First Stretch\"\;\"Total minutes\"\n  \"[1-9][0-9]*\"\;\"Consecutive days\"\n  \"1\"\;\"Your longest streak: 1 day\"\;\\[Streak\\] Current streak: \"1\"\;\\[x\\] HistoryTab \"History\"\n  \\[Streak\\] Current streak: \"1\"\n(  [^\n]*: \"[0-9]+\"\n)*  Day: \"[0-9]+/[0-9]+/[0-9]+\"\n  Points: \"[1-9][0-9]*\"\n  Friend points: \"0\"\n  Minutes: \"[1-9][0-9]*\"\n"
   -DSCRIPT2=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/kept-routine-progress-again.txt
-  "-DEXPECT_OUTPUT2=\\[x\\] HistoryTab \"History\"\n  \\[Streak\\] \"1\"\n  \"[0-9]+/[0-9]+/[0-9]+\"\n  \"[1-9][0-9]*\"\n  \"0\"\n  \"[1-9][0-9]*\"\n")
+  "-DEXPECT_OUTPUT2=\\[x\\] HistoryTab \"History\"\n  \\[Streak\\] Current streak: \"1\"\n  Day: \"[0-9]+/[0-9]+/[0-9]+\"\n  Points: \"[1-9][0-9]*\"\n  Friend points: \"0\"\n  Minutes: \"[1-9][0-9]*\"\n")
 
 # Popups and sheets closed by any way out give the screen below back to the user.
 # The first routine's review prompt answered No or closed: the routine plays to its end.

@@ -26,8 +26,8 @@ MARKUP = re.compile(r"</?(align|alpha|b|color|cspace|font|font-weight|gradient|i
                     r"uppercase|voffset|width|br)(=[^>]*)?>", re.I)
 ENTITY = re.compile(r"&(nbsp|amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);")
 VIEW = re.compile(r"^== (\S+) ==")
-TEXT = re.compile(r'^\s+"(.*)"$')
-BUTTON = re.compile(r'^\s+\[([^\]]+)\]( "(.*?)")?( \(can\'t tap\))?$')
+TEXT = re.compile(r'^\s+(?:[^"]+: )?"(.*)"$')
+BUTTON = re.compile(r'^\s+\[([^\]]+)\]( (?:[^"]+: )?"(.*?)")?( \(can\'t tap\))?$')
 TOGGLE = re.compile(r'^\s+\[[ x]\] (\S+)( "(.*?)")?( \(can\'t tap\))?$')
 # Controls still without their label, and questions still without their text: known, each to be
 # given its words; any other one fails.

@@ -553,4 +553,16 @@ TEST_F(TextDisplayTest, AButtonWithoutTextShowsTheCaptionItIsGiven) {
     EXPECT_THAT(shown, HasSubstr("  [Icon]\n"));
 }
 
+// A number alone reads with what it counts, before it, on a text and on a control's label alike.
+TEST_F(TextDisplayTest, ATextGivenACaptionShowsItBeforeTheText) {
+    Label(intro, "Points", "340");
+    TextDisplay::CaptionBeside = [](const GameObject& object) {
+        return object.name() == "Points" ? std::string("Points this week") : object.name() == "Later" ? "Soon" : "";
+    };
+    const std::string shown = display.Render();
+    EXPECT_THAT(shown, HasSubstr("  Points this week: \"340\"\n"));
+    EXPECT_THAT(shown, HasSubstr("  [Later] Soon: \"Later\" (can't tap)\n"));
+    EXPECT_THAT(shown, HasSubstr("  \"Welcome\"\n"));
+}
+
 } // namespace

@@ -283,7 +283,11 @@ private:
             return caption.empty() ? std::string() : " " + Quoted(caption);
         }
         _used.push_back(label);
-        return " " + Quoted(RichText::Plain(label->text()));
+        return " " + Beside(*control.gameObject()) + Quoted(RichText::Plain(label->text()));
+    }
+    static std::string Beside(const GameObject& object) {
+        const std::string caption = TextDisplay::CaptionBeside ? TextDisplay::CaptionBeside(object) : "";
+        return caption.empty() ? caption : caption + ": ";
     }
     // As Graphic::IsVisible, with the groups' part carried down the walk.
     static bool Visible(const Graphic& graphic, GroupState groups) {
@@ -329,7 +333,7 @@ private:
                 const auto* text = static_cast<const Text*>(c);
                 if (Used(text) || !Visible(*text, groups) || text->text().empty()) break;
                 if (const std::string shown = RichText::Plain(text->text()); !shown.empty())
-                    _out.append("  \"").append(shown).append("\"\n");
+                    _out.append("  ").append(Beside(object)).append("\"").append(shown).append("\"\n");
                 break;
             }
             case Shown::Image: {

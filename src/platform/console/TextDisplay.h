@@ -84,10 +84,14 @@ public:
     // What a control that shows no text of its own (an icon, an arrow) says to a person, by the
     // control's object; empty, or unset, for none. Shown as its label.
     inline static std::function<std::string(const GameObject& control)> CaptionOf;
+    // What a shown text means when it cannot say so itself (a number alone), by the text's object
+    // or the control that holds it; empty, or unset, for none. Shown before the text.
+    inline static std::function<std::string(const GameObject& object)> CaptionBeside;
     static void Reset() {
         CanvasShown = nullptr;
         CoveredBy = nullptr;
         CaptionOf = nullptr;
+        CaptionBeside = nullptr;
     }
 
 private:
