@@ -10,6 +10,8 @@ struct Answer {
     platform::JsonNode Root;
     // The sign-in session the request was sent in (each logout starts a new one).
     int SentSession = 0;
+    // The request carried a bearer token.
+    bool SentWithToken = false;
 
     bool IsUnauthorized() const { return Status == 401; }
     // No connection (status 0), or a body that cannot carry a payload or an error (not a JSON object):

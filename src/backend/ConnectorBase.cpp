@@ -82,6 +82,18 @@ std::optional<std::chrono::year_month_day> ParseCalendarDate(const std::string& 
 
 } // namespace
 
+namespace {
+
+// "Authorization" with a token after "Bearer ".
+bool CarriesToken(const platform::HttpHeaders& headers) {
+    static const std::string bearer = "Bearer ";
+    auto authorization = headers.find("Authorization");
+    return authorization != headers.end() && authorization->second.size() > bearer.size() &&
+           authorization->second.compare(0, bearer.size(), bearer) == 0;
+}
+
+} // namespace
+
 ConnectorBase::ConnectorBase() = default;
 ConnectorBase::~ConnectorBase() = default;
 
@@ -119,22 +131,23 @@ ConnectorBase::Attempt ConnectorBase::RepeatAttempt() const { return Attempt{_ht
 void ConnectorBase::SendPost(const std::string& path, const std::string& body, const platform::HttpHeaders& headers,
                              AnswerHandler handler) {
     auto promise = platform::HttpClient::Post(Address(path), body, headers);
-    Attach(promise, path, std::move(handler));
+    Attach(promise, path, CarriesToken(headers), std::move(handler));
 }
 
 void ConnectorBase::SendGet(const std::string& pathAndQuery, const platform::HttpHeaders& headers,
                             AnswerHandler handler) {
     auto promise = platform::HttpClient::Get(Address(pathAndQuery), headers);
     const std::string path = pathAndQuery.substr(0, pathAndQuery.find('?'));
-    Attach(promise, path, std::move(handler));
+    Attach(promise, path, CarriesToken(headers), std::move(handler));
 }
 
 void ConnectorBase::Attach(platform::Promise<platform::HttpResponse>& promise, const std::string& path,
-                           AnswerHandler handler) {
-    promise.Then([alive = std::weak_ptr<bool>(_alive), path, handler = std::move(handler), session = _session](
-                     const platform::HttpResponse& response) {
+                           bool withToken, AnswerHandler handler) {
+    promise.Then([alive = std::weak_ptr<bool>(_alive), path, withToken, handler = std::move(handler),
+                  session = _session](const platform::HttpResponse& response) {
         if (!alive.lock() || !handler) return;
-        const Answer answer{response.Status, response.Body, platform::JsonNode::Parse(response.Body), session};
+        const Answer answer{response.Status, response.Body, platform::JsonNode::Parse(response.Body), session,
+                            withToken};
         try {
             handler(answer);
         } catch (const platform::JsonHandlingEnded&) {
@@ -153,6 +166,11 @@ ConnectorBase::Action ConnectorBase::Guarded(Action action) const {
 
 bool ConnectorBase::LoggedOutOnUnauthorized(const Answer& answer) {
     if (!answer.IsUnauthorized()) return false;
+    // Nobody to sign out: the request asked as nobody, or the sign-in is gone already.
+    if (!answer.SentWithToken || _httpData->Token.empty()) {
+        platform::Log::Info("status 401 without a sign-in to end: no logout");
+        return true;
+    }
     LogoutOnUnauthorized(answer.SentSession);
     return true;
 }

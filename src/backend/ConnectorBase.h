@@ -117,7 +117,8 @@ protected:
                   AnswerHandler handler);
     void SendGet(const std::string& pathAndQuery, const platform::HttpHeaders& headers, AnswerHandler handler);
 
-    // The 401 rule: true when the answer signed the user out and the handling must end.
+    // The 401 rule: true when the answer is a 401 and the handling must end. Only a 401 to a request that
+    // carried a token, arriving while signed in, signs the user out.
     bool LoggedOutOnUnauthorized(const Answer& answer);
 
     // The common head of a handler that does not refresh: the 401 rule; an unreadable answer told as a
@@ -169,7 +170,8 @@ private:
         Action Failed;
     };
 
-    void Attach(platform::Promise<platform::HttpResponse>& promise, const std::string& path, AnswerHandler handler);
+    void Attach(platform::Promise<platform::HttpResponse>& promise, const std::string& path, bool withToken,
+                AnswerHandler handler);
     void OnRefreshTokenAnswer(const Answer& answer, int session);
     static void FailWaitingRequests();
 

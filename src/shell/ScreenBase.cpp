@@ -116,6 +116,7 @@ void ScreenBase::Show(const GoToScreenSignal& gotoScreenSignal) {
             IsActive = true;
             _namedLast = this;
         }
+        _shownSignedIn = platform::PlayerPrefs::HasKey(Strings::DoneLogin);
         if (ScreenData) ScreenData->CurrentScreen = gotoScreenSignal.ScreenName;
         const std::string& name = ScreenNames::Name(gotoScreenSignal.ScreenName);
         platform::Services::SessionRecording().SendEvent(name);
@@ -224,8 +225,17 @@ void ScreenBase::GoToScreen(ScreenName screenName, ScreenName previousScreenName
     Navigate(screenName, true, previousScreenName, true, message);
 }
 
+bool ScreenBase::LeftBySignOut() const {
+    return !IsActive && _shownSignedIn && !platform::PlayerPrefs::HasKey(Strings::DoneLogin);
+}
+
 void ScreenBase::Navigate(ScreenName screenName, bool hasPrevious, ScreenName previousScreenName, bool hasMessage,
                           const std::string& message) {
+    if (screenName != ::ScreenName::Login && LeftBySignOut()) {
+        platform::Log::Info(gameObject()->name() + ": signed out since it was shown; " + ScreenNames::Name(screenName) +
+                            " is not opened over the sign-in");
+        return;
+    }
     if (platform::PlayerPrefs::HasKey(Strings::DoneLogin) && _profileData && _profileData->birthdateToday &&
         !platform::PlayerPrefs::HasKey(Strings::BirthdateShown + _profileData->email)) {
         StartCoroutine(Co_HappyBirthday());
@@ -344,6 +354,10 @@ void ScreenBase::ShowError(const std::string& message, ErrorTypes errorType, boo
 }
 
 void ScreenBase::ShowError(const std::string& message, ErrorTypes errorType, Action callback, bool newDesign) {
+    if (LeftBySignOut()) {
+        platform::Log::Info(gameObject()->name() + ": signed out since it was shown; error not shown: " + message);
+        return;
+    }
     auto* popup = ErrorPopup.Get();
     if (!popup) {
         platform::Log::Warning("No error popup for " + gameObject()->name() + ": " + message);

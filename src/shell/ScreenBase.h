@@ -144,6 +144,12 @@ private:
     // Touches reach the view: shown, or showing.
     bool TakesTouches() const;
 
+    // A screen the user left while signed in, now signed out (a logout showed Login over it): its late
+    // answers and timers lead nowhere but to Login, and show no error over it.
+    bool LeftBySignOut() const;
+
+    // The user was signed in when this screen was last shown.
+    bool _shownSignedIn = false;
     platform::Ref<platform::CanvasGroup> _canvasGroup;
     platform::Tweener _fade;
     float _timeoutCurrentTime = 0.0f;

@@ -684,6 +684,8 @@ TEST_F(AccountHandlerTest, UnauthorizedLogsOutOnlyWhereTheRuleSaysSo) {
         const char* path;
         std::function<void()> send;
         bool logsOut;
+        // A handler with the status check ends untold, whether or not it signs anyone out.
+        bool checksStatus;
     };
     PlayerPrefs::SetString(Strings::GoogleScreen, "login");
     auto* facebook = platform::Services::Headless<platform::HeadlessFacebookSignIn>();
@@ -695,22 +697,23 @@ TEST_F(AccountHandlerTest, UnauthorizedLogsOutOnlyWhereTheRuleSaysSo) {
     int emailChecks = 0;
     _account->OnValidateEmailResponse = [&](bool, const std::string&) { ++emailChecks; };
     const Case cases[] = {
-        {"password reset", "POST", "/api/reset", [&] { _account->ResetPassword("a", "b", "b", "c"); }, true},
-        {"password change", "POST", "/api/users/changepassword", [&] { _account->ChangePassword("a", "b"); }, true},
-        {"push token", "POST", "/api/users/update_firebase_token", [&] { _account->UpdateFirebaseToken("p"); }, true},
-        {"A/B report", "POST", "/api/abtest", [&] { _account->SendDeviceId("1", "d", "1", "opened"); }, true},
-        {"e-mail check", "GET", "/api/vailidate_email", [&] { _account->ValidateEmail("a@x.com"); }, true},
+        // Sent without a token: nobody to sign out.
+        {"password reset", "POST", "/api/reset", [&] { _account->ResetPassword("a", "b", "b", "c"); }, false, true},
+        {"password change", "POST", "/api/users/changepassword", [&] { _account->ChangePassword("a", "b"); }, true, true},
+        {"push token", "POST", "/api/users/update_firebase_token", [&] { _account->UpdateFirebaseToken("p"); }, true, true},
+        {"A/B report", "POST", "/api/abtest", [&] { _account->SendDeviceId("1", "d", "1", "opened"); }, true, true},
+        {"e-mail check", "GET", "/api/vailidate_email", [&] { _account->ValidateEmail("a@x.com"); }, true, true},
         {"Apple sign-in", "POST", "/api/apple", [&] { _account->AppleLogin(apple, PlatformSettings{}, nullptr, false); },
-         true},
+         true, true},
         {"Facebook sign-in", "POST", "/api/login/provider_id", [&] {
              facebook->ScriptLogin(platform::HeadlessFacebookSignIn::LoginOutcome::Success);
              _account->FBLogin(PlatformSettings{}, nullptr, false);
-         }, false},
-        {"e-mail sign-in", "POST", "/api/login", [&] { _account->Login("a", "b", false); }, false},
-        {"guest sign-in", "POST", "/api/guest_login", [&] { _account->GuestLogin(); }, false},
-        {"forgot password", "POST", "/api/forgot", [&] { _account->ForgotPassword("a"); }, false},
-        {"secure code", "POST", "/api/securecode", [&] { _account->VerifyCode("a", "1"); }, false},
-        {"device report", "POST", "/api/users/setUserDevice", [&] { _account->SetUserDevice(); }, false},
+         }, false, false},
+        {"e-mail sign-in", "POST", "/api/login", [&] { _account->Login("a", "b", false); }, false, false},
+        {"guest sign-in", "POST", "/api/guest_login", [&] { _account->GuestLogin(); }, false, false},
+        {"forgot password", "POST", "/api/forgot", [&] { _account->ForgotPassword("a"); }, false, false},
+        {"secure code", "POST", "/api/securecode", [&] { _account->VerifyCode("a", "1"); }, false, false},
+        {"device report", "POST", "/api/users/setUserDevice", [&] { _account->SetUserDevice(); }, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -721,7 +724,7 @@ TEST_F(AccountHandlerTest, UnauthorizedLogsOutOnlyWhereTheRuleSaysSo) {
         c.send();
         Settle();
         EXPECT_EQ(_logouts, c.logsOut ? 1 : 0);
-        if (c.logsOut) {
+        if (c.checksStatus) {
             // The Apple sign-in reports the device before it sends the credential; that answer alone is told.
             EXPECT_EQ(_calls.size(), std::string(c.name) == "Apple sign-in" ? 1u : 0u);
             EXPECT_EQ(emailChecks, 0);
@@ -890,6 +893,44 @@ TEST_F(AccountHandlerTest, UnauthorizedAnswersShareOneLogout) {
     EXPECT_EQ(Received("POST", "/api/users/changepassword").size(), 1u);
     EXPECT_EQ(Received("POST", "/api/logout").size(), 1u);
     EXPECT_EQ(_http->Token, "");
+}
+
+// Only a 401 that ends a sign-in sends a logout: not one to a request that carried no token, nor one
+// that arrives once signed out (the requests sent after a logout carry none).
+TEST_F(AccountHandlerTest, UnauthorizedWithoutASignInToEndSendsNoLogout) {
+    struct Case {
+        const char* name;
+        std::string token;
+        std::function<void()> send;
+        std::size_t logouts;
+    };
+    const Case cases[] = {
+        {"signed in, with the token", "old-token", [&] { _account->ValidateEmail("a@x.com"); }, 1},
+        {"signed in, a request without token", "old-token", [&] { _account->ResetPassword("a", "p", "p", "1"); }, 0},
+        {"signed out", "", [&] { _account->ValidateEmail("a@x.com"); }, 0},
+    };
+    _account->Initialize();
+    Server().Route("POST", "/api/logout", loopback::Answer::Json("{}"));
+    Server().Route("POST", "/api/reset", loopback::Answer::Json(R"({"error":"unauthorized"})", 401));
+    Server().Route("GET", "/api/vailidate_email", loopback::Answer::Json(R"({"error":"unauthorized"})", 401));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Server().ClearRequests();
+        _http->Token = c.token;
+        c.send();
+        Settle();
+        EXPECT_EQ(Received("POST", "/api/logout").size(), c.logouts);
+    }
+
+    // Signed out by the first 401, every later request goes without a token and sends no logout.
+    Server().ClearRequests();
+    _http->Token = "old-token";
+    _account->ValidateEmail("a@x.com");
+    Settle();
+    for (int i = 0; i < 4; ++i) _account->ValidateEmail("a@x.com");
+    Settle();
+    EXPECT_EQ(Received("GET", "/api/vailidate_email").size(), 5u);
+    EXPECT_EQ(Received("POST", "/api/logout").size(), 1u);
 }
 
 TEST_F(AccountHandlerTest, StartUpInstallsTheLogoutAndStartsFacebook) {

@@ -171,13 +171,14 @@ TEST_F(MiscHandlerTest, UnauthorizedLogsOutOrAnswersAsEachRequestSays) {
         std::function<void()> send;
         bool logsOut;
     };
+    // The tip, terms, privacy, reminder texts and version go without a token: their 401 signs nobody out.
     const Case cases[] = {
-        {"daily tip", "GET", "/api/splash/get", [&] { _misc->GetDailyTip(1); }, true},
+        {"daily tip", "GET", "/api/splash/get", [&] { _misc->GetDailyTip(1); }, false},
         {"feedback", "POST", "/api/feedback", [&] { _misc->Feedback("x"); }, true},
-        {"terms", "GET", "/api/termsAndConditions", [&] { _misc->GetTerms(); }, true},
-        {"privacy", "GET", "/api/privacyPolicy", [&] { _misc->GetPrivacyPolicy(); }, true},
-        {"reminder texts", "GET", "/api/notifications/get_local", [&] { _misc->GetNotificationsList(); }, true},
-        {"version", "GET", "/api/get_version", [&] { _misc->GetVersion(); }, true},
+        {"terms", "GET", "/api/termsAndConditions", [&] { _misc->GetTerms(); }, false},
+        {"privacy", "GET", "/api/privacyPolicy", [&] { _misc->GetPrivacyPolicy(); }, false},
+        {"reminder texts", "GET", "/api/notifications/get_local", [&] { _misc->GetNotificationsList(); }, false},
+        {"version", "GET", "/api/get_version", [&] { _misc->GetVersion(); }, false},
         {"rate date", "GET", "/api/users/get_popup_date", [&] { _misc->GetRateDate(); }, true},
         {"rate date set", "POST", "/api/users/set_popup_date", [&] { _misc->SetRateDate(); }, true},
         {"friend points", "GET", "/api/points/get_friend_popup", [&] { _misc->GetFriendPoints(); }, false},

@@ -268,12 +268,12 @@ TEST_P(LoadingScreenFailedTip, KeepsTheSayingAndThePresentationGoesOn) {
     ASSERT_FALSE(saying.empty());
     ASSERT_TRUE(testsupport::PumpUntil([] { return platform::Engine::Step(), Screen()->AfterLogo(); }));
     EXPECT_EQ(Label(), saying);
-    EXPECT_EQ(logouts, GetParam().logsOut ? 1 : 0) << "a 401 still signs out, as the 401 rule says";
+    EXPECT_EQ(logouts, GetParam().logsOut ? 1 : 0) << "a 401 to a request without token signs nobody out";
 }
 INSTANTIATE_TEST_SUITE_P(
     Answers, LoadingScreenFailedTip,
-    testing::Values(FailedTipCase{"Unauthorized", loopback::Answer::Unauthorized(), true},
-                    FailedTipCase{"UnauthorizedPage", loopback::Answer::Text("<html>401</html>", "text/html", 401), true},
+    testing::Values(FailedTipCase{"Unauthorized", loopback::Answer::Unauthorized(), false},
+                    FailedTipCase{"UnauthorizedPage", loopback::Answer::Text("<html>401</html>", "text/html", 401), false},
                     FailedTipCase{"ServerErrorPage", loopback::Answer::ServerErrorPage(), false},
                     FailedTipCase{"NotJson", loopback::Answer::MalformedJson(), false}),
     [](const auto& info) { return std::string(info.param.name); });
