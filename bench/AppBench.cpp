@@ -23,6 +23,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -130,13 +131,19 @@ BENCHMARK(BM_StartupToIntro)->Unit(benchmark::kMillisecond);
 struct ProcessTimes {
     double ToLine = -1;
     double ToEnd = -1;
+    double Processor = -1; // user and system time of the whole run, every thread's
+    double PeakKilobytes = -1; // the resident peak of the run
 };
 ProcessTimes RunProcess(const std::vector<std::string>& arguments, const std::string& home,
-                        const std::string& line = {}) {
+                        const std::string& line = {}, const std::string& contentFolder = {}) {
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry)
-        if (std::string(*entry).rfind("HOME=", 0) != 0) environment.emplace_back(*entry);
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        if (variable.rfind("HOME=", 0) != 0 && (contentFolder.empty() || variable.rfind("APP_CONTENT_DIR=", 0) != 0))
+            environment.push_back(variable);
+    }
     environment.push_back("HOME=" + home);
+    if (!contentFolder.empty()) environment.push_back("APP_CONTENT_DIR=" + contentFolder);
     std::vector<char*> argv, envp;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
@@ -179,8 +186,12 @@ ProcessTimes RunProcess(const std::vector<std::string>& arguments, const std::st
     }
     if (spawned != 0) return {};
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
     times.ToEnd = millis();
+    auto toMillis = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3; };
+    times.Processor = toMillis(usage.ru_utime) + toMillis(usage.ru_stime);
+    times.PeakKilobytes = static_cast<double>(usage.ru_maxrss);
     if (line.empty()) times.ToLine = times.ToEnd;
     return times;
 }
@@ -188,6 +199,14 @@ ProcessTimes RunProcess(const std::vector<std::string>& arguments, const std::st
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The medians of two series measured in the same run as counters, and the first over the second.
+void CountRatio(benchmark::State& state, const char* over, const std::vector<double>& measured, const char* under,
+                const std::vector<double>& against) {
+    state.counters[over] = Median(measured);
+    state.counters[under] = Median(against);
+    state.counters["ratio"] = Median(measured) / Median(against);
 }
 
 // The whole process: `stretchcoach --demo --script FILE --fast` with a script that waits for Intro and
@@ -218,10 +237,8 @@ void BM_WholeProcessStartupToIntro(benchmark::State& state) {
         floorMillis.push_back(floor);
         state.SetIterationTime(run.ToLine / 1000);
     }
-    state.counters["intro_ms"] = Median(introMillis);
     state.counters["run_ms"] = Median(runMillis);
-    state.counters["floor_ms"] = Median(floorMillis);
-    state.counters["ratio"] = Median(introMillis) / Median(floorMillis);
+    CountRatio(state, "intro_ms", introMillis, "floor_ms", floorMillis);
 }
 BENCHMARK(BM_WholeProcessStartupToIntro)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
@@ -251,11 +268,67 @@ void BM_WholeProcessFirstStartToIntro(benchmark::State& state) {
         returningMillis.push_back(returning);
         state.SetIterationTime(first / 1000);
     }
-    state.counters["first_ms"] = Median(firstMillis);
-    state.counters["returning_ms"] = Median(returningMillis);
-    state.counters["ratio"] = Median(firstMillis) / Median(returningMillis);
+    CountRatio(state, "first_ms", firstMillis, "returning_ms", returningMillis);
 }
 BENCHMARK(BM_WholeProcessFirstStartToIntro)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// A new user's whole road (new-user.txt: sign-up, onboarding, two routines played) on a fresh data
+// folder each run, in wall time against the processor time the run took: what the run spends
+// waiting on nothing.
+void BM_WholeProcessNewUserRoad(benchmark::State& state) {
+    TempDataDir home;
+    // The fixed answers, whose figures the script asserts.
+    const std::vector<std::string> app = {APP_EXECUTABLE, "--demo-fixed", "--script", APP_SCRIPTS_DIR "/new-user.txt",
+                                          "--fast"};
+    const std::string folder = home.File("home").string();
+    std::vector<double> wallMillis, processorMillis;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        const ProcessTimes run = RunProcess(app, folder);
+        if (run.ToEnd < 0) {
+            state.SkipWithError("the road failed");
+            return;
+        }
+        wallMillis.push_back(run.ToEnd);
+        processorMillis.push_back(run.Processor);
+        state.SetIterationTime(run.ToEnd / 1000);
+    }
+    CountRatio(state, "wall_ms", wallMillis, "processor_ms", processorMillis);
+}
+BENCHMARK(BM_WholeProcessNewUserRoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The whole process's resident peak (every thread's, the libraries' pages included) with the
+// 200-pose routine played for an hour of game time, against the peak of a start to Intro, in the
+// same run: the app on a copy of the shipped content whose demo routine is the long one.
+void BM_WholeProcessResidentPeak(benchmark::State& state) {
+    TempDataDir home;
+    const auto content = home.File("content");
+    std::filesystem::copy(platform::Content::Root(), content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "demo" / "answers" / "routine.json", std::ios::trunc) << LongDemoRoutine();
+    const std::string introScript = home.File("intro.txt").string(), hourScript = home.File("hour.txt").string();
+    std::ofstream(introScript) << "expect Intro 15\nquit\n";
+    std::ofstream(hourScript) << "expect Intro 15\nexpect Signup 30\ngo Routine RoutineOverview\n"
+                                 "expect Routine/Start 60\ntap Routine/Start\nexpect ReviewOptions/Yes 30\n"
+                                 "tap ReviewOptions/Yes\nwait 3600\nquit\n";
+    auto run = [&](const std::string& script, const std::string& folder) {
+        std::filesystem::remove_all(folder);
+        return RunProcess({APP_EXECUTABLE, "--demo", "--script", script, "--fast"}, folder, {}, content.string());
+    };
+    std::vector<double> introPeaks, hourPeaks;
+    for (auto _ : state) {
+        const ProcessTimes intro = run(introScript, home.File("intro-home").string());
+        const ProcessTimes hour = run(hourScript, home.File("hour-home").string());
+        if (intro.ToEnd < 0 || hour.ToEnd < 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+        introPeaks.push_back(intro.PeakKilobytes);
+        hourPeaks.push_back(hour.PeakKilobytes);
+        state.SetIterationTime(hour.ToEnd / 1000);
+    }
+    CountRatio(state, "hour_peak_kb", hourPeaks, "intro_peak_kb", introPeaks);
+}
+BENCHMARK(BM_WholeProcessResidentPeak)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One engine frame of the main scene with the 200-pose routine playing: median and p99 of the
 // frames measured one by one (processor time of the main thread).

@@ -2,14 +2,13 @@
 
 #include "app/AppCoachScene.h"
 #include "app/AppScreens.h"
-#include "loopback/DemoBackend.h"
-#include "loopback/DemoServer.h"
+#include "app/DemoBackEnd.h"
 #include "motion/CoachRig.h"
-#include "loopback/Server.h"
 #include "platform/base/Content.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/DeviceIdFile.h"
 #include "platform/base/Log.h"
+#include "platform/base/ThreadReserve.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/store/SecureStore.h"
 #include "platform/runtime/SceneManager.h"
@@ -25,9 +24,15 @@
 
 #include "platform/wiring/DiContainer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 std::filesystem::path DemoMediaFolder() {
@@ -40,12 +45,34 @@ std::filesystem::path DemoMediaFolder() {
 }
 // The demo back end's state sits in the app's data folder, as if the server were on this device.
 std::filesystem::path DemoStateFolder() { return platform::DataFolder::Root(); }
+// A socket on 127.0.0.1 at a free port, listening at once: the demo back end's address is known
+// before its server has loaded, and the requests made meanwhile wait in the socket. Its port, or -1.
+int ListenOnLoopback(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, SOMAXCONN) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
 } // namespace
 
 App::App(AppOptions options) : _options(std::move(options)) {}
 
 App::~App() {
-    if (_demoServer) _demoServer->Stop();
+    if (loopback::Server* server = DemoServer()) DemoBackEnd::Get().Stop(server);
+}
+
+loopback::Server* App::DemoServer() const {
+    if (_demoStarting.valid()) _demoServer = _demoStarting.get();
+    return _demoServer;
 }
 
 std::filesystem::path App::LogFile() { return platform::DataFolder::Root() / "stretchcoach.log"; }
@@ -79,15 +106,28 @@ void App::Start() {
     // The demo back end is up before the container is built, so every address points at it.
     std::optional<std::string> apiUrl = _options.ApiUrl;
     if (_options.Demo) {
-        const auto demo = platform::Content::Path("demo");
-        _demoServer = _options.DemoFixed ? loopback::DemoServer::Start(demo)
-                                         : loopback::DemoBackend::Start(demo, DemoStateFolder());
+        int port = -1;
+        const int socket = ListenOnLoopback(port);
+        if (socket < 0) throw std::runtime_error("the demo back end has no socket to listen on");
         // The voice clips are spoken at build time into the build folder, beside the shipped media.
-        if (auto clips = DemoMediaFolder(); std::filesystem::is_directory(clips)) _demoServer->ServeFolder("/media/", clips);
-        apiUrl = _demoServer->BaseUrl();
-        _mediaBaseAddress = _demoServer->BaseUrl() + "media/";
+        std::filesystem::path clips = DemoMediaFolder();
+        if (!std::filesystem::is_directory(clips)) clips.clear();
+        const std::filesystem::path state = _options.DemoFixed ? std::filesystem::path() : DemoStateFolder();
+        _demoStarting = platform::ThreadReserve::Async([socket, demo = platform::Content::Path("demo"), clips, state] {
+            const DemoBackEnd& backEnd = DemoBackEnd::Get();
+            loopback::Server* server =
+                backEnd.Start ? backEnd.Start(socket, demo.c_str(), clips.c_str(), state.c_str()) : nullptr;
+            if (!server) {
+                if (!backEnd.Start) platform::Log::Error("demo back end cannot start: " + backEnd.Error);
+                ::close(socket); // its requests are refused instead of waiting for ever
+            }
+            return server;
+        });
+        const std::string baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
+        apiUrl = baseUrl;
+        _mediaBaseAddress = baseUrl + "media/";
         CloudFolders::Configure(_mediaBaseAddress, SettingsFile::Text(SettingsFile::Load("MediaSettings"), "AppVersion"));
-        platform::Log::Info("Demo back end at " + _demoServer->BaseUrl());
+        platform::Log::Info("Demo back end at " + baseUrl);
     }
 
     ProjectInstaller installer(apiUrl);

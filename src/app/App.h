@@ -2,7 +2,7 @@
 #include "app/AppOptions.h"
 
 #include <filesystem>
-#include <memory>
+#include <future>
 #include <string>
 
 namespace loopback {
@@ -18,11 +18,12 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Throws when the container cannot be built (missing settings) or the demo back end cannot start.
+    // Throws when the container cannot be built (missing settings) or the demo back end has no
+    // socket to listen on; a demo back end that cannot start is logged, and its requests fail.
     void Start();
 
     // Starts libcurl's load on a worker, once per process, first parking the threads Start takes
-    // from the reserve meanwhile: the controller's read, and with the demo back end its listener.
+    // from the reserve meanwhile: the controller's read, and with the demo back end its start.
     // Start calls it; the executable calls it sooner, from its first statics.
     static void StartLoadingLibraries(bool demo);
 
@@ -34,11 +35,14 @@ public:
     // The back end's base address in use.
     const std::string& ApiUrl() const { return _apiUrl; }
     const std::string& MediaBaseAddress() const { return _mediaBaseAddress; }
-    loopback::Server* DemoServer() const { return _demoServer.get(); }
+    // The demo back end, once it has started (it starts on a worker; this waits for it); null
+    // without the demo or when it could not start.
+    loopback::Server* DemoServer() const;
 
 private:
     AppOptions _options;
-    std::unique_ptr<loopback::Server> _demoServer;
+    mutable std::future<loopback::Server*> _demoStarting;
+    mutable loopback::Server* _demoServer = nullptr;
     std::string _apiUrl;
     std::string _mediaBaseAddress;
 };

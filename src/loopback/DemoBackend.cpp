@@ -95,13 +95,17 @@ json NewProfile(const std::string& firstName, const std::string& lastName, int k
 } // namespace
 
 std::unique_ptr<Server> DemoBackend::Start(const std::filesystem::path& demoFolder, const std::filesystem::path& dataFolder,
-                                           int port) {
-    auto server = std::make_unique<Server>(port);
-    if (server->Port() < 0) return nullptr;
+                                           int port, int listeningSocket, const std::filesystem::path& extraMedia) {
     auto backend = std::make_shared<DemoBackend>(dataFolder);
-    backend->Attach(*server, demoFolder);
-    DemoLanguages::Attach(*server, demoFolder);
-    server->ServeFolder("/media/", demoFolder / "media");
+    auto setUp = [&](Server& server) {
+        backend->Attach(server, demoFolder);
+        DemoLanguages::Attach(server, demoFolder);
+        server.ServeFolder("/media/", demoFolder / "media");
+        if (!extraMedia.empty()) server.ServeFolder("/media/", extraMedia);
+    };
+    auto server = listeningSocket >= 0 ? std::make_unique<Server>(listeningSocket, setUp) : std::make_unique<Server>(port);
+    if (server->Port() < 0) return nullptr;
+    if (listeningSocket < 0) setUp(*server);
     return server;
 }
 

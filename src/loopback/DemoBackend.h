@@ -28,10 +28,11 @@ public:
     static constexpr std::chrono::hours TokenLifetime{24 * 30};
 
     // The fixed routes of demoFolder and the media, then this back end over them, keeping its state in
-    // dataFolder/DemoStore::FileName.
-    // port 0 takes a free one; null when the port is taken.
+    // dataFolder/DemoStore::FileName; port 0 takes a free one; null when the port is taken. On a
+    // socket that already listens instead when one is given; extraMedia as for DemoServer::Start.
     static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder, const std::filesystem::path& dataFolder,
-                                         int port = 0);
+                                         int port = 0, int listeningSocket = -1,
+                                         const std::filesystem::path& extraMedia = {});
 
     // seed: a new state file starts with the demo's own users (DemoBackendSocial.cpp).
     explicit DemoBackend(const std::filesystem::path& dataFolder, Clock clock = {}, bool seed = true);

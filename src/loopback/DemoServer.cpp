@@ -38,12 +38,14 @@ std::string BodyValue(const std::string& body, const std::string& key) {
 
 } // namespace
 
-std::unique_ptr<Server> DemoServer::Start(const std::filesystem::path& demoFolder) {
-    auto server = std::make_unique<Server>();
-    LoadRoutes(*server, demoFolder);
-    DemoLanguages::Attach(*server, demoFolder);
-    server->ServeFolder("/media/", demoFolder / "media");
-    return server;
+std::unique_ptr<Server> DemoServer::Start(const std::filesystem::path& demoFolder, int listeningSocket,
+                                          const std::filesystem::path& extraMedia) {
+    return std::make_unique<Server>(listeningSocket, [&](Server& server) {
+        LoadRoutes(server, demoFolder);
+        DemoLanguages::Attach(server, demoFolder);
+        server.ServeFolder("/media/", demoFolder / "media");
+        if (!extraMedia.empty()) server.ServeFolder("/media/", extraMedia);
+    });
 }
 
 int DemoServer::LoadRoutes(Server& server, const std::filesystem::path& demoFolder, const Guard& guard) {

@@ -21,7 +21,10 @@ namespace loopback {
 class DemoServer {
 public:
     inline static const std::string MediaPlaceholder = "{{media}}";
-    static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder);
+    // On a socket of its own, or on one that already listens (see Server); the files of
+    // extraMedia, when given, are served under "/media/" too, after demoFolder's.
+    static std::unique_ptr<Server> Start(const std::filesystem::path& demoFolder, int listeningSocket = -1,
+                                         const std::filesystem::path& extraMedia = {});
     // Runs before a fixed answer; an answer it gives is sent instead.
     using Guard = std::function<std::optional<Answer>(const RecordedRequest&)>;
     // Adds the routes of demoFolder/routes.json to server; returns how many. A broken table or

@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -80,49 +81,56 @@ bool ReadFile(const std::filesystem::path& file, std::string& content) {
 // name before the body is read.
 const char* const ParkedContentType = "X-Loopback-Parked-Content-Type";
 
-// cpp-httplib's own pool with its workers taken from the thread reserve, so that a server started
-// while a library loads does not wait for the load.
+// cpp-httplib's pool, its workers taken from the thread reserve (a server started while a library
+// loads does not wait for the load) as connections need them, up to `workers`: a client that opens
+// fewer connections at once than the pool could serve leaves the rest of the threads unstarted.
 class ReservePool : public httplib::TaskQueue {
 public:
-    explicit ReservePool(int workers) {
-        for (int i = 0; i < workers; ++i) _workers.push_back(platform::ThreadReserve::Async([this] { Work(); }));
-    }
+    explicit ReservePool(int workers) : _most(workers) {}
 
     void enqueue(std::function<void()> job) override {
-        {
-            std::lock_guard lock(_mutex);
-            _jobs.push_back(std::move(job));
-        }
+        std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+        // A connection holds its worker while it stays open, so each job waiting beyond the idle
+        // workers gets one of its own.
+        if (_jobs.size() > _idle && static_cast<int>(_workers.size()) < _most)
+            _workers.push_back(platform::ThreadReserve::Async([this] { Work(); }));
         _wake.notify_one();
     }
 
     void shutdown() override {
+        std::vector<std::future<void>> workers;
         {
             std::lock_guard lock(_mutex);
             _shutdown = true;
+            workers = std::move(_workers);
         }
         _wake.notify_all();
-        for (auto& worker : _workers) worker.wait();
+        for (auto& worker : workers) worker.wait();
     }
 
 private:
     void Work() {
+        std::unique_lock lock(_mutex);
         for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(_mutex);
-                _wake.wait(lock, [this] { return !_jobs.empty() || _shutdown; });
-                if (_shutdown && _jobs.empty()) return;
-                job = std::move(_jobs.front());
-                _jobs.pop_front();
-            }
+            ++_idle;
+            _wake.wait(lock, [this] { return !_jobs.empty() || _shutdown; });
+            --_idle;
+            if (_jobs.empty()) return; // shut down
+            auto job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
             job();
+            job = nullptr;
+            lock.lock();
         }
     }
 
+    const int _most;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
+    std::size_t _idle = 0;
     bool _shutdown = false;
     std::vector<std::future<void>> _workers;
 };
@@ -132,10 +140,22 @@ private:
 // that bound (two apps on one back end) fit.
 const int PoolWorkers = static_cast<int>(2 * platform::HttpLimits{}.MaxHostConnections);
 
+// cpp-httplib's server, which may also serve a socket made elsewhere.
+class HttpServer : public httplib::Server {
+public:
+    void Adopt(int listeningSocket) { svr_sock_ = listeningSocket; }
+};
+
+int LocalPort(int socket) {
+    sockaddr_storage local{};
+    socklen_t size = sizeof local;
+    return getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) == 0 ? PortOf(local) : -1;
+}
+
 } // namespace
 
 struct Server::Impl {
-    httplib::Server http;
+    HttpServer http;
     std::future<void> listening;
     int port = -1;
 
@@ -251,7 +271,11 @@ struct Server::Impl {
     }
 };
 
-Server::Server(int port) : _impl(std::make_unique<Impl>()) {
+Server::Server(int port) : Server(port, -1, nullptr) {}
+
+Server::Server(int listeningSocket, const std::function<void(Server&)>& setUp) : Server(0, listeningSocket, setUp) {}
+
+Server::Server(int port, int listeningSocket, const std::function<void(Server&)>& setUp) : _impl(std::make_unique<Impl>()) {
     auto handle = [impl = _impl.get()](const httplib::Request& req, httplib::Response& res) { impl->Handle(req, res); };
     const std::string any = ".*";
     _impl->http.Get(any, handle);
@@ -276,8 +300,18 @@ Server::Server(int port) : _impl(std::make_unique<Impl>()) {
 
     _impl->http.new_task_queue = [] { return new ReservePool(PoolWorkers); };
 
-    _impl->port = port > 0 ? (_impl->http.bind_to_port("127.0.0.1", port) ? port : -1) : _impl->http.bind_to_any_port("127.0.0.1");
+    if (listeningSocket >= 0) {
+        // As cpp-httplib sets it on a socket of its own: the connections taken from it inherit it.
+        const int on = 1;
+        ::setsockopt(listeningSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        _impl->http.Adopt(listeningSocket);
+        _impl->port = LocalPort(listeningSocket);
+    } else {
+        _impl->port = port > 0 ? (_impl->http.bind_to_port("127.0.0.1", port) ? port : -1)
+                               : _impl->http.bind_to_any_port("127.0.0.1");
+    }
     if (_impl->port < 0) return;
+    if (setUp) setUp(*this);
     _impl->listening = platform::ThreadReserve::Async([impl = _impl.get()] { impl->http.listen_after_bind(); });
     // stop() is a no-op until the accept loop runs, so wait for it before anyone can call Stop.
     while (!_impl->http.is_running()) std::this_thread::yield();

@@ -22,6 +22,10 @@ public:
     // Listening when constructed, on the port given or else a free one; Port() is -1 when the port
     // given was taken.
     explicit Server(int port = 0);
+    // Serves a socket that already listens (made by someone who needed the address before the
+    // server could start: connections made meanwhile wait in it), and closes it when it stops.
+    // setUp (routes, folders) runs before the first of those connections is taken.
+    Server(int listeningSocket, const std::function<void(Server&)>& setUp);
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -50,6 +54,7 @@ public:
     void Stop();
 
 private:
+    Server(int port, int listeningSocket, const std::function<void(Server&)>& setUp);
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -6,6 +6,11 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -132,6 +137,37 @@ TEST(LoopbackServer, AnswersWhileOtherConnectionsHoldTheirWorkers) {
     EXPECT_EQ(fast->body, R"({"ok":1})");
     server.reset(); // ends the held answers
     for (auto& caller : held) caller.join();
+}
+
+// The demo back end's address is handed out before its server has loaded: a request made on the
+// socket meanwhile waits in it and is answered by the routes set up before the server takes it.
+TEST(LoopbackServer, ServesARequestMadeOnItsSocketBeforeItStarted) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(socket, SOMAXCONN), 0);
+    ASSERT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
+
+    // Connected and sent in full before any server exists: the kernel holds both.
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), size), 0);
+    const std::string request = "GET /api/early HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(::send(client, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+
+    loopback::Server server(socket, [](loopback::Server& starting) {
+        starting.Route("GET", "/api/early", Answer::Json(R"({"early":1})"));
+    });
+    EXPECT_EQ(server.Port(), ntohs(address.sin_port));
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(client, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<size_t>(got));
+    ::close(client);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    EXPECT_NE(answer.find(R"({"early":1})"), std::string::npos) << answer;
 }
 
 TEST(DemoServer, AnswersTheRoutesOfItsFolderAndServesItsMedia) {

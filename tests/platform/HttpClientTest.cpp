@@ -1,4 +1,5 @@
 #include "platform/runtime/FramePump.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/base/Log.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 using loopback::Answer;
 using platform::HttpClient;
@@ -338,6 +340,26 @@ TEST_F(HttpClientTest, ABurstToOneHostKeepsWithinThePerHostConnectionBound) {
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_EQ(answered, Burst);
     EXPECT_LE(most.load(), 3);
+}
+
+// A start's first requests are made while libcurl still loads: they wait for it without holding
+// the caller (the frame) up, and go out in the order they were made.
+TEST_F(HttpClientTest, RequestsMadeWhileTheLibraryLoadsWaitAndGoOutInTheirOrder) {
+    if (platform::CurlLibrary::LoadEnded()) GTEST_SKIP() << "libcurl was loaded before this test";
+    platform::HttpTransport::Limits().MaxHostConnections = 1; // one connection: sent one after another
+    Server().Route("GET", "/api/n", Answer::Json("{}"));
+    std::vector<int> answered;
+    for (int i = 0; i < 3; ++i)
+        HttpClient::Get(UrlOf("api/n?i=" + std::to_string(i))).Then([&answered, i](const HttpResponse& r) {
+            if (r.Status == 200) answered.push_back(i);
+        });
+    EXPECT_FALSE(platform::CurlLibrary::LoadEnded()); // none of them waited for the load
+    EXPECT_EQ(platform::HttpTransport::Instance().RunningCount(), 3);
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(answered, (std::vector<int>{0, 1, 2}));
+    std::vector<std::string> queries;
+    for (const auto& request : Server().RequestsTo("GET", "/api/n")) queries.push_back(request.Query);
+    EXPECT_EQ(queries, (std::vector<std::string>{"i=0", "i=1", "i=2"}));
 }
 
 TEST_F(HttpClientTest, PlainRequestReportsAFailedConnection) {

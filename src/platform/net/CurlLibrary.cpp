@@ -102,6 +102,11 @@ bool CurlLibrary::LoadEnded() {
     return g_loading.future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool CurlLibrary::WaitForLoad(int maxMilliseconds) {
+    StartLoading();
+    return g_loading.future.wait_for(std::chrono::milliseconds(maxMilliseconds)) == std::future_status::ready;
+}
+
 const std::string& CurlLibrary::LoadError() {
     StartLoading();
     return g_loading.future.get().error;

@@ -35,6 +35,8 @@ struct CurlLibrary {
     static const CurlLibrary* Get();
     // Whether the load has ended (well or not), without waiting; starts it as Get does.
     static bool LoadEnded();
+    // Waits up to maxMilliseconds for the load to end; whether it has.
+    static bool WaitForLoad(int maxMilliseconds);
     static const std::string& LoadError();
 
     // Loads and initialises the named library; false with the reason in error when it or a function is missing.

@@ -6,6 +6,7 @@
 #include "platform/net/CurlLibrary.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -117,20 +118,20 @@ struct HttpTransport::Impl {
     const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Running>> running;
+    // Transfers started before libcurl's load ended, in their order; Pump starts them once it has,
+    // so a frame never waits for the load.
+    std::vector<HttpTransfer> waiting;
     // Transfers started while libcurl could not be loaded; the next Pump fails them.
     std::vector<HttpTransfer> unloadable;
     bool warmed = false;
     long hostConnections = -1; // the per-host bound set on the multi handle; -1 before the first
 
-    // Waits for the library's load on first use, so building the transport never does.
+    // Whether the library is there; false (for now) while it loads, so building the transport
+    // and starting a transfer never wait for it.
+    bool Loaded() const { return curl || CurlLibrary::LoadEnded(); }
+
     bool Ready() {
         if (curl) return true;
-        if (!warmed) {
-            // The first request of a start waits for the rest of the load; meanwhile this thread maps
-            // the heap pages the first scenes' objects take, which it would otherwise fault in one by one.
-            warmed = true;
-            if (!CurlLibrary::LoadEnded()) HeapWarmup::Run(WarmupBytes, [] { return !CurlLibrary::LoadEnded(); });
-        }
         curl = CurlLibrary::Get();
         if (curl) multi = curl->multi_init();
         return curl != nullptr;
@@ -156,6 +157,14 @@ HttpTransport::~HttpTransport() {
 }
 
 void HttpTransport::Start(HttpTransfer transfer) {
+    if (!_impl->waiting.empty() || !_impl->Loaded()) {
+        _impl->waiting.push_back(std::move(transfer));
+        return;
+    }
+    StartNow(std::move(transfer));
+}
+
+void HttpTransport::StartNow(HttpTransfer transfer) {
     if (!_impl->Ready()) {
         _impl->unloadable.push_back(std::move(transfer));
         return;
@@ -220,19 +229,42 @@ void HttpTransport::Start(HttpTransfer transfer) {
 void HttpTransport::AbortAll() {
     for (auto& [easy, running] : _impl->running) _impl->curl->multi_remove_handle(_impl->multi, easy);
     _impl->running.clear();
+    _impl->waiting.clear();
     _impl->unloadable.clear();
 }
 
-int HttpTransport::RunningCount() const { return static_cast<int>(_impl->running.size() + _impl->unloadable.size()); }
+int HttpTransport::RunningCount() const {
+    return static_cast<int>(_impl->running.size() + _impl->waiting.size() + _impl->unloadable.size());
+}
 
-bool HttpTransport::HasPendingWork() const { return !_impl->running.empty() || !_impl->unloadable.empty(); }
+bool HttpTransport::HasPendingWork() const {
+    return !_impl->running.empty() || !_impl->waiting.empty() || !_impl->unloadable.empty();
+}
 
 void HttpTransport::Wait(int maxMilliseconds) {
+    if (!_impl->waiting.empty() && !_impl->Loaded()) {
+        // A waiting transfer is on its way as much as a running one. The first wait of a start
+        // maps the heap pages the first scenes' objects take while the load goes on, instead of
+        // this thread faulting them in one by one later.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMilliseconds);
+        if (!_impl->warmed) {
+            _impl->warmed = true;
+            HeapWarmup::Run(WarmupBytes, [&] { return !CurlLibrary::LoadEnded() && std::chrono::steady_clock::now() < deadline; });
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        CurlLibrary::WaitForLoad(static_cast<int>(std::max<long long>(0, left.count())));
+        return;
+    }
     if (_impl->running.empty()) return;
     _impl->curl->multi_poll(_impl->multi, nullptr, 0, maxMilliseconds, nullptr);
 }
 
 void HttpTransport::Pump() {
+    if (!_impl->waiting.empty() && _impl->Loaded()) {
+        auto waiting = std::move(_impl->waiting);
+        _impl->waiting.clear();
+        for (HttpTransfer& transfer : waiting) StartNow(std::move(transfer));
+    }
     if (!_impl->unloadable.empty()) {
         // As a connection failure: status 0, the reason logged and handed to the caller.
         auto failed = std::move(_impl->unloadable);

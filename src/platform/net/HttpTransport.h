@@ -56,6 +56,8 @@ public:
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
 
+    // Never waits: a transfer started while libcurl still loads waits, in the order started,
+    // until a Pump after the load starts it.
     void Start(HttpTransfer transfer);
     // Drops every running transfer without answering it (test reset, shutdown).
     void AbortAll();
@@ -67,6 +69,7 @@ public:
 
 private:
     HttpTransport();
+    void StartNow(HttpTransfer transfer);
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
