@@ -39,8 +39,8 @@ void Landing::Awake() {
     auto* paging = ViewBuilder::View("Paging", screen);
     for (int i = 0; i < PageCount; ++i) {
         auto* button = ViewBuilder::BouncyButton(PageButtonName + std::to_string(i), paging);
-        (*markers[i])[0] = ViewBuilder::Picture("On", button->gameObject())->gameObject();
-        (*markers[i])[1] = ViewBuilder::Picture("Off", button->gameObject())->gameObject();
+        (*markers[i])[0] = ViewBuilder::PageMark("On", button->gameObject(), true);
+        (*markers[i])[1] = ViewBuilder::PageMark("Off", button->gameObject(), false);
         _pagingButtons.emplace_back(button);
     }
     _muteButton = ViewBuilder::BouncyButton(MuteName, screen);

@@ -80,15 +80,24 @@ void OnBoardingVideo1::Awake() {
     _videoControls = ViewBuilder::View(ControlsName, screen);
     _videoControls->AddComponent<platform::HorizontalLayoutGroup>();
     _playPauseButton = ViewBuilder::BouncyButton(PlayPauseName, _videoControls);
-    _playImage = ViewBuilder::Picture("PlayImage", _playPauseButton->gameObject())->gameObject();
-    _pauseImage = ViewBuilder::Picture("PauseImage", _playPauseButton->gameObject())->gameObject();
+    // Each state picture is named for the state it shows: the pause picture shows while playing.
+    auto* play = ViewBuilder::Picture("PlayImage", _playPauseButton->gameObject());
+    play->SetSpriteName("paused");
+    _playImage = play->gameObject();
+    auto* pause = ViewBuilder::Picture("PauseImage", _playPauseButton->gameObject());
+    pause->SetSpriteName("playing");
+    _pauseImage = pause->gameObject();
     _replayButton = ViewBuilder::BouncyButton(ReplayName, _videoControls);
     auto* slider = ViewBuilder::View(SliderName, _videoControls);
     _slider = slider->AddComponent<platform::Slider>();
     _timer = ViewBuilder::Label(TimerName, _videoControls);
     _muteButton = ViewBuilder::BouncyButton(MuteName, _videoControls);
-    _muteSprite = ViewBuilder::Picture("MuteImage", _muteButton->gameObject())->gameObject();
-    _unmuteSprite = ViewBuilder::Picture("UnmuteImage", _muteButton->gameObject())->gameObject();
+    auto* muted = ViewBuilder::Picture("MuteImage", _muteButton->gameObject());
+    muted->SetSpriteName("sound_off");
+    _muteSprite = muted->gameObject();
+    auto* unmuted = ViewBuilder::Picture("UnmuteImage", _muteButton->gameObject());
+    unmuted->SetSpriteName("sound_on");
+    _unmuteSprite = unmuted->gameObject();
     _skipButton = ViewBuilder::BouncyButton(SkipName, screen);
     platform::LocalizedLabel::Bind(ViewBuilder::LabelOf(_skipButton.Get()), "OnBoardingVideo1/Skip");
     _loginButton = ViewBuilder::BouncyButton(LoginName, screen);

@@ -42,8 +42,7 @@ AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique
     platform::TextDisplay::CoveredBy = [](const platform::GameObject& view) { return ScreenBase::CoveringView(view); };
     // An icon button reads as the caption its name has in the tables, in the current language.
     platform::TextDisplay::CaptionOf = [](const platform::GameObject& control) {
-        const std::string key = ButtonCaption::KeyFor(control.name());
-        return platform::Localization::Has(key) ? platform::Localization::Get(key) : std::string();
+        return ButtonCaption::CaptionFor(control.name());
     };
     // A number alone reads with the caption the phone's layout prints beside it, by its screen
     // and its name ("Captions/Dashboard.CurrentPoints").

@@ -38,8 +38,8 @@ void Leaderboard::Awake() {
         _categoryItemPrefab = LeaderboardCategoryItem::BuildTemplate("CategoryTemplate", categories);
         for (int i = 1; i <= 2; ++i) {
             auto* button = ViewBuilder::BouncyButton("Page" + std::to_string(i), view);
-            ViewBuilder::View("on", button->gameObject());
-            ViewBuilder::View("off", button->gameObject());
+            ViewBuilder::PageMark("on", button->gameObject(), true);
+            ViewBuilder::PageMark("off", button->gameObject(), false);
             (i == 1 ? _paggingButton1 : _paggingButton2) = button;
             _pagingButtons.emplace_back(button);
         }

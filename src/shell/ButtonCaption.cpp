@@ -11,9 +11,21 @@ std::string ButtonCaption::KeyFor(const std::string& buttonName) {
     return "Buttons/" + name;
 }
 
-void ButtonCaption::SetKey(const std::string& key) {
+std::string ButtonCaption::NumberOf(const std::string& buttonName) {
+    std::size_t digits = buttonName.size();
+    while (digits > 0 && buttonName[digits - 1] >= '0' && buttonName[digits - 1] <= '9') --digits;
+    return buttonName.substr(digits);
+}
+
+std::string ButtonCaption::CaptionFor(const std::string& buttonName) {
+    const std::string key = KeyFor(buttonName);
+    return platform::Localization::Has(key) ? platform::Localization::Get(key, NumberOf(buttonName)) : std::string();
+}
+
+void ButtonCaption::SetKey(const std::string& key, const std::string& number) {
     if (!platform::Localization::Has(key)) return;
     _key = key;
+    _number = number;
     if (!_listener) {
         platform::Ref<ButtonCaption> self(this);
         _listener = platform::Localization::AddLanguageChanged([self] {
@@ -31,6 +43,6 @@ void ButtonCaption::OnDestroy() {
 void ButtonCaption::Refresh() {
     auto* label = gameObject() ? gameObject()->GetComponent<platform::Text>() : nullptr;
     if (!label || (!label->text().empty() && label->text() != _shown)) return;
-    _shown = platform::Localization::Get(_key);
+    _shown = platform::Localization::Get(_key, _number);
     label->SetText(_shown);
 }

@@ -10,8 +10,13 @@
 class ButtonCaption : public platform::Component {
 public:
     static std::string KeyFor(const std::string& buttonName);
-    // Shows key's text on the label of this object when the table holds key.
-    void SetKey(const std::string& key);
+    // The number a button's name ends in ("2" for Page2), empty for none.
+    static std::string NumberOf(const std::string& buttonName);
+    // The caption of a button so named in the current language, its number in place of "{0}"
+    // ("Page {0}" reads "Page 2" for Page2); empty when the table has none.
+    static std::string CaptionFor(const std::string& buttonName);
+    // Shows key's text on the label of this object when the table holds key; number fills "{0}".
+    void SetKey(const std::string& key, const std::string& number = "");
 
     void OnDestroy() override;
 
@@ -19,6 +24,7 @@ private:
     void Refresh();
 
     std::string _key;
+    std::string _number;
     std::string _shown;
     int _listener = 0;
 };

@@ -20,6 +20,12 @@ platform::Image* ViewBuilder::Picture(const std::string& name, platform::GameObj
     return View(name, parent)->AddComponent<platform::Image>();
 }
 
+platform::GameObject* ViewBuilder::PageMark(const std::string& name, platform::GameObject* parent, bool current) {
+    auto* mark = Picture(name, parent);
+    mark->SetSpriteName(current ? "current_page" : "other_page");
+    return mark->gameObject();
+}
+
 platform::UIView* ViewBuilder::Container(const std::string& name, platform::GameObject* parent) {
     return View(name, parent)->AddComponent<platform::UIView>();
 }
@@ -30,7 +36,7 @@ platform::Button* ViewBuilder::BouncyButton(const std::string& name, platform::G
     auto* button = object->AddComponent<platform::Button>();
     button->SetTargetGraphic(face);
     object->AddComponent<BounceButton>();
-    Label("Label", object)->gameObject()->AddComponent<ButtonCaption>()->SetKey(ButtonCaption::KeyFor(name));
+    Label("Label", object)->gameObject()->AddComponent<ButtonCaption>()->SetKey(ButtonCaption::KeyFor(name), ButtonCaption::NumberOf(name));
     return button;
 }
 

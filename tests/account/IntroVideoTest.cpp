@@ -1,10 +1,13 @@
 #include "IntroScreensFixture.h"
 
+#include "platform/console/TextDisplay.h"
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "shell/BounceButton.h"
 #include "shell/ColorHelper.h"
+
+#include <gmock/gmock.h>
 
 using namespace accountscene;
 
@@ -127,6 +130,12 @@ TEST_F(IntroVideo, LobbysMutedChoicePlaysTheMusicMutedUntilTheSoundToggle) {
     EXPECT_FALSE(Get<OnBoardingData>()->Mute);
     EXPECT_FALSE(video->_audioEn->mute);
     EXPECT_TRUE(video->_unmuteSprite->activeSelf());
+    // The pictures read as the states they show.
+    Step();
+    const std::string shown = platform::TextDisplay::RenderView("OnBoardingVideo1").value_or("");
+    EXPECT_THAT(shown, testing::HasSubstr("<UnmuteImage: sound_on>"));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("sound_off")));
+    EXPECT_THAT(shown, testing::HasSubstr("<PauseImage: playing>"));
 }
 
 TEST_F(IntroVideo, SkipEndAndLoginLeaveTheVideo) {

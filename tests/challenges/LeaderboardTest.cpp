@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "platform/console/TextDisplay.h"
 #include "shell/Loading.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +122,10 @@ TEST_F(LeaderboardTest, SwipesStepBetweenThePagesAndTheNextShowingOpensOnTheLast
     EXPECT_FALSE(popup->_leaderboards[0]->activeSelf());
     EXPECT_TRUE(popup->_paggingButton2->gameObject()->FindChild("on")->activeSelf());
     EXPECT_FALSE(popup->_paggingButton1->gameObject()->FindChild("on")->activeSelf());
+    // A person reading the screen tells the current page's mark from the other.
+    Step();
+    const std::string shown = platform::TextDisplay::RenderView("Leaderboard").value_or("");
+    EXPECT_THAT(shown, testing::HasSubstr("[Page1] \"Page 1\"\n  <off: other_page>\n  [Page2] \"Page 2\"\n  <on: current_page>\n"));
     popup->OnSwipe(false);
     EXPECT_EQ(popup->CurrentPage(), 1) << "no third page";
     popup->OnBackClicked();
