@@ -18,6 +18,7 @@
 #include "platform/store/SecureStore.h"
 #include "platform/services/Services.h"
 #include "platform/base/Url.h"
+#include "shell/ViewBuilder.h"
 #include "shell/NotificationHandler.h"
 #include "shell/model/Strings.h"
 
@@ -44,6 +45,7 @@ void Login::Construct(platform::DiContainer& container) {
 
 void Login::Awake() {
     SignInChoices::Awake();
+    if (!gameObject()->FindChild("Title")) ViewBuilder::Title("Login/Title", gameObject());
     if (!_signupButton)
         _signupButton = AddButton(SignupName, [](SignInChoices& s) { static_cast<Login&>(s).OnSignupClicked(); });
 }

@@ -20,6 +20,7 @@ using platform::PlayerPrefs;
 void SignInWithEmail::Awake() {
     EmailForm::Awake();
     if (_backButton) return;
+    ViewBuilder::Title("SignInWithEmail/Title", gameObject());
     _backButton = ViewBuilder::BouncyButton(BackName, gameObject());
     AddButton(SignupName, [](EmailForm& form) { static_cast<SignInWithEmail&>(form).OnSignupClicked(); });
     AddButton(ForgotPasswordName, [](EmailForm& form) { static_cast<SignInWithEmail&>(form).OnForgotPassClicked(); });

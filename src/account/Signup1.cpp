@@ -21,6 +21,7 @@ using platform::PlayerPrefs;
 void Signup1::Awake() {
     EmailForm::Awake();
     if (_backButton) return;
+    ViewBuilder::Title("Signup1/Title", gameObject());
     _backButton = ViewBuilder::BouncyButton(BackName, gameObject());
     AddButton(LoginName, [](EmailForm& form) { static_cast<Signup1&>(form).OnLoginClicked(); });
     AddButton(TermsName, [](EmailForm& form) { static_cast<Signup1&>(form).OnTermsClicked(); });

@@ -88,14 +88,8 @@ std::string ChallengeDetailsRules::SingleDates(const ChallengeItem& row) {
     return Localization::Format("{0} {1} - {2} {3}", {startMonth, DayText(start), endMonth, DayText(end)});
 }
 
-std::string ChallengeDetailsRules::GroupDates(const ChallengeItem& row) {
-    const auto start = ReadDate(row.StartDate);
-    const auto end = ReadDate(row.EndDate);
-    const std::string startMonth = MonthText(start);
-    std::string endMonth = MonthText(end);
-    if (endMonth == startMonth) endMonth.clear();
-    return Localization::Format("{0} {1} - {2} {3}", {startMonth, DayText(start), endMonth, DayText(end)});
-}
+// As a one-to-one challenge's: a month named twice read as a blank left between two words.
+std::string ChallengeDetailsRules::GroupDates(const ChallengeItem& row) { return SingleDates(row); }
 
 std::string ChallengeDetailsRules::MinutesAndWeeks(const ChallengeItem& row, const std::string& between) {
     return std::to_string(row.Minutes) + " " + MinutesWord(row.Minutes) + between + Separator +

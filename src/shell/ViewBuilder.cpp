@@ -4,6 +4,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/UIView.h"
 #include "shell/BounceButton.h"
 #include "shell/ButtonCaption.h"
@@ -18,6 +19,13 @@ platform::Text* ViewBuilder::Label(const std::string& name, platform::GameObject
 
 platform::Image* ViewBuilder::Picture(const std::string& name, platform::GameObject* parent) {
     return View(name, parent)->AddComponent<platform::Image>();
+}
+
+platform::Text* ViewBuilder::Title(const std::string& key, platform::GameObject* parent) {
+    auto* title = Label("Title", parent);
+    title->gameObject()->SetAsFirstSibling();
+    platform::LocalizedLabel::Bind(title, key);
+    return title;
 }
 
 platform::GameObject* ViewBuilder::PageMark(const std::string& name, platform::GameObject* parent, bool current) {

@@ -16,6 +16,8 @@ struct ViewBuilder {
     static platform::GameObject* View(const std::string& name, platform::GameObject* parent);
     static platform::Text* Label(const std::string& name, platform::GameObject* parent);
     static platform::Image* Picture(const std::string& name, platform::GameObject* parent);
+    // A screen's heading, first among its parent's children, bound to key in every language.
+    static platform::Text* Title(const std::string& key, platform::GameObject* parent);
     // One of a pager's marks, its picture named for what it tells: the current page or another.
     static platform::GameObject* PageMark(const std::string& name, platform::GameObject* parent, bool current);
     // A view container that starts shown.

@@ -2,10 +2,13 @@
 
 #include "account/ValidationStrings.h"
 #include "home/model/HomeState.h"
+#include "platform/console/TextDisplay.h"
+#include "platform/locale/Localization.h"
 #include "platform/ui/InputField.h"
 #include "shell/ColorHelper.h"
 #include "shell/Loading.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 using namespace accountscene;
@@ -280,6 +283,34 @@ TEST_F(EmailForms, EyeButtonShowsAndMasksThePassword) {
     // One mark a character, accented ones too.
     form->PasswordField()->SetTextWithoutNotify("sécrét12");
     EXPECT_EQ(form->PasswordField()->displayText(), "********");
+}
+
+} // namespace
+
+namespace {
+
+// Each sign-in screen says what it is for first, in the language chosen, and follows a change.
+TEST_F(EmailForms, SignInScreensOpenWithTheirTitleInTheCurrentLanguage) {
+    const struct {
+        ScreenName screen;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {ScreenName::Login, "Welcome back", "Content de te revoir"},
+        {ScreenName::Signup1, "Sign up with e-mail", "Inscription par e-mail"},
+        {ScreenName::SignInWithEmail, "Log in with e-mail", "Connexion par e-mail"},
+    };
+    for (const auto& c : cases) {
+        platform::Localization::SetCurrentLanguage("English");
+        Open(c.screen);
+        const std::string view = ScreenNames::Name(c.screen);
+        EXPECT_THAT(platform::TextDisplay::RenderView(view).value_or(""),
+                    testing::StartsWith("== " + view + " ==\n  \"" + c.english + "\"\n"));
+        platform::Localization::SetCurrentLanguage("French");
+        Step();
+        EXPECT_THAT(platform::TextDisplay::RenderView(view).value_or(""),
+                    testing::StartsWith("== " + view + " ==\n  \"" + c.french + "\"\n"));
+    }
 }
 
 } // namespace

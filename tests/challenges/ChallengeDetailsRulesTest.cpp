@@ -130,7 +130,7 @@ struct DatesCase {
 };
 
 const DatesCase datesCases[] = {
-    {"OneMonth", "2026-05-03", "2026-05-24", "May 3 - 24", "May 3 -  24"},
+    {"OneMonth", "2026-05-03", "2026-05-24", "May 3 - 24", "May 3 - 24"},
     {"TwoMonths", "2026-03-28T00:00:00+00:00", "2026-04-10T23:59:59+00:00", "March 28 - April 10", "March 28 - April 10"},
     {"AcrossYears", "12/28/2025", "1/25/2026", "December 28 - January 25", "December 28 - January 25"},
     {"EnglishMonthNames", "March 28, 2026", "April 10, 2026", "March 28 - April 10", "March 28 - April 10"},
