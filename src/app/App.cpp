@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/ThreadReserve.h"
 #include "platform/net/CurlLibrary.h"
+#include "platform/net/LoopbackSocket.h"
 #include "platform/store/SecureStore.h"
 #include "platform/runtime/SceneManager.h"
 #include "shell/AppInitHandler.h"
@@ -24,9 +25,6 @@
 
 #include "platform/wiring/DiContainer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -45,23 +43,6 @@ std::filesystem::path DemoMediaFolder() {
 }
 // The demo back end's state sits in the app's data folder, as if the server were on this device.
 std::filesystem::path DemoStateFolder() { return platform::DataFolder::Root(); }
-// A socket on 127.0.0.1 at a free port, listening at once: the demo back end's address is known
-// before its server has loaded, and the requests made meanwhile wait in the socket. Its port, or -1.
-int ListenOnLoopback(int& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, SOMAXCONN) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    port = ntohs(address.sin_port);
-    return fd;
-}
 } // namespace
 
 App::App(AppOptions options) : _options(std::move(options)) {}
@@ -107,7 +88,7 @@ void App::Start() {
     std::optional<std::string> apiUrl = _options.ApiUrl;
     if (_options.Demo) {
         int port = -1;
-        const int socket = ListenOnLoopback(port);
+        const int socket = platform::ListenOnLoopback(port);
         if (socket < 0) throw std::runtime_error("the demo back end has no socket to listen on");
         // The voice clips are spoken at build time into the build folder, beside the shipped media.
         std::filesystem::path clips = DemoMediaFolder();

@@ -302,6 +302,7 @@ Server::Server(int port, int listeningSocket, const std::function<void(Server&)>
 
     if (listeningSocket >= 0) {
         // As cpp-httplib sets it on a socket of its own: the connections taken from it inherit it.
+        // Those the kernel took before now do not; platform::ListenOnLoopback sets it in time.
         const int on = 1;
         ::setsockopt(listeningSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         _impl->http.Adopt(listeningSocket);

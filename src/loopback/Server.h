@@ -24,7 +24,8 @@ public:
     explicit Server(int port = 0);
     // Serves a socket that already listens (made by someone who needed the address before the
     // server could start: connections made meanwhile wait in it), and closes it when it stops.
-    // setUp (routes, folders) runs before the first of those connections is taken.
+    // setUp (routes, folders) runs before the first of those connections is taken. Make it with
+    // platform::ListenOnLoopback, so the connections made meanwhile send without delay too.
     Server(int listeningSocket, const std::function<void(Server&)>& setUp);
     ~Server();
     Server(const Server&) = delete;

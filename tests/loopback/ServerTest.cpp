@@ -2,6 +2,7 @@
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
 #include "platform/base/Log.h"
+#include "platform/net/LoopbackSocket.h"
 #include "support/TempFolder.h"
 
 #include <httplib.h>
@@ -142,15 +143,14 @@ TEST(LoopbackServer, AnswersWhileOtherConnectionsHoldTheirWorkers) {
 // The demo back end's address is handed out before its server has loaded: a request made on the
 // socket meanwhile waits in it and is answered by the routes set up before the server takes it.
 TEST(LoopbackServer, ServesARequestMadeOnItsSocketBeforeItStarted) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port = -1;
+    const int socket = platform::ListenOnLoopback(port);
     ASSERT_GE(socket, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(::listen(socket, SOMAXCONN), 0);
-    ASSERT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const socklen_t size = sizeof address;
 
     // Connected and sent in full before any server exists: the kernel holds both.
     const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -161,7 +161,7 @@ TEST(LoopbackServer, ServesARequestMadeOnItsSocketBeforeItStarted) {
     loopback::Server server(socket, [](loopback::Server& starting) {
         starting.Route("GET", "/api/early", Answer::Json(R"({"early":1})"));
     });
-    EXPECT_EQ(server.Port(), ntohs(address.sin_port));
+    EXPECT_EQ(server.Port(), port);
     std::string answer;
     char buffer[4096];
     for (ssize_t got; (got = ::recv(client, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<size_t>(got));
