@@ -32,6 +32,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -196,6 +197,13 @@ ProcessTimes RunProcess(const std::vector<std::string>& arguments, const std::st
     return times;
 }
 
+// The executable the whole-process runs measure: the one built beside the benchmarks, unless
+// APP_BENCH_APP names another (an earlier build, measured side by side with this one).
+std::string AppExecutable() {
+    const char* other = std::getenv("APP_BENCH_APP");
+    return other && *other ? other : APP_EXECUTABLE;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -217,7 +225,7 @@ void BM_WholeProcessStartupToIntro(benchmark::State& state) {
     TempDataDir home;
     const std::string script = home.File("intro.txt").string();
     std::ofstream(script) << "expect Intro 15\nquit\n";
-    const std::vector<std::string> app = {APP_EXECUTABLE, "--demo", "--script", script, "--fast"};
+    const std::vector<std::string> app = {AppExecutable(), "--demo", "--script", script, "--fast"};
     const std::string folder = home.Path().string();
     const std::string introShown = "== Intro ==";
     if (RunProcess(app, folder, introShown).ToLine < 0) {
@@ -248,7 +256,7 @@ void BM_WholeProcessFirstStartToIntro(benchmark::State& state) {
     TempDataDir home;
     const std::string script = home.File("intro.txt").string();
     std::ofstream(script) << "expect Intro 15\nquit\n";
-    const std::vector<std::string> app = {APP_EXECUTABLE, "--demo", "--script", script, "--fast"};
+    const std::vector<std::string> app = {AppExecutable(), "--demo", "--script", script, "--fast"};
     const std::string firstHome = home.File("first").string(), returningHome = home.File("returning").string();
     const std::string introShown = "== Intro ==";
     if (RunProcess(app, returningHome, introShown).ToLine < 0) {
@@ -278,7 +286,7 @@ BENCHMARK(BM_WholeProcessFirstStartToIntro)->UseManualTime()->Iterations(40)->Un
 void BM_WholeProcessNewUserRoad(benchmark::State& state) {
     TempDataDir home;
     // The fixed answers, whose figures the script asserts.
-    const std::vector<std::string> app = {APP_EXECUTABLE, "--demo-fixed", "--script", APP_SCRIPTS_DIR "/new-user.txt",
+    const std::vector<std::string> app = {AppExecutable(), "--demo-fixed", "--script", APP_SCRIPTS_DIR "/new-user.txt",
                                           "--fast"};
     const std::string folder = home.File("home").string();
     std::vector<double> wallMillis, processorMillis;
@@ -312,7 +320,7 @@ void BM_WholeProcessResidentPeak(benchmark::State& state) {
                                  "tap ReviewOptions/Yes\nwait 3600\nquit\n";
     auto run = [&](const std::string& script, const std::string& folder) {
         std::filesystem::remove_all(folder);
-        return RunProcess({APP_EXECUTABLE, "--demo", "--script", script, "--fast"}, folder, {}, content.string());
+        return RunProcess({AppExecutable(), "--demo", "--script", script, "--fast"}, folder, {}, content.string());
     };
     std::vector<double> introPeaks, hourPeaks;
     for (auto _ : state) {
