@@ -20,25 +20,41 @@
 #include "shell/ProjectContext.h"
 #include "shell/ScreenBase.h"
 #include "shell/ScreenData.h"
+#include "platform/ui/Button.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace {
 
+// A screen by its name, ignoring case.
 std::optional<ScreenName> ScreenNamed(const std::string& name) {
-    auto screen = ScreenNames::Parse(name);
-    if (screen && ScreenNames::HasScreen(*screen)) return screen;
+    for (ScreenName screen : ScreenNames::WithScreen()) {
+        const std::string& known = ScreenNames::Name(screen);
+        if (known.size() == name.size() &&
+            std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            return screen;
+    }
     return std::nullopt;
+}
+
+// The screens go can show, for an answer to a name that is none.
+std::string ScreenList() {
+    std::string list;
+    for (ScreenName screen : ScreenNames::WithScreen()) list += (list.empty() ? "" : ", ") + ScreenNames::Name(screen);
+    return " (screens: " + list + ")";
 }
 
 } // namespace
 
 AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique<platform::TextDisplay>(out)) {
     _display->AddCommand("go", "go SCREEN [PREVIOUS]      show a screen, coming from PREVIOUS (Intro when not given)",
-                         [](std::istream& arguments) { return Go(arguments); });
+                         [](std::istream& arguments) { return Go(arguments); }, platform::TextDisplay::MoveGroup);
+    _display->AddCommand("back", "back                      the screen's way back (its back button)",
+                         [this](std::istream& arguments) { return Back(arguments); }, platform::TextDisplay::MoveGroup);
     _display->AddCommand("link", "link URL                  open a link on the device (an invitation, a sign-in)",
-                         [](std::istream& arguments) { return OpenLink(arguments); });
+                         [](std::istream& arguments) { return OpenLink(arguments); }, platform::TextDisplay::MoveGroup);
     platform::TextDisplay::CoveredBy = [](const platform::GameObject& view) { return ScreenBase::CoveringView(view); };
     // An icon button reads as the caption its name has in the tables, in the current language.
     platform::TextDisplay::CaptionOf = [](const platform::GameObject& control) {
@@ -149,14 +165,33 @@ platform::TextCommandResult AppConsole::OpenLink(std::istream& arguments) {
     return {true, "opened " + url, {}};
 }
 
+platform::TextCommandResult AppConsole::Back(std::istream& arguments) {
+    if (std::string extra; arguments >> extra) return {false, "extra words after back: \"" + extra + "\"", {}};
+    if (_screen.empty()) return {false, "no screen is shown yet", {}};
+    ScreenBase* front = nullptr;
+    for (ScreenBase* screen : ScreenBase::Existing())
+        if (screen->gameObject()->name() == _screen) front = screen;
+    platform::Button* back = front ? front->BackButton() : nullptr;
+    if (!back) {
+        // A screen's own view may hold a button named Back that its code wires.
+        for (const std::string name : {"Back", "BackButton"})
+            if (platform::TextDisplay::CheckUsable(_screen + "/" + name).Ok) return _display->Execute("tap " + _screen + "/" + name);
+        return {false, _screen + " has no way back (names lists what can be tapped)", {}};
+    }
+    if (!back->IsInteractable() || !platform::TextDisplay::CheckUsable(_screen + "/" + back->gameObject()->name()).Ok)
+        return {false, _screen + "'s back button cannot be used now", {}};
+    const bool clicked = back->Click();
+    return {clicked, "went back from " + _screen, {}};
+}
+
 platform::TextCommandResult AppConsole::Go(std::istream& arguments) {
     std::string screenText, previousText, extra;
     arguments >> screenText >> previousText >> extra;
     if (screenText.empty() || !extra.empty()) return {false, "go SCREEN [PREVIOUS]", {}};
     const auto screen = ScreenNamed(screenText);
-    if (!screen) return {false, "no screen \"" + screenText + "\"", {}};
+    if (!screen) return {false, "no screen \"" + screenText + "\"" + ScreenList(), {}};
     const auto previous = previousText.empty() ? std::optional<ScreenName>(ScreenName::Intro) : ScreenNamed(previousText);
-    if (!previous) return {false, "no screen \"" + previousText + "\"", {}};
+    if (!previous) return {false, "no screen \"" + previousText + "\"" + ScreenList(), {}};
 
     platform::Scene* main = platform::SceneManager::GetSceneByName(MainScene::Name);
     auto bus = main && main->isLoaded() && main->container() ? main->container()->TryResolve<platform::SignalBus>() : nullptr;
@@ -166,5 +201,5 @@ platform::TextCommandResult AppConsole::Go(std::istream& arguments) {
     signal.PreviousScreenName = *previous;
     signal.IsForced = true;
     bus->Fire(signal);
-    return {true, "went to " + screenText, {}};
+    return {true, "went to " + ScreenNames::Name(*screen), {}};
 }

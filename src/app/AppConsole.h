@@ -44,6 +44,9 @@ public:
     // Hands a link to the app as the device would.
     static platform::TextCommandResult OpenLink(std::istream& arguments);
 
+    // The back way of the screen in front: its back button, tapped as a person taps it.
+    platform::TextCommandResult Back(std::istream& arguments);
+
 private:
     void Begin();
     void WriteScreenChange();

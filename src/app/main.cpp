@@ -15,6 +15,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -86,8 +87,11 @@ int main(int argc, char** argv) {
         ++framesRun;
         return false;
     };
-    if (options.Fast)
+    // A person typing reads the screens at the clock's pace; --fast then speeds only their waits.
+    if (options.Fast && (options.Script || !isatty(STDIN_FILENO)))
         platform::Engine::RunFast(stop);
+    else if (options.Fast)
+        platform::Engine::RunRealtime(stop, [&] { return commands.IsWaiting(); });
     else
         platform::Engine::RunRealtime(stop);
 

@@ -68,6 +68,8 @@ ScreenBase::~ScreenBase() {
 
 const std::vector<ScreenBase*>& ScreenBase::Existing() { return ExistingScreens(); }
 
+platform::Button* ScreenBase::BackButton() const { return _backButton.Get(); }
+
 void ScreenBase::Construct(platform::DiContainer& container) {
     _signalBus = container.Resolve<platform::SignalBus>();
     ScreenData = container.Resolve<::ScreenData>();

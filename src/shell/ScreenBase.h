@@ -110,6 +110,8 @@ public:
     float TimeoutCurrentTime() const { return _timeoutCurrentTime; }
     // The popup or sheet open over a screen's view, named; empty when the view is not covered.
     static std::string CoveringView(const platform::GameObject& view);
+    // The screen's own back button; none on a screen without one.
+    platform::Button* BackButton() const;
 
     static void ResetStatics() {
         FontSizeState = ::FontSizeState::Default;

@@ -84,11 +84,26 @@ TEST_F(AppConsoleRoad, GoShowsAScreenAsItsOwnNavigationDoes) {
         SCOPED_TRACE(c.line);
         const auto result = Run(c.line);
         EXPECT_FALSE(result.Ok);
-        EXPECT_EQ(result.Message, c.message);
+        EXPECT_THAT(result.Message, ::testing::StartsWith(c.message));
+        // A name that is no screen is answered with the screens there are.
+        if (std::string(c.message).starts_with("no screen")) {
+            EXPECT_THAT(result.Message, HasSubstr(" (screens: Intro, Landing, ")) << "the list of screens";
+        }
     }
     EXPECT_EQ(fired.size(), 2u) << "a refused go navigates nowhere";
     EXPECT_EQ(ProjectContext::Container().Resolve<ScreenData>()->CurrentScreen, ScreenName::Routine);
     bus->Unsubscribe<GoToScreenSignal>(token);
+    EXPECT_TRUE(Run("go settings home").Ok) << "screens are named ignoring case";
+    EXPECT_TRUE(Runs("expect Settings 5"));
+    // The screen's way back is its back button; a screen with none says so.
+    EXPECT_EQ(Run("back").Message, "Settings has no way back (names lists what can be tapped)");
+    EXPECT_EQ(Run("back now").Message, "extra words after back: \"now\"");
+    ASSERT_TRUE(Runs("tap Profile"));
+    ASSERT_TRUE(Runs("expect Profile 5"));
+    EXPECT_EQ(Run("back").Message, "went back from Profile");
+    EXPECT_TRUE(Runs("expect Settings 5"));
+    EXPECT_THAT(Output(), HasSubstr("[screen] Profile\n"));
+    EXPECT_THAT(Output().substr(Output().rfind("[screen] Profile\n")), HasSubstr("[screen] Settings\n"));
 }
 
 TEST_F(AppConsoleRoad, TheCoachSceneIsOffTheDisplayUntilARoutinePlaysAndEachVoiceClipIsPrintedOnce) {

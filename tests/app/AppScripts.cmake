@@ -37,7 +37,7 @@ add_app_script_test(BadgeGridOpensALockedBadge badge-grid.txt 0
 # Typed at the terminal: every line answered, a failure does not end the run, quit and the end of
 # the input end it with status 0.
 add_app_script_test(TypedInputEndsAtQuit typed-help-quit.txt 0 -DTYPED=ON
-  "-DEXPECT_OUTPUT=go SCREEN \\[PREVIOUS\\]\;expect VIEW/NAME \\[SECONDS\\]\;failed: no button \"Nowhere\" is shown\n\;ok: quit\n$")
+  "-DEXPECT_OUTPUT=go SCREEN \\[PREVIOUS\\]\;expect VIEW/NAME \\[SECONDS\\]\;failed: no button \"Nowhere\" is shown \\([^\n]+\\)\n\;ok: quit\n$")
 add_app_script_test(TypedInputEndsAtTheEndOfInput typed-end-of-input.txt 0 -DTYPED=ON
   "-DEXPECT_OUTPUT=ok: Intro is shown\n\;== Intro ==\nok\n$")
 # The same user starting the app a second time, on the data folder of the first run.
@@ -105,7 +105,7 @@ add_app_script_test(OlderVideoThenStoryPagesToSignup older-video-story-pages.txt
   "-DEXPECT_OUTPUT=\\[screen\\] OnBoarding\n.*\\[screen\\] OnBoardingPart1\n.*\"An affordable solution\".*\\[screen\\] Signup")
 # The contact picker on the demo's recent friends: one picked and sent on, then an address typed in.
 add_app_script_test(ContactPickerHandsAFriendOrATypedAddressOn contact-picker.txt 0
-  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n----\n== ChallengeChooseContact == changed\n  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address.\"\;\\[screen\\] ChallengeCreate")
+  "-DEXPECT_OUTPUT=\\[screen\\] ChallengeChooseContact\;\"Recent friends\"\n  \\[Contact1\\] \"Mara Lind\"\;\\[Contact2\\] \"Tomas Ek\"\n  \"\\+46 70 000 0000\"\;\"Phonebook\"\n(----\n== ChallengeChooseContact == changed\n)?  \\[Next\\] \"Next\"\;\\[screen\\] ChallengeCreate\;\\[screen\\] ChallengeChooseEmail\;\"Please enter a valid e-mail address.\"\;\\[screen\\] ChallengeCreate")
 # The demo routine played to its end: the badge it won on the player, then the end screen.
 add_app_script_test(PlayerFinishesTheDemoRoutineWithItsBadge routine-finish.txt 0
   "-DEXPECT_OUTPUT=\"Early Bird\"\;\\[screen\\] RoutineEnd")

@@ -143,6 +143,18 @@ TEST_F(Frames, FastRunnerWaitsOnPendingNetworkBetweenFrames) {
     EXPECT_EQ(Time::frameCount(), 0); // and no game time passed while they were on their way
 }
 
+// The app's typed mode with --fast: frames while a wait runs are fixed steps back to back, as the
+// fast runner's, and wait on the network as it does.
+TEST_F(Frames, RealtimeRunnerStepsFastWhileAskedTo) {
+    SlowPump pump;
+    FramePumps::Add(&pump);
+    Engine::RunRealtime([] { return Time::frameCount() >= 30; }, [] { return true; });
+    FramePumps::Remove(&pump);
+    EXPECT_EQ(pump.waits, 3);
+    EXPECT_EQ(Time::frameCount(), 30);
+    EXPECT_NEAR(Time::timeAsDouble(), 30 * Engine::DefaultStep, 1e-4);
+}
+
 // Writes its object's name on each Update, so a frame's calls show their order.
 class NamedUpdate : public Component {
 public:

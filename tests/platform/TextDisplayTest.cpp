@@ -148,7 +148,7 @@ TEST_F(TextDisplayTest, CommandsActOnControlsOfShownViewsByName) {
         const char* message;
     };
     const Case cases[] = {
-        {"tap Start", false, "\"Start\" is ambiguous: Intro/Start Home/Start"},
+        {"tap Start", false, "\"Start\" is ambiguous: Intro/Start \"Start now\" Home/Start \"Start routine\""},
         {"tap Later", false, "cannot be used now"},
         {"tap Nowhere", false, "no button \"Nowhere\" is shown"},
         {"tap Home/Back", true, "tapped Home/Back"},
@@ -178,6 +178,62 @@ TEST_F(TextDisplayTest, CommandsActOnControlsOfShownViewsByName) {
     GameObject::CreateUI("Stray"); // active, but in no shown view
     EXPECT_FALSE(display.Execute("drag Stray 10 0").Ok);
     EXPECT_TRUE(display.Execute("drag Volume 10 0").Ok);
+}
+
+// Names as a person types them: any case, a button's shown label, a pick among namesakes by a
+// parent or an index; a miss, a control of another kind and extra words each get their answer.
+TEST_F(TextDisplayTest, CommandsTakeNamesAsAPersonTypesThem) {
+    GameObject* days = GameObject::CreateUI("Days", intro);
+    std::vector<int> dayTaps;
+    for (int week = 1; week <= 2; ++week) {
+        GameObject* row = GameObject::CreateUI("Week" + std::to_string(week), days);
+        for (int day = 1; day <= 2; ++day) {
+            const int number = (week - 1) * 2 + day;
+            Control<Button>(row, "Day", std::to_string(number))->onClick.AddListener([&dayTaps, number] { dayTaps.push_back(number); });
+        }
+    }
+    int starts = 0;
+    start->onClick.AddListener([&] { ++starts; });
+    const struct {
+        const char* line;
+        bool ok;
+        std::string message;
+        std::string output = {};
+    } cases[] = {
+        {"tap START", true, "tapped START"},
+        {"tap start now", true, "tapped start now"},
+        {"tap \"Start now\"", true, "tapped Start now"},
+        {"tap intro/start", true, "tapped intro/start"},
+        {"tap Strat", false, "no button \"Strat\" is shown (nearest: Start \"Start now\", Day#1 \"1\", Day#2 \"2\")"},
+        {"toggle Start", false, "\"Start\" is a button, not a toggle (tap it)"},
+        {"tap Remember", false, "\"Remember\" is a toggle, not a button (toggle it)"},
+        {"slide Email 3", false, "\"Email\" is a field, not a slider (type it)"},
+        {"tap Day", false, "\"Day\" is ambiguous: Day#1 \"1\" Day#2 \"2\" Day#3 \"3\" Day#4 \"4\" (pick one as VIEW/NAME, PARENT/NAME or NAME#N)"},
+        {"tap Week2/Day", false, "\"Week2/Day\" is ambiguous: Week2/Day#1 \"3\" Week2/Day#2 \"4\" (pick one as VIEW/NAME, PARENT/NAME or NAME#N)"},
+        {"tap Day#3", true, "tapped Day#3"},
+        {"tap Week2/Day#2", true, "tapped Week2/Day#2"},
+        {"tap 2", true, "tapped 2"},
+        {"tap Day#9", false, "no button \"Day#9\" is shown (nearest: Day#1 \"1\", Day#2 \"2\", Day#3 \"3\")"},
+        {"tap", false, "tap needs the name of a button (names lists them)"},
+        {"tap Start again", false, "tap takes one name: \"again\" is more (a label with spaces goes in quotes)"},
+        {"slide Volume 3 4", false, "extra words after slide NAME VALUE: \"4\""},
+        {"swipe left twice", false, "extra words after swipe left: \"twice\""},
+        {"show Intro Home", false, "extra words after show [VIEW]: \"Home\""},
+        {"help me", false, "extra words after help: \"me\""},
+        {"show intro", true, "", TextDisplay::RenderView("Intro").value_or("Intro missing")},
+        {"names", true, "",
+         "tap: Start \"Start now\", Day#1 \"1\", Day#2 \"2\", Day#3 \"3\", Day#4 \"4\"\n"
+         "toggle: Remember \"Remember me\"\ntype: Email\nslide: Volume\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto result = display.Execute(c.line);
+        EXPECT_EQ(result.Ok, c.ok);
+        EXPECT_EQ(result.Message, c.message);
+        EXPECT_EQ(result.Output, c.output);
+    }
+    EXPECT_EQ(starts, 4);
+    EXPECT_EQ(dayTaps, (std::vector<int>{3, 4, 2}));
 }
 
 TEST_F(TextDisplayTest, ScriptRunsAFlowInGameTimeAndEndsWithStatusZero) {
@@ -475,7 +531,7 @@ TEST_F(TextDisplayTest, TypedInputAnswersEveryLineAndEndsWithStatusZeroAtQuitOrE
         for (const char* help : {"tap NAME", "show [VIEW]", "wait SECONDS", "expect VIEW/NAME [SECONDS]", "quit", "help",
                                  "open VIEW                 show a view"})
             EXPECT_THAT(written, HasSubstr(help));
-        EXPECT_THAT(written, HasSubstr("failed: no button \"Nowhere\" is shown\n"));
+        EXPECT_THAT(written, HasSubstr("failed: no button \"Nowhere\" is shown (nearest: Start \"Start now\")\n"));
         EXPECT_THAT(written, HasSubstr("ok: opened Home\nok: Home/Back can be used\n"));
     }
     EXPECT_THAT(opened, ElementsAre("Home", "Home"));

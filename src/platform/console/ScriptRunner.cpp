@@ -43,11 +43,11 @@ std::optional<std::vector<std::string>> ScriptRunner::ReadLines(const std::files
     return lines;
 }
 
-std::string ScriptRunner::Help() {
-    return "wait SECONDS              let game time pass\n"
-           "expect VIEW [SECONDS]     the view is shown, now or within SECONDS of game time\n"
-           "expect VIEW/NAME [SECONDS] a control there can be used, now or within SECONDS\n"
-           "quit                      end the app\n";
+std::vector<TextDisplay::HelpLine> ScriptRunner::Help() {
+    return {{TimeGroup, "wait SECONDS              let game time pass"},
+            {TimeGroup, "expect VIEW [SECONDS]     the view is shown, now or within SECONDS of game time"},
+            {TimeGroup, "expect VIEW/NAME [SECONDS] a control there can be used, now or within SECONDS"},
+            {TimeGroup, "quit                      end the app"}};
 }
 
 void ScriptRunner::Start() {
@@ -116,7 +116,10 @@ void ScriptRunner::RunLine(const std::string& line, double now) {
         in >> secondsText;
         double seconds = 0.0;
         const bool number = ParseSeconds(secondsText, seconds);
-        if (command == "wait" && !number) {
+        std::string extra;
+        if (in >> extra) {
+            Fail("extra words after " + command + (command == "wait" ? " SECONDS" : " VIEW [SECONDS]") + ": \"" + extra + "\"");
+        } else if (command == "wait" && !number) {
             Fail("wait needs a number of seconds");
         } else if (command == "expect" && (awaited.empty() || (!secondsText.empty() && !number))) {
             Fail("expect VIEW [SECONDS], or expect VIEW/NAME [SECONDS]");
@@ -133,15 +136,22 @@ void ScriptRunner::RunLine(const std::string& line, double now) {
         return;
     }
     if (command == "quit") {
+        if (std::string extra; in >> extra) {
+            Fail("extra words after quit: \"" + extra + "\"");
+            return;
+        }
         Succeed("quit");
         End(0);
         return;
     }
     TextCommandResult result;
-    if (command == "help")
-        result = {true, "", Help() + _display.Help()};
-    else
+    if (command == "help") {
+        std::string extra;
+        result = in >> extra ? TextCommandResult{false, "extra words after help: \"" + extra + "\"", {}}
+                             : TextCommandResult{true, "", _display.Help(Help())};
+    } else {
         result = _display.Execute(line);
+    }
     if (!result.Output.empty()) _display.Write(result.Output);
     if (result.Ok) {
         Succeed(result.Message);

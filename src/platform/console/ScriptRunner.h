@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/console/TextCommandResult.h"
+#include "platform/console/TextDisplay.h"
 
 #include <atomic>
 #include <filesystem>
@@ -13,7 +14,6 @@
 namespace platform {
 
 class FrameHook;
-class TextDisplay;
 
 // Runs text-display commands, one line a frame, plus "wait N" (N seconds of game time, unscaled:
 // it passes while the time scale is 0), "expect VIEW [N]" (the view is shown, now or within N
@@ -50,6 +50,8 @@ public:
 
     // Every line given so far has run to its end (no wait or expectation running).
     bool IsIdle() const;
+    // A wait or an expectation is running.
+    bool IsWaiting() const { return !_finished && (!_expecting.empty() || _waitUntil >= 0.0); }
     // The last command's result (a met expectation or a finished wait included).
     const TextCommandResult& LastResult() const { return _last; }
     bool IsFinished() const { return _finished; }
@@ -58,7 +60,9 @@ public:
     // Runs once when the run ends, with its status.
     std::function<void(int status)> Finished;
 
-    static std::string Help();
+    inline static const std::string TimeGroup = "Wait and end";
+    // The runner's own commands for the help.
+    static std::vector<TextDisplay::HelpLine> Help();
 
 private:
     void RunLine(const std::string& line, double now);

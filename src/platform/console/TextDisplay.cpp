@@ -366,59 +366,250 @@ private:
     std::vector<const Text*> _used;
 };
 
-// Controls of type T named name ("View/Name" narrows to one view) in the shown views.
-template <class T>
-std::vector<std::pair<std::string, T*>> Find(const std::string& name) {
-    std::string view, control = name;
-    if (auto slash = name.find('/'); slash != std::string::npos) {
-        view = name.substr(0, slash);
-        control = name.substr(slash + 1);
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// What a command does to each kind of control, for the answers that name it.
+struct ControlKind {
+    Shown shown;
+    const char* noun;
+    const char* verb; // the command that uses it
+};
+constexpr ControlKind ControlKinds[] = {
+    {Shown::Button, "button", "tap"},
+    {Shown::Toggle, "toggle", "toggle"},
+    {Shown::Field, "field", "type"},
+    {Shown::Slider, "slider", "slide"},
+};
+const ControlKind& KindNamed(Shown shown) {
+    for (const auto& kind : ControlKinds)
+        if (kind.shown == shown) return kind;
+    return ControlKinds[0];
+}
+
+// A control of a shown view, as the commands find it.
+struct ShownControl {
+    GameObject* view;
+    Selectable* control;
+    Shown kind;
+    std::string label; // its shown label, empty when none
+    std::string Path() const { return view->name() + "/" + control->gameObject()->name(); }
+};
+
+// Every enabled control of the shown views, in drawing order; with their labels unless told not to
+// (a check each frame by name needs none).
+std::vector<ShownControl> ShownControls(bool labels = true) {
+    std::vector<ShownControl> controls;
+    for (GameObject* view : ShownViewObjects())
+        for (Selectable* control : view->GetComponentsInChildren<Selectable>()) {
+            if (!control->enabled()) continue;
+            const Text* label = labels ? LabelIn(*control->gameObject()) : nullptr;
+            controls.push_back({view, control, KindOf(*control), label ? RichText::Plain(label->text()) : std::string()});
+        }
+    return controls;
+}
+
+// A name as the commands take it: "NAME", "VIEW/NAME" or "PARENT/NAME" (any object above the
+// control), and "#N" after it for the Nth of several; NAME is the control's name or its shown label,
+// either ignoring case.
+struct NameQuery {
+    std::vector<std::string> above;
+    std::string name;
+    int index = 0; // 1-based; 0 when not given
+
+    explicit NameQuery(const std::string& text) {
+        std::string rest = text;
+        if (auto hash = rest.rfind('#'); hash != std::string::npos && hash + 1 < rest.size() &&
+                                         std::all_of(rest.begin() + static_cast<long>(hash) + 1, rest.end(), ::isdigit)) {
+            index = std::atoi(rest.c_str() + hash + 1);
+            rest.resize(hash);
+        }
+        for (auto slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
+            above.push_back(rest.substr(0, slash));
+            rest.erase(0, slash + 1);
+        }
+        name = rest;
     }
-    std::vector<std::pair<std::string, T*>> found;
-    for (GameObject* shown : ShownViewObjects()) {
-        if (!view.empty() && shown->name() != view) continue;
-        for (T* candidate : shown->GetComponentsInChildren<T>())
-            if (candidate->enabled() && candidate->gameObject()->name() == control)
-                found.push_back({shown->name() + "/" + control, candidate});
+    bool Above(const ShownControl& candidate) const {
+        // Each qualifier names the view or an object between it and the control, outermost first.
+        const GameObject* object = candidate.control->gameObject()->parent();
+        std::vector<const GameObject*> chain;
+        for (; object && object != candidate.view->parent(); object = object->parent()) chain.push_back(object);
+        std::size_t next = 0;
+        for (auto it = chain.rbegin(); it != chain.rend() && next < above.size(); ++it)
+            if (SameIgnoringCase((*it)->name(), above[next])) ++next;
+        return next == above.size();
+    }
+};
+
+// The controls a name means: by their names, else by their labels; then the Nth when asked.
+std::vector<ShownControl> Matching(const std::vector<ShownControl>& controls, const NameQuery& query) {
+    std::vector<ShownControl> byName, byLabel;
+    for (const auto& candidate : controls) {
+        if (!query.Above(candidate)) continue;
+        if (SameIgnoringCase(candidate.control->gameObject()->name(), query.name))
+            byName.push_back(candidate);
+        else if (!candidate.label.empty() && SameIgnoringCase(candidate.label, query.name))
+            byLabel.push_back(candidate);
+    }
+    auto found = byName.empty() ? std::move(byLabel) : std::move(byName);
+    if (query.index > 0) {
+        if (static_cast<std::size_t>(query.index) > found.size()) return {};
+        return {found[static_cast<std::size_t>(query.index) - 1]};
     }
     return found;
 }
 
-// What covers the view of a control found as "View/Name"; empty when nothing does.
-std::string CoverOfControl(const std::string& found) {
-    const std::string view = found.substr(0, found.find('/'));
-    for (GameObject* shown : ShownViewObjects())
-        if (shown->name() == view) return CoverOf(*shown);
-    return {};
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
 }
 
-// The one control a command means, or why there is none.
-template <class T>
-T* Pick(const std::string& name, const char* kind, TextCommandResult& result) {
-    auto found = Find<T>(name);
-    std::vector<std::pair<std::string, T*>> usable;
-    for (auto& entry : found)
-        if (CanUse(*entry.second)) usable.push_back(entry);
+// The usable controls of a kind, each with the name a command takes for it: qualified by its view
+// when another view has a control of that name, numbered among its view's namesakes.
+std::vector<std::pair<const ShownControl*, std::string>> TypedNames(const std::vector<ShownControl>& controls, Shown kind) {
+    std::vector<const ShownControl*> ofKind;
+    for (const auto& candidate : controls)
+        if (candidate.kind == kind) ofKind.push_back(&candidate);
+    std::vector<std::pair<const ShownControl*, std::string>> named;
+    for (const ShownControl* candidate : ofKind) {
+        if (!CanUse(*candidate->control) || !CoverOf(*candidate->view).empty()) continue;
+        const std::string& name = candidate->control->gameObject()->name();
+        int sameName = 0, index = 0;
+        bool otherView = false;
+        for (const ShownControl* other : ofKind) {
+            if (other->control->gameObject()->name() != name) continue;
+            if (other->view != candidate->view) {
+                otherView = true;
+                continue;
+            }
+            ++sameName;
+            if (other == candidate) index = sameName;
+        }
+        std::string typed = otherView ? candidate->Path() : name;
+        if (sameName > 1) typed += "#" + std::to_string(index);
+        named.push_back({candidate, std::move(typed)});
+    }
+    return named;
+}
+
+std::string WithLabel(const ShownControl& control, std::string name) {
+    return control.label.empty() ? name : name + " \"" + control.label + "\"";
+}
+
+// The names (and labels) of kind closest to what was asked, nearest first; a few at most.
+std::string Nearest(const std::vector<ShownControl>& controls, Shown kind, const std::string& asked) {
+    std::vector<std::pair<std::size_t, std::string>> scored;
+    const std::string wanted = Lower(asked);
+    for (const auto& [candidate, typed] : TypedNames(controls, kind)) {
+        std::size_t distance = EditDistance(wanted, Lower(candidate->control->gameObject()->name()));
+        if (!candidate->label.empty()) distance = std::min(distance, EditDistance(wanted, Lower(candidate->label)));
+        scored.push_back({distance, WithLabel(*candidate, typed)});
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text;
+    for (std::size_t i = 0; i < scored.size() && i < 3; ++i) text += (i ? ", " : "") + scored[i].second;
+    return text;
+}
+
+// How to name each of several controls: its view's path where those differ, else the name asked
+// with its index; with its label.
+std::string Candidates(const std::vector<ShownControl>& found, const std::string& asked) {
+    bool pathsDiffer = true;
+    for (std::size_t i = 0; i < found.size() && pathsDiffer; ++i)
+        for (std::size_t j = i + 1; j < found.size(); ++j)
+            if (found[i].Path() == found[j].Path()) pathsDiffer = false;
+    std::string text;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        text += " " + (pathsDiffer ? found[i].Path() : asked + "#" + std::to_string(i + 1));
+        if (!found[i].label.empty()) text += " \"" + found[i].label + "\"";
+    }
+    return text;
+}
+
+// The one control of kind a command means, or why there is none.
+Selectable* Pick(const std::string& name, Shown kind, TextCommandResult& result) {
+    const ControlKind& wanted = KindNamed(kind);
+    if (name.empty()) {
+        result.Message = std::string(wanted.verb) + " needs the name of a " + wanted.noun + " (names lists them)";
+        return nullptr;
+    }
+    const auto controls = ShownControls();
+    const NameQuery query(name);
+    const auto matching = Matching(controls, query);
+    std::vector<ShownControl> found, usable;
+    for (const auto& candidate : matching)
+        if (candidate.kind == kind) found.push_back(candidate);
+    for (const auto& candidate : found)
+        if (CanUse(*candidate.control)) usable.push_back(candidate);
     // A touch on a covered control lands on what covers it.
     std::string cover;
-    std::erase_if(usable, [&](const auto& entry) {
-        const std::string over = CoverOfControl(entry.first);
+    std::erase_if(usable, [&](const ShownControl& candidate) {
+        const std::string over = CoverOf(*candidate.view);
         if (!over.empty()) cover = over;
         return !over.empty();
     });
-    if (found.empty()) {
-        result.Message = std::string("no ") + kind + " \"" + name + "\" is shown";
+    if (found.empty() && !matching.empty()) {
+        const ControlKind& other = KindNamed(matching.front().kind);
+        result.Message = "\"" + name + "\" is a " + other.noun + ", not a " + wanted.noun + " (" + other.verb + " it)";
+    } else if (found.empty()) {
+        result.Message = std::string("no ") + wanted.noun + " \"" + name + "\" is shown";
+        const std::string nearest = Nearest(controls, kind, query.name);
+        result.Message += nearest.empty() ? std::string(" (none is shown now)") : " (nearest: " + nearest + ")";
     } else if (usable.empty() && !cover.empty()) {
         result.Message = "\"" + name + "\" is covered by " + cover;
     } else if (usable.empty()) {
         result.Message = "\"" + name + "\" cannot be used now";
     } else if (usable.size() > 1) {
-        result.Message = "\"" + name + "\" is ambiguous:";
-        for (auto& entry : usable) result.Message += " " + entry.first;
+        result.Message = "\"" + name + "\" is ambiguous:" + Candidates(found, name) +
+                         " (pick one as VIEW/NAME, PARENT/NAME or NAME#N)";
     } else {
-        return usable.front().second;
+        return usable.front().control;
     }
     return nullptr;
+}
+
+template <class T>
+T* Pick(const std::string& name, Shown kind, TextCommandResult& result) {
+    return static_cast<T*>(Pick(name, kind, result));
+}
+
+// The rest of a line after its command word: one name, or a label in quotes or with spaces. A
+// name with spaces that no control has is an error, as extra words are.
+bool NameArgument(std::istream& in, const char* verb, std::string& name, TextCommandResult& result) {
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+        name = rest.substr(1, rest.size() - 2);
+        return true;
+    }
+    name = rest;
+    if (rest.find_first_of(" \t") == std::string::npos) return true;
+    const auto controls = ShownControls();
+    if (!Matching(controls, NameQuery(rest)).empty()) return true;
+    result.Message = std::string(verb) + " takes one name: \"" + rest.substr(rest.find_first_of(" \t") + 1) +
+                     "\" is more (a label with spaces goes in quotes)";
+    return false;
 }
 
 std::vector<std::string_view> LinesOf(const std::string& text) {
@@ -600,15 +791,17 @@ std::vector<std::string> TextDisplay::ShownViews() {
 bool TextDisplay::IsShown(const std::string& view) {
     // Asked every frame a script waits for a view: no list of names is made for it.
     const auto& shown = ShownViewsFor(CurrentShownState());
-    return std::any_of(shown.begin(), shown.end(), [&](const GameObject* object) { return object->name() == view; });
+    return std::any_of(shown.begin(), shown.end(), [&](const GameObject* object) { return SameIgnoringCase(object->name(), view); });
 }
 
 TextCommandResult TextDisplay::CheckUsable(const std::string& name) {
     TextCommandResult result;
-    auto found = Find<Selectable>(name);
+    const NameQuery query(name);
+    auto found = Matching(ShownControls(false), query);
+    if (found.empty()) found = Matching(ShownControls(), query); // by a label
     for (const auto& entry : found) {
-        if (!CanUse(*entry.second)) continue;
-        const std::string cover = CoverOfControl(entry.first);
+        if (!CanUse(*entry.control)) continue;
+        const std::string cover = CoverOf(*entry.view);
         if (cover.empty()) return {true, name + " can be used", {}};
         result.Message = "\"" + name + "\" is covered by " + cover;
     }
@@ -626,7 +819,7 @@ std::string TextDisplay::Render() const {
 
 std::optional<std::string> TextDisplay::RenderView(const std::string& view) {
     for (const auto& [key, rendering] : RenderViews())
-        if (key == view) return rendering;
+        if (SameIgnoringCase(key, view)) return rendering;
     return std::nullopt;
 }
 
@@ -671,48 +864,92 @@ bool TextDisplay::WriteIfChanged() {
 
 void TextDisplay::Write(const std::string& text) { _out << text << std::flush; }
 
-void TextDisplay::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler) {
+void TextDisplay::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler, std::string group) {
     auto same = std::find_if(_commands.begin(), _commands.end(), [&](const Command& c) { return c.name == name; });
     if (same != _commands.end())
-        *same = {name, usage, std::move(handler)};
+        *same = {name, usage, std::move(handler), std::move(group)};
     else
-        _commands.push_back({name, usage, std::move(handler)});
+        _commands.push_back({name, usage, std::move(handler), std::move(group)});
 }
 
-std::string TextDisplay::Help() const {
-    std::string help =
-        "tap NAME                  tap a button (NAME or VIEW/NAME)\n"
-        "type FIELD TEXT           write TEXT into an input field\n"
-        "toggle NAME               switch a toggle\n"
-        "slide NAME VALUE          set a slider\n"
-        "swipe left|right|up|down  swipe across the screen\n"
-        "drag X1 Y1 X2 Y2          drag between two screen points\n"
-        "drag NAME DX DY           drag from the middle of a view or control\n"
-        "show [VIEW]               print every shown view, or one\n"
-        "help                      list the commands\n";
-    for (const auto& command : _commands) help += command.usage + "\n";
+std::string TextDisplay::Help(const std::vector<HelpLine>& more) const {
+    std::vector<HelpLine> lines = {
+        {UseGroup, "tap NAME                  tap a button"},
+        {UseGroup, "toggle NAME               switch a toggle"},
+        {UseGroup, "type FIELD TEXT           write TEXT into an input field"},
+        {UseGroup, "slide NAME VALUE          set a slider"},
+        {UseGroup, "swipe left|right|up|down  swipe across the screen"},
+        {UseGroup, "drag X1 Y1 X2 Y2          drag between two screen points"},
+        {UseGroup, "drag NAME DX DY           drag from the middle of a view or control"},
+        {LookGroup, "show [VIEW]               print every shown view, or one"},
+        {LookGroup, "names                     what can be tapped, toggled, typed into or slid now"},
+        {LookGroup, "help                      list the commands"},
+    };
+    for (const auto& command : _commands) lines.push_back({command.group, command.usage});
+    lines.insert(lines.end(), more.begin(), more.end());
+    std::vector<std::string> groups;
+    for (const auto& line : lines)
+        if (std::find(groups.begin(), groups.end(), line.group) == groups.end()) groups.push_back(line.group);
+    std::string help;
+    for (const auto& group : groups) {
+        help += group + ":\n";
+        for (const auto& line : lines)
+            if (line.group == group) help += "  " + line.usage + "\n";
+    }
+    help +=
+        "Names: NAME is a control's name or its shown label, ignoring case; of several, pick one as\n"
+        "  VIEW/NAME, PARENT/NAME or NAME#N (the Nth); a label with spaces goes in quotes.\n"
+        "Marks: == VIEW == a view shown (\"changed\": its changed lines only, \"hidden\": gone)\n"
+        "  [NAME] \"label\" a button        [x] NAME / [ ] NAME a toggle on / off\n"
+        "  NAME: [text] an input field     NAME: VALUE (MIN..MAX) a slider\n"
+        "  \"text\" a text                  <NAME: picture> an image\n"
+        "  (can't tap) (read only) not usable now    gone: LINE no longer shown\n"
+        "  [screen] NAME the screen in front         [voice] NAME a voice clip playing\n";
     return help;
+}
+
+std::string TextDisplay::Names() {
+    const auto controls = ShownControls();
+    std::string names;
+    for (const auto& kind : ControlKinds) {
+        std::string line;
+        for (const auto& [candidate, typed] : TypedNames(controls, kind.shown))
+            line += (line.empty() ? "" : ", ") + WithLabel(*candidate, typed);
+        if (!line.empty()) names += std::string(kind.verb) + ": " + line + "\n";
+    }
+    return names.empty() ? "nothing can be used now\n" : names;
 }
 
 TextCommandResult TextDisplay::Execute(const std::string& line) {
     std::istringstream in(line);
-    std::string command, name;
-    in >> command >> name;
+    std::string command;
+    in >> command;
     TextCommandResult result;
+    // Words left after all a command takes are an error, not ignored.
+    auto ended = [&](const std::string& usage) {
+        std::string extra;
+        if (!(in >> extra)) return true;
+        result = {false, "extra words after " + usage + ": \"" + extra + "\"", {}};
+        return false;
+    };
+    std::string name;
     if (command == "tap") {
-        if (Button* button = Pick<Button>(name, "button", result)) {
+        if (!NameArgument(in, "tap", name, result)) return result;
+        if (Button* button = Pick<Button>(name, Shown::Button, result)) {
             result.Ok = button->Click();
             result.Message = "tapped " + name;
         }
     } else if (command == "toggle") {
-        if (Toggle* toggle = Pick<Toggle>(name, "toggle", result)) {
+        if (!NameArgument(in, "toggle", name, result)) return result;
+        if (Toggle* toggle = Pick<Toggle>(name, Shown::Toggle, result)) {
             result.Ok = toggle->Press();
             result.Message = name + (toggle->isOn() ? " is on" : " is off");
         }
     } else if (command == "type") {
+        in >> name;
         std::string text;
         std::getline(in >> std::ws, text);
-        if (InputField* field = Pick<InputField>(name, "field", result)) {
+        if (InputField* field = Pick<InputField>(name, Shown::Field, result)) {
             field->ActivateInputField();
             field->SetText(text);
             field->DeactivateInputField();
@@ -721,16 +958,18 @@ TextCommandResult TextDisplay::Execute(const std::string& line) {
         }
     } else if (command == "slide") {
         std::string valueText;
-        in >> valueText;
+        in >> name >> valueText;
         float value = 0.0f;
-        if (!ParseFloat(valueText, value)) {
+        if (!ended("slide NAME VALUE")) {
+        } else if (!ParseFloat(valueText, value)) {
             result.Message = "slide needs a number";
-        } else if (Slider* slider = Pick<Slider>(name, "slider", result)) {
+        } else if (Slider* slider = Pick<Slider>(name, Shown::Slider, result)) {
             slider->SetValue(value);
             result.Ok = true;
             result.Message = name + " is " + Number(slider->value());
         }
     } else if (command == "swipe") {
+        in >> name;
         const glm::vec2 center(Screen::width() * 0.5f, Screen::height() * 0.5f);
         const float reach = Screen::width() * 0.4f;
         const glm::vec2 step = name == "left" ? glm::vec2(-reach, 0) : name == "right" ? glm::vec2(reach, 0)
@@ -738,12 +977,12 @@ TextCommandResult TextDisplay::Execute(const std::string& line) {
                                               : glm::vec2(0);
         if (step == glm::vec2(0)) {
             result.Message = "swipe left, right, up or down";
-        } else {
+        } else if (ended("swipe " + name)) {
             Input::Drag(center, center + step);
             result = {true, "swiped " + name, {}};
         }
     } else if (command == "drag") {
-        std::vector<std::string> args{name};
+        std::vector<std::string> args;
         for (std::string arg; in >> arg;) args.push_back(arg);
         std::vector<float> numbers;
         for (const auto& arg : args) {
@@ -773,15 +1012,19 @@ TextCommandResult TextDisplay::Execute(const std::string& line) {
             result.Message = "drag X1 Y1 X2 Y2, or drag NAME DX DY";
         }
     } else if (command == "show") {
-        if (name.empty()) {
+        in >> name;
+        if (!ended("show [VIEW]")) {
+        } else if (name.empty()) {
             result = {true, "", Render()};
         } else if (auto rendering = RenderView(name)) {
             result = {true, "", *rendering};
         } else {
             result.Message = "no view \"" + name + "\" is shown (shown: " + Joined(ShownViews()) + ")";
         }
+    } else if (command == "names") {
+        if (ended("names")) result = {true, "", Names()};
     } else if (command == "help") {
-        result = {true, "", Help()};
+        if (ended("help")) result = {true, "", Help()};
     } else if (auto added = std::find_if(_commands.begin(), _commands.end(), [&](const Command& c) { return c.name == command; });
                added != _commands.end()) {
         // The handler reads the whole rest of the line.

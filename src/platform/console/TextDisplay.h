@@ -37,9 +37,12 @@ struct ShownState {
 // and named images; Attach writes the views that changed (checked once a frame), and
 // "== NAME == hidden" for a view that went away.
 // Commands: tap NAME, type FIELD TEXT, toggle NAME, slide NAME VALUE, swipe left|right|up|down,
-// drag X1 Y1 X2 Y2 or drag NAME DX DY, show [VIEW], help, and those added with AddCommand. A
-// name may be "View/Name"; an ambiguous name fails and lists the candidates. Only controls a
-// touch would reach can be used: interactable, in a shown view, under groups that take touches.
+// drag X1 Y1 X2 Y2 or drag NAME DX DY, show [VIEW], names, help, and those added with AddCommand.
+// A name is a control's name or its shown label, ignoring case, and may be "View/Name",
+// "Parent/Name" or "Name#N"; an ambiguous name fails and lists how to pick each candidate, a miss
+// names the nearest, a control of another kind says what it is, and extra words are an error.
+// Only controls a touch would reach can be used: interactable, in a shown view, under groups that
+// take touches.
 class TextDisplay {
 public:
     // Runs an added command on the rest of its line.
@@ -64,10 +67,23 @@ public:
     void Write(const std::string& text);
     TextCommandResult Execute(const std::string& line);
 
+    // The groups of the help, in the order they first come.
+    inline static const std::string UseGroup = "Use the screen";
+    inline static const std::string LookGroup = "Look";
+    inline static const std::string MoveGroup = "Move around";
+    struct HelpLine {
+        std::string group;
+        std::string usage;
+    };
     // A command of the app; a later one of the same name replaces it. usage is its help line.
-    void AddCommand(const std::string& name, const std::string& usage, CommandHandler handler);
-    // One line per command: the display's own and the added ones.
-    std::string Help() const;
+    void AddCommand(const std::string& name, const std::string& usage, CommandHandler handler,
+                    std::string group = UseGroup);
+    // The commands by group (the display's own, the added ones, then more), with the names' rules
+    // and a legend of the display's marks.
+    std::string Help(const std::vector<HelpLine>& more = {}) const;
+    // The controls that can be used now by kind ("tap: ...", "toggle: ...", "type: ...",
+    // "slide: ..."), each as a command takes it, with its shown label.
+    static std::string Names();
 
     // Names of the views shown now, in drawing order.
     static std::vector<std::string> ShownViews();
@@ -99,6 +115,7 @@ private:
         std::string name;
         std::string usage;
         CommandHandler handler;
+        std::string group;
     };
 
     std::ostream& _out;

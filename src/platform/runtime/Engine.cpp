@@ -201,10 +201,16 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames, float dt
     }
 }
 
-void Engine::RunRealtime(const std::function<bool()>& shouldStop) {
+void Engine::RunRealtime(const std::function<bool()>& shouldStop, const std::function<bool()>& fastNow) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!Application::quitRequested() && !(shouldStop && shouldStop())) {
+        if (fastNow && fastNow()) {
+            if (FramePumps::AnyPending()) FramePumps::WaitAny(10);
+            Step(DefaultStep);
+            last = Clock::now();
+            continue;
+        }
         const auto frameStart = Clock::now();
         const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), Time::maximumDeltaTime());
         last = frameStart;

@@ -21,7 +21,8 @@ public:
                          std::chrono::milliseconds wallClockLimit = std::chrono::seconds(10));
     // Real-time loop for the app: real dt (capped at Time::maximumDeltaTime), paced at
     // min(targetFrameRate, 60) fps, until shouldStop() or Application::Quit.
-    static void RunRealtime(const std::function<bool()>& shouldStop);
+    // While fastNow() holds, frames run as RunFast's do (fixed steps, no pacing) instead.
+    static void RunRealtime(const std::function<bool()>& shouldStop, const std::function<bool()>& fastNow = nullptr);
     // Seconds the real-time runner gives each frame: 1 / min(targetFrameRate, 60), 1/60 when
     // the target is unset, so a target of 10000 still sleeps between frames.
     static double RealtimeFrameSeconds();
