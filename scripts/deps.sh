@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only when one is missing.
+# Installs the Debian packages the project needs, only when one is missing.
+# bash scripts/deps.sh run   what building and running the app needs
+# bash scripts/deps.sh       that and the test tools (GoogleTest, Google Benchmark, clang for the
+#                            fuzz targets)
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
-  libssl-dev libsodium-dev libstb-dev libmpg123-dev libglm-dev libcpp-httplib-dev libgtest-dev libgmock-dev
-  libbenchmark-dev lame espeak-ng python3 clang libclang-rt-14-dev)
+  libssl-dev libsodium-dev libstb-dev libmpg123-dev libglm-dev libcpp-httplib-dev lame espeak-ng python3)
+if [ "${1:-}" != run ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -6,6 +6,22 @@ const char* AppOptions::Usage() {
     return "usage: stretchcoach [--demo | --demo-fixed | --api-url URL] [--script FILE] [--fast] [--frames N] [--verbose]";
 }
 
+std::string AppOptions::Help() {
+    return std::string(Usage()) +
+           "\n\n"
+           "  --demo          run on the built-in demo back end, which keeps the user's state (the default)\n"
+           "  --demo-fixed    run on the demo back end answering the same fixed figures every time\n"
+           "  --api-url URL   run against the back end at URL\n"
+           "  --script FILE   run the commands of FILE, ending with status 1 at the first that fails\n"
+           "  --fast          step game time without waiting for the clock (typed at a terminal: only\n"
+           "                  while a wait or expect runs)\n"
+           "  --frames N      stop after N frames\n"
+           "  --verbose       also write the developer log (stretchcoach.log in the data folder) to stderr\n"
+           "  --help, -h      print this and end\n"
+           "\n"
+           "Without --script, commands are read from standard input; type help for the list.\n";
+}
+
 AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
     AppOptions options;
     bool demoAsked = false;
@@ -16,7 +32,9 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& arguments) {
                 throw std::invalid_argument(argument + " needs a value\n" + Usage());
             return arguments[++i];
         };
-        if (argument == "--demo") {
+        if (argument == "--help" || argument == "-h") {
+            options.ShowHelp = true;
+        } else if (argument == "--demo") {
             demoAsked = true;
         } else if (argument == "--demo-fixed") {
             demoAsked = true;

@@ -20,8 +20,12 @@ struct AppOptions {
     bool Verbose = false;
     // Stop after this many frames (--frames N); negative runs until stopped.
     long Frames = -1;
+    // Print the usage and end (--help, -h).
+    bool ShowHelp = false;
 
     // Throws std::invalid_argument with a usage line for an unknown or incomplete option.
     static AppOptions Parse(const std::vector<std::string>& arguments);
     static const char* Usage();
+    // The usage with what each option does, for --help.
+    static std::string Help();
 };

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << "\n";
         return 2;
     }
+    if (options.ShowHelp) {
+        std::cout << AppOptions::Help();
+        return 0;
+    }
     App::StartLog(options.Verbose);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

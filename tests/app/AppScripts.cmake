@@ -21,6 +21,9 @@ function(add_app_script_test name script status)
   set_tests_properties(AppScript.${name} PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
 endfunction()
 
+# --help prints the usage with every option and ends with status 0.
+add_test(NAME App.HelpPrintsTheUsageAndEndsWithStatusZero
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:stretchcoach> -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunHelp.cmake)
 add_app_script_test(StartsOnIntro shows-intro.txt 0)
 # A new user's whole road: sign-up, onboarding, the first routine to its end (badge, points,
 # streak), Home and a second routine; then the same user starting again, from Home through a routine.

@@ -74,6 +74,9 @@ TEST_F(AppStart, OptionsAreCheckedBeforeAnythingStarts) {
     EXPECT_THROW(AppOptions::Parse({"--api-url"}), std::invalid_argument);
     EXPECT_THROW(AppOptions::Parse({"--demo", "--api-url", "http://x/"}), std::invalid_argument);
     EXPECT_THROW(AppOptions::Parse({"--bogus"}), std::invalid_argument);
+    EXPECT_TRUE(AppOptions::Parse({"--help"}).ShowHelp);
+    EXPECT_TRUE(AppOptions::Parse({"--fast", "-h"}).ShowHelp);
+    EXPECT_FALSE(AppOptions::Parse({"--fast"}).ShowHelp);
 }
 
 } // namespace
