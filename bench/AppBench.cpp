@@ -307,7 +307,8 @@ BENCHMARK(BM_WholeProcessNewUserRoad)->UseManualTime()->Iterations(5)->Unit(benc
 
 // The whole process's resident peak (every thread's, the libraries' pages included) with the
 // 200-pose routine played for an hour of game time, against the peak of a start to Intro, in the
-// same run: the app on a copy of the shipped content whose demo routine is the long one.
+// same run: the app on a copy of the shipped content whose demo routine is the long one, answered
+// by the fixed answers (the script plays it without signing in).
 void BM_WholeProcessResidentPeak(benchmark::State& state) {
     TempDataDir home;
     const auto content = home.File("content");
@@ -320,7 +321,7 @@ void BM_WholeProcessResidentPeak(benchmark::State& state) {
                                  "tap ReviewOptions/Yes\nwait 3600\nquit\n";
     auto run = [&](const std::string& script, const std::string& folder) {
         std::filesystem::remove_all(folder);
-        return RunProcess({AppExecutable(), "--demo", "--script", script, "--fast"}, folder, {}, content.string());
+        return RunProcess({AppExecutable(), "--demo-fixed", "--script", script, "--fast"}, folder, {}, content.string());
     };
     std::vector<double> introPeaks, hourPeaks;
     for (auto _ : state) {
