@@ -50,6 +50,8 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
+constexpr std::size_t MaxRequestsPerInput = 32;
+
 template <typename T>
 std::shared_ptr<T> Get() {
     return ProjectContext::Container().Resolve<T>();
@@ -186,8 +188,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fixture->answer = status == 0 ? loopback::Answer::CloseBeforeStatus() : loopback::Answer::Json(std::move(body), status);
     }
     fixture->http->Token = "old-token";
+    // The record holds this input's requests only: kept across inputs it grows without end over a long run.
+    fixture->server->ClearRequests();
     fixture->requests[data[0] % fixture->requests.size()]();
     // Follow-ups may answer with more requests; the bound keeps a loop of them from holding the run.
     fuzz::Check(testsupport::PumpUntilIdle(std::chrono::milliseconds(2000)));
+    // One request and its few follow-ups (error report, token refresh, logout, a retry): more is a
+    // flood of the back end, or a record that outlives its input.
+    fuzz::Check(fixture->server->Requests().size() <= MaxRequestsPerInput);
     return 0;
 }
