@@ -33,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -413,5 +414,107 @@ void BM_ResidentGrowthOverAnHourOfRoutine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResidentGrowthOverAnHourOfRoutine)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+namespace {
+
+long StatusKilobytes(const char* key) {
+    long value = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const std::size_t length = std::strlen(key);
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, key, length) == 0) value = std::atol(line + length);
+        std::fclose(status);
+    }
+    return value;
+}
+
+std::string Repeated(const std::string& item, int count) {
+    std::string list;
+    list.reserve(item.size() * static_cast<std::size_t>(count) + static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) list += (i ? "," : "") + item;
+    return list;
+}
+
+// One screen opened on the demo app with one of its answers replaced by a large one: the longest
+// frame (processor time of the main thread) over ten seconds of frames after the screen is asked for,
+// and the peak and last resident memory of the process. Run one at a time (--benchmark_filter), so
+// the peak is this screen's.
+void LargeAnswer(benchmark::State& state, const char* method, const char* path, const std::string& body,
+                 const std::string& screen) {
+    platform::LogCapture quiet;
+    DemoApp app;
+    if (!(app.Run("expect Intro 15") && app.Run("expect Signup 30"))) {
+        state.SkipWithError("the app did not reach Signup");
+        return;
+    }
+    loopback::Answer answer;
+    answer.Body = body;
+    app.app().DemoServer()->Route(method, path, answer);
+    auto threadMillis = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    for (auto _ : state) {
+        app.console().Runner()->Add("go " + screen + " Home");
+        double longest = 0;
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            const double before = threadMillis();
+            platform::Engine::Step();
+            longest = std::max(longest, threadMillis() - before);
+            app.ClearOutput();
+        }
+        state.counters["longest_frame_ms"] = longest;
+        state.counters["peak_MB"] = static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0;
+        state.counters["resident_MB"] = static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0;
+    }
+}
+
+const std::string Megabyte(1 << 20, 'x');
+
+void BM_LargeBadgeGrid(benchmark::State& state) {
+    LargeAnswer(state, "POST", "/api/badges/user_badges",
+                "{\"badges\":[" + Repeated("{}", static_cast<int>(state.range(0))) + "]}", "Badges");
+}
+BENCHMARK(BM_LargeBadgeGrid)->Arg(100000)->Arg(1000000)->ArgName("badges")->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_LargeTopBadges(benchmark::State& state) {
+    LargeAnswer(state, "POST", "/api/badges/top_badges",
+                "{\"unlocked\":[" + Repeated("{}", static_cast<int>(state.range(0))) + "],\"locked\":[" +
+                    Repeated("{}", static_cast<int>(state.range(0))) + "]}",
+                "Profile");
+}
+BENCHMARK(BM_LargeTopBadges)->Arg(100000)->Arg(1000000)->ArgName("badges")->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_LargeInbox(benchmark::State& state) {
+    // 100,000 of them come to 7 MB, under the answer bound.
+    const std::string notice = R"({"id":201,"type":4,"title":"Tomas nudged you","description":"Stretch!"})";
+    LargeAnswer(state, "GET", "/api/notifications/get",
+                "{\"notifications\":[" + Repeated(notice, static_cast<int>(state.range(0))) + "]}", "Notifications");
+}
+BENCHMARK(BM_LargeInbox)->Arg(100000)->ArgName("notices")->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_LongLeaderboardTexts(benchmark::State& state) {
+    std::string rows;
+    for (int rank = 1; rank <= 7; ++rank)
+        rows += (rank > 1 ? "," : "") + ("{\"placement\":" + std::to_string(rank) + ",\"user\":\"" + Megabyte +
+                                         "\",\"pic\":\"\",\"days\":" + std::to_string(50 - rank) + ",\"is_self\":false}");
+    LargeAnswer(state, "GET", "/api/leaderboard/consecutive_days_top_ten", "{\"leaderboard\":[" + rows + "]}",
+                "Leaderboard");
+}
+BENCHMARK(BM_LongLeaderboardTexts)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_LongProfileTexts(benchmark::State& state) {
+    std::string user;
+    for (const char* key : {"firstname", "lastname", "username", "phone"})
+        user += std::string(user.empty() ? "" : ",") + "\"" + key + "\":\"" + Megabyte + "\"";
+    LargeAnswer(state, "GET", "/api/users/getmyprofile",
+                "{\"user\":{" + user + ",\"email\":\"a@example.org\",\"user_id\":7}}", "Profile");
+}
+BENCHMARK(BM_LongProfileTexts)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "backend/AppNotificationsHandler.h"
 
+#include "backend/AnswerLimits.h"
 #include "backend/AppNotificationData.h"
 #include "backend/AppNotificationRecords.h"
 #include "challenges/model/AppNotificationTypes.h"
@@ -73,7 +74,7 @@ void AppNotificationsHandler::Get() {
 void AppNotificationsHandler::OnGetAnswer(const Answer& answer) {
     if (!PayloadReady(answer, FailureOf(OnGetAppNotifications))) return;
     std::vector<AppNotificationItem> items;
-    for (const JsonNode& element : answer.Root["notifications"].Elements()) {
+    for (const JsonNode& element : AnswerLimits::KeptElements(answer.Root["notifications"], "notifications")) {
         if (!element.IsObject()) {
             platform::Log::Warning("a notice that is not an object was skipped");
             continue;

@@ -1,5 +1,6 @@
 #include "backend/BadgesHandler.h"
 
+#include "backend/AnswerLimits.h"
 #include "backend/BadgesData.h"
 #include "platform/wiring/DiContainer.h"
 
@@ -42,7 +43,7 @@ void BadgesHandler::Get() {
 void BadgesHandler::OnGetAnswer(const Answer& answer) {
     if (!PayloadReady(answer, Failure(OnGetResponse, true))) return;
     std::vector<Badge> badges;
-    for (const platform::JsonNode& element : answer.Root["badges"].Elements()) {
+    for (const platform::JsonNode& element : AnswerLimits::KeptElements(answer.Root["badges"], "badges")) {
         Badge badge = ReadBadge(element, "times_earned");
         badge.IsLocked = element["status"].EqualsNumber(0);
         badge.IsNew = element["new"].EqualsNumber(1);
@@ -64,12 +65,13 @@ void BadgesHandler::OnTopBadgesAnswer(const Answer& answer) {
     }
     // Its error is told without a message.
     if (!PayloadReady(answer, Failure(OnGetTopBadges, false))) return;
-    auto readList = [](const platform::JsonNode& list) {
+    auto readList = [](const platform::JsonNode& list, const std::string& what) {
         std::vector<Badge> badges;
-        for (const platform::JsonNode& element : list.Elements()) badges.push_back(ReadBadge(element, "earn_multiple_times"));
+        for (const platform::JsonNode& element : AnswerLimits::KeptElements(list, what))
+            badges.push_back(ReadBadge(element, "earn_multiple_times"));
         return badges;
     };
-    _badgesData->TopUnlockedBadges = readList(answer.Root["unlocked"]);
-    _badgesData->TopLockedBadges = readList(answer.Root["locked"]);
+    _badgesData->TopUnlockedBadges = readList(answer.Root["unlocked"], "unlocked top badges");
+    _badgesData->TopLockedBadges = readList(answer.Root["locked"], "locked top badges");
     Tell(OnGetTopBadges, true, "");
 }

@@ -1,5 +1,6 @@
 #include "backend/ConnectorBase.h"
 
+#include "backend/AnswerLimits.h"
 #include "backend/AccountTypeData.h"
 #include "backend/GoalData.h"
 #include "backend/GoalHandler.h"
@@ -320,20 +321,21 @@ void ConnectorBase::FillAccountData(const platform::JsonNode& answer) {
     const platform::JsonNode user = answer["user"];
     if (user.IsObject()) {
         profile.user_id = user["user_id"].AsInt();
-        profile.firstname = user["firstname"].AsString();
-        profile.lastname = user["lastname"].AsString();
+        // The texts the profile shows are kept to a length a field can show.
+        profile.firstname = AnswerLimits::KeptText(user["firstname"], "first name");
+        profile.lastname = AnswerLimits::KeptText(user["lastname"], "last name");
         profile.email = user["email"].AsString();
-        profile.phone = user["phone"].AsString();
-        profile.username = user["username"].AsString();
+        profile.phone = AnswerLimits::KeptText(user["phone"], "phone number");
+        profile.username = AnswerLimits::KeptText(user["username"], "user name");
         profile.keepmeup = user["keepmeup"].AsInt();
         profile.show_challenge_icons = user["show_challenge_icons"].AsInt();
         profile.notification = user["notification"].AsInt();
         profile.birthdate = user["birthdate"].AsString();
         profile.birthdateToday = CheckForBirthday();
         profile.profilepic = user["profilepic"].AsString();
-        profile.height = user["height"].AsString();
-        profile.weight = user["weight"].AsString();
-        profile.gender = user["gender"].AsString();
+        profile.height = AnswerLimits::KeptText(user["height"], "height");
+        profile.weight = AnswerLimits::KeptText(user["weight"], "weight");
+        profile.gender = AnswerLimits::KeptText(user["gender"], "gender");
         profile.created_at = user["created_at"].AsString();
         profile.updated_at = user["updated_at"].AsString();
         profile.unit_type = user["unit_type"].AsString();

@@ -1,5 +1,6 @@
 #include "backend/LeaderboardsHandler.h"
 
+#include "backend/AnswerLimits.h"
 #include "backend/LeaderboardsData.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/base/Url.h"
@@ -28,8 +29,8 @@ std::vector<Data::LeaderboardMember> ReadRows(const JsonNode& answer, const char
         Data::LeaderboardMember row;
         row.Placement = RankOf(element["placement"]);
         row.Index = row.Placement;
-        row.Name = element["user"].AsString();
-        row.Url = media + element["pic"].AsString();
+        row.Name = AnswerLimits::KeptText(element["user"], "leaderboard name");
+        row.Url = media + AnswerLimits::KeptText(element["pic"], "leaderboard picture address");
         row.Is_Self = element["is_self"].AsBool();
         row.Days = element[valueKey].AsInt();
         rows.push_back(std::move(row));

@@ -1,5 +1,6 @@
 #include "AccountPagesFixture.h"
 
+#include "platform/base/Log.h"
 #include "account/NotificationsInfo.h"
 #include "account/Profile.h"
 #include "account/ProfileEdit.h"
@@ -211,6 +212,27 @@ TEST_F(ProfileScreens, ProfileShowsTheRecordAndTheTopBadges) {
     profile->OnBackClicked();
     Step();
     EXPECT_EQ(Current(), ScreenName::Home);
+}
+
+TEST_F(ProfileScreens, TopListsOfAHundredThousandBadgesKeepTheFirstThousandOfEach) {
+    std::string rows;
+    for (int i = 0; i < 100000; ++i) rows += i ? ",{}" : "{}";
+    Server().Route("POST", "/api/badges/top_badges",
+                   loopback::Answer::Json(R"({"unlocked":[)" + rows + R"(],"locked":[)" + rows + "]}"));
+    OpenSignedIn();
+    FillProfile();
+    platform::LogCapture log;
+    Navigate(ScreenName::Profile, ScreenName::Home);
+    Settle();
+    auto* profile = ScreenOf<Profile>(ScreenName::Profile);
+    EXPECT_EQ(profile->_badgesButtons.size(), 2000u);
+    EXPECT_TRUE(log.Contains("the answer lists 100000 unlocked top badges; the first 1000 are kept and 99000 left out"));
+    EXPECT_TRUE(log.Contains("the answer lists 100000 locked top badges; the first 1000 are kept and 99000 left out"));
+    EXPECT_FALSE(OverlayShown(profile));
+    EXPECT_EQ(profile->_name->text(), "Ana Lee");
+    profile->_badgesButtons[1999]->GetComponent<platform::Button>()->Click();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(profile->_badgeDetailsPopup->IsOpen());
 }
 
 TEST_F(ProfileScreens, EditFillsTheFormAndSavesItsValues) {

@@ -1,5 +1,6 @@
 #include "BackendFixture.h"
 
+#include "platform/base/Log.h"
 #include "backend/ProfileHandler.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/model/Strings.h"
@@ -71,6 +72,26 @@ TEST_F(ProfileHandlerTest, ProfileLoadFillsTheProfileAndTellsSuccess) {
     EXPECT_EQ(_profile->user_id, 42);
     EXPECT_EQ(_profile->lastname, "Lee");
     EXPECT_EQ(platform::PlayerPrefs::GetString(Strings::DoneLogin), "yes");
+}
+
+TEST_F(ProfileHandlerTest, MegabyteNamesKeepTheirFirstThousandBytesAndNeverSplitACharacter) {
+    // "é" takes two bytes: the thousandth byte falls inside one, so 999 are kept.
+    const std::string accented = "a" + [] { std::string s; for (int i = 0; i < 600000; ++i) s += "\xC3\xA9"; return s; }();
+    const std::string megabyte(1 << 20, 'n');
+    RouteJson("GET", "/api/users/getmyprofile",
+              R"({"user":{"user_id":42,"email":"ana@example.com","firstname":")" + accented + R"(","lastname":")" +
+                  megabyte + R"(","username":")" + megabyte + R"(","phone":"+1 555"}})");
+    platform::LogCapture log;
+    _profiles->GetMyProfile();
+    Settle();
+    ASSERT_EQ(_calls.size(), 1u);
+    EXPECT_TRUE(_calls[0].success);
+    EXPECT_EQ(_profile->firstname, accented.substr(0, 999));
+    EXPECT_EQ(_profile->lastname, std::string(1000, 'n'));
+    EXPECT_EQ(_profile->username, std::string(1000, 'n'));
+    EXPECT_EQ(_profile->phone, "+1 555");
+    EXPECT_EQ(_profile->email, "ana@example.com");
+    EXPECT_TRUE(log.Contains("the answer's last name has 1048576 bytes; the first 1000 are kept and 1047576 left out"));
 }
 
 TEST_F(ProfileHandlerTest, ProfileLoadFailuresReachTheSlotExceptALogout) {

@@ -1,5 +1,6 @@
 #include "LeaderboardSceneFixture.h"
 
+#include "platform/base/Log.h"
 #include "challenges/Leaderboard.h"
 #include "challenges/LeaderboardCategoryItem.h"
 #include "challenges/LeaderboardMember.h"
@@ -184,6 +185,21 @@ TEST_F(LeaderboardTest, PlacementsOutsideTheRanksShowNoNumberAndNeverOverflow) {
         popup->OnBackClicked();
         Step();
     }
+}
+
+TEST_F(LeaderboardTest, AMegabyteNameShowsItsFirstThousandCharacters) {
+    std::string rows;
+    for (int rank = 1; rank <= 7; ++rank)
+        rows += std::string(rank > 1 ? "," : "") + "{\"placement\":" + std::to_string(rank) + ",\"user\":\"" +
+                std::string(1 << 20, static_cast<char>('a' + rank)) + "\",\"pic\":\"p.png\",\"days\":" +
+                std::to_string(50 - rank) + ",\"is_self\":" + (rank == 4 ? "true" : "false") + "}";
+    platform::LogCapture log;
+    ShowWith("{\"leaderboard\":[" + rows + "]}", Categories);
+    const auto shown = Rows();
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(shown[0]->_nameText->text(), std::string(1000, 'b'));
+    EXPECT_EQ(shown[3]->_rankText->text(), "4");
+    EXPECT_TRUE(log.Contains("the answer's leaderboard name has 1048576 bytes; the first 1000 are kept and 1047576 left out"));
 }
 
 TEST_F(LeaderboardTest, PicturesThatArriveShowAndOthersStayHidden) {

@@ -1,5 +1,6 @@
 #include "shell/ShellSceneFixture.h"
 
+#include "platform/base/Log.h"
 #include "backend/ChallengesHandler.h"
 #include "challenges/AppNotificationItemView.h"
 #include "challenges/AppNotificationsScrollerController.h"
@@ -189,6 +190,27 @@ TEST_F(NotificationsTest, WhileShownTheInboxAsksAgainEveryFiveSecondsAndShowsALo
     RunSeconds(12.0f);
     Settle();
     EXPECT_EQ(Gets(), 3);
+}
+
+TEST_F(NotificationsTest, AnInboxOfAHundredThousandNoticesKeepsTheFirstThousandAndStillWorks) {
+    std::vector<std::string> notices;
+    for (int id = 1; id <= 100000; ++id)
+        notices.push_back(R"({"id":)" + std::to_string(id) + R"(,"type":4,"title":"Notice )" + std::to_string(id) + R"("})");
+    Server().Route("GET", "/api/notifications/get", loopback::Answer::Json(Inbox(notices)));
+    platform::LogCapture log;
+    Open();
+    ASSERT_TRUE(Project().Resolve<AppNotificationData>()->Items);
+    EXPECT_EQ(Project().Resolve<AppNotificationData>()->Items->size(), 1000u);
+    EXPECT_TRUE(log.Contains("the answer lists 100000 notifications; the first 1000 are kept and 99000 left out"));
+    const auto titles = Titles();
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.front(), "Notice 1");
+    EXPECT_LT(titles.size(), 50u) << "views only for the rows on show";
+    EXPECT_EQ(Requests("POST", "/api/notifications/set_read"), 1);
+    // The kept list ends at the thousandth notice.
+    inbox->Scroller()->ListView()->SetNormalizedScrollPosition(1.0f);
+    SettleFrames();
+    EXPECT_EQ(Titles().back(), "Notice 1000");
 }
 
 TEST_F(NotificationsTest, TappedNoticesLeadToTheirScreens) {

@@ -1,5 +1,6 @@
 #include "BadgesFixture.h"
 
+#include "platform/base/Log.h"
 #include "loopback/DemoServer.h"
 #include "platform/base/Content.h"
 #include "platform/store/PlayerPrefs.h"
@@ -187,6 +188,24 @@ TEST_F(BadgeGrid, BackReturnsToTheScreenItCameFrom) {
     grid->OnBackClicked();
     ASSERT_EQ(signals.size(), 1u);
     EXPECT_EQ(signals[0].ScreenName, ScreenName::Profile);
+}
+
+TEST_F(BadgeGrid, AListOfAHundredThousandBadgesKeepsTheFirstThousandAndSaysSo) {
+    std::string rows;
+    for (int id = 1; id <= 100000; ++id)
+        rows += (id > 1 ? "," : "") + (R"({"id":)" + std::to_string(id) + R"(,"title":"B)" + std::to_string(id) + R"(","status":0})");
+    Server().Route("POST", "/api/badges/user_badges", loopback::Answer::Json(R"({"badges":[)" + rows + "]}"));
+    platform::LogCapture log;
+    Open();
+    EXPECT_EQ(grid->Buttons().size(), 1000u);
+    ASSERT_NE(ButtonOf(1000), nullptr);
+    EXPECT_EQ(ButtonOf(1001), nullptr);
+    EXPECT_TRUE(log.Contains("the answer lists 100000 badges; the first 1000 are kept and 99000 left out"));
+    EXPECT_FALSE(LoadingShown());
+    // The grid still works: the last kept badge opens its details.
+    ASSERT_TRUE(ButtonOf(1000)->GetComponent<platform::Button>()->Click());
+    EXPECT_TRUE(grid->DetailsPopup()->IsOpen());
+    EXPECT_EQ(HeaderOf(grid->DetailsPopup()), "B1000");
 }
 
 // The demo back end's badge list fills the grid.
