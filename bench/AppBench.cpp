@@ -39,6 +39,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -439,7 +440,7 @@ std::string Repeated(const std::string& item, int count) {
 }
 
 // One screen opened on the demo app with one of its answers replaced by a large one: the longest
-// frame (processor time of the main thread) over ten seconds of frames after the screen is asked for,
+// frame (processor time of the main thread) over the ten seconds after the screen is asked for,
 // and the peak and last resident memory of the process. Run one at a time (--benchmark_filter), so
 // the peak is this screen's.
 void LargeAnswer(benchmark::State& state, const char* method, const char* path, const std::string& body,
@@ -461,12 +462,15 @@ void LargeAnswer(benchmark::State& state, const char* method, const char* path, 
     for (auto _ : state) {
         app.console().Runner()->Add("go " + screen + " Home");
         double longest = 0;
+        // Ten seconds of frames at 60 a second, as the app runs them: game time keeps pace with the
+        // clock, so the inbox asks again every five seconds of wall time as it would on a phone.
         const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        for (int frame = 1; frame <= 600; ++frame) {
             const double before = threadMillis();
             platform::Engine::Step();
             longest = std::max(longest, threadMillis() - before);
             app.ClearOutput();
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667) * frame);
         }
         state.counters["longest_frame_ms"] = longest;
         state.counters["peak_MB"] = static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0;

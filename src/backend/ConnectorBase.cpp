@@ -1,6 +1,7 @@
 #include "backend/ConnectorBase.h"
 
 #include "backend/AnswerLimits.h"
+#include "backend/AnswerParser.h"
 #include "backend/AccountTypeData.h"
 #include "backend/GoalData.h"
 #include "backend/GoalHandler.h"
@@ -147,13 +148,17 @@ void ConnectorBase::Attach(platform::Promise<platform::HttpResponse>& promise, c
     promise.Then([alive = std::weak_ptr<bool>(_alive), path, withToken, handler = std::move(handler),
                   session = _session](const platform::HttpResponse& response) {
         if (!alive.lock() || !handler) return;
-        const Answer answer{response.Status, response.Body, platform::JsonNode::Parse(response.Body), session,
-                            withToken};
-        try {
-            handler(answer);
-        } catch (const platform::JsonHandlingEnded&) {
-            platform::Log::Info("answer of " + path + " ended: nothing to read in an empty answer");
-        }
+        AnswerParser::Read(response.Body, [alive, path, withToken, handler, session, status = response.Status](
+                                              const std::string& body, const platform::JsonNode& root) {
+            // The connector may be gone while a long answer was read.
+            if (!alive.lock()) return;
+            const Answer answer{status, body, root, session, withToken};
+            try {
+                handler(answer);
+            } catch (const platform::JsonHandlingEnded&) {
+                platform::Log::Info("answer of " + path + " ended: nothing to read in an empty answer");
+            }
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "backend/Answer.h"
+#include "backend/AnswerParser.h"
 #include "platform/net/HttpHeaders.h"
 #include "platform/base/JsonNode.h"
 
@@ -84,6 +85,7 @@ public:
         _refreshing = false;
         _logoutUnderWay = false;
         ++_session;
+        AnswerParser::Reset();
     }
 
     // Time-zone texts that requests carry.
