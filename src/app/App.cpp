@@ -101,6 +101,9 @@ void App::Start() {
             if (!server) {
                 if (!backEnd.Start) platform::Log::Error("demo back end cannot start: " + backEnd.Error);
                 ::close(socket); // its requests are refused instead of waiting for ever
+                // The person is told, not only the log: every screen would just find no connection.
+                std::cerr << "the demo back end cannot start: "
+                          << (backEnd.Start ? "see " + LogFile().string() : backEnd.Error) << "\n";
             }
             return server;
         });

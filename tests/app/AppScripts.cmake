@@ -182,15 +182,21 @@ add_test(NAME AppScript.TwoAppsOnOneBackEndShareAChallenge
     ${CMAKE_CURRENT_SOURCE_DIR}/app/scripts ${CMAKE_CURRENT_BINARY_DIR}/app-script-data/TwoApps)
 set_tests_properties(AppScript.TwoAppsOnOneBackEndShareAChallenge PROPERTIES
   ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" TIMEOUT 400)
+# The app started on shows-intro.txt by a run script of its own, which checks what it asks.
+function(add_app_run_test name runner data)
+  add_test(NAME AppScript.${name}
+    COMMAND ${CMAKE_COMMAND}
+      -DAPP=$<TARGET_FILE:stretchcoach>
+      -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/shows-intro.txt
+      -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/app-script-data/${data}
+      -DTIMEOUT=${APP_SCRIPT_TIMEOUT}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/app/${runner})
+  set_tests_properties(AppScript.${name} PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+endfunction()
 # The developer log in the data folder's log file, out of the user's output unless --verbose.
-add_test(NAME AppScript.TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose
-  COMMAND ${CMAKE_COMMAND}
-    -DAPP=$<TARGET_FILE:stretchcoach>
-    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/app/scripts/shows-intro.txt
-    -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/app-script-data/LogFile
-    -DTIMEOUT=${APP_SCRIPT_TIMEOUT}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/app/RunLogFile.cmake)
-set_tests_properties(AppScript.TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose PROPERTIES ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+add_app_run_test(TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose RunLogFile.cmake LogFile)
+# Without its demo back end module beside it, the app in demo mode says so.
+add_app_run_test(AMissingDemoModuleIsToldOnTheOutput RunWithoutDemoModule.cmake NoDemoModule)
 # Every screen the road scripts reach shows texts a person reads: no key of the tables, no
 # markup, no button without its label and no question without its text.
 add_test(NAME AppScript.EveryShownTextIsOneAPersonReads
