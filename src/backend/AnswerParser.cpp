@@ -1,5 +1,6 @@
 #include "backend/AnswerParser.h"
 
+#include "platform/base/HeapTrim.h"
 #include "platform/base/Log.h"
 #include "platform/base/SafeCall.h"
 #include "platform/base/ThreadReserve.h"
@@ -69,7 +70,11 @@ void AnswerParser::Pump() {
                            [&] { next.handler(next.text->body, next.text->root); });
         next.handler = nullptr;
         // Freeing a tree of a million nodes takes tens of milliseconds: a worker does it.
-        if (next.onWorker) platform::ThreadReserve::Post([text = std::move(next.text)]() mutable { text.reset(); });
+        if (next.onWorker)
+            platform::ThreadReserve::Post([text = std::move(next.text)]() mutable {
+                text.reset();
+                platform::HeapTrim::GiveBackFreePages();
+            });
     }
 }
 
