@@ -12,10 +12,14 @@ std::vector<platform::JsonNode> AnswerLimits::KeptElements(const platform::JsonN
     kept.reserve(static_cast<std::size_t>(keep));
     // Read by index: the elements left out are never visited.
     for (int i = 0; i < keep; ++i) kept.push_back(list[i]);
-    if (count > keep)
-        platform::Log::Warning("the answer lists " + std::to_string(count) + " " + what + "; the first " +
-                               std::to_string(keep) + " are kept and " + std::to_string(count - keep) + " left out");
+    LogLeftOut(count, keep, what);
     return kept;
+}
+
+void AnswerLimits::LogLeftOut(int listed, int kept, const std::string& what) {
+    if (listed <= kept) return;
+    platform::Log::Warning("the answer lists " + std::to_string(listed) + " " + what + "; " + std::to_string(kept) +
+                           " are kept and " + std::to_string(listed - kept) + " left out");
 }
 
 std::string AnswerLimits::KeptText(const platform::JsonNode& node, const std::string& what) {

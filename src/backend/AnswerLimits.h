@@ -19,6 +19,8 @@ public:
     // The first MaxListEntries elements of the array `list`, in order; a longer list is logged with
     // `what` naming its entries ("badges").
     static std::vector<platform::JsonNode> KeptElements(const platform::JsonNode& list, const std::string& what);
+    // Logs that of `listed` entries named `what` only `kept` are kept; nothing when all are.
+    static void LogLeftOut(int listed, int kept, const std::string& what);
     // The node's text, cut after MaxTextBytes at a character boundary; a cut is logged with `what`
     // naming the text ("leaderboard name").
     static std::string KeptText(const platform::JsonNode& node, const std::string& what);

@@ -20,21 +20,35 @@ int RankOf(const JsonNode& placement) {
     return value >= 1 && value <= INT_MAX ? static_cast<int>(value) : 0;
 }
 
-// The rows of the answer's "leaderboard" array, each valued by valueKey; an element that is no row is skipped.
+// The rows of the answer's "leaderboard" array, each valued by valueKey; an element that is no row is
+// skipped. The boards draw the top rows and the user's own: past the first rows only the user's
+// first entry is kept.
 std::vector<Data::LeaderboardMember> ReadRows(const JsonNode& answer, const char* valueKey) {
     std::vector<Data::LeaderboardMember> rows;
     const std::string& media = CloudFolders::MediaBaseAddress();
-    for (const JsonNode& element : answer["leaderboard"].Elements()) {
+    const JsonNode list = answer["leaderboard"];
+    const int count = list.IsArray() ? list.Count() : 0;
+    int listed = 0;
+    bool selfPastTheKept = false;
+    for (int i = 0; i < count; ++i) {
+        const JsonNode element = list[i];
         if (!element.IsObject()) continue;
+        ++listed;
+        const bool self = element["is_self"].AsBool();
+        if (static_cast<int>(rows.size()) >= AnswerLimits::MaxListEntries) {
+            if (!self || selfPastTheKept) continue;
+            selfPastTheKept = true;
+        }
         Data::LeaderboardMember row;
         row.Placement = RankOf(element["placement"]);
         row.Index = row.Placement;
         row.Name = AnswerLimits::KeptText(element["user"], "leaderboard name");
         row.Url = media + AnswerLimits::KeptText(element["pic"], "leaderboard picture address");
-        row.Is_Self = element["is_self"].AsBool();
+        row.Is_Self = self;
         row.Days = element[valueKey].AsInt();
         rows.push_back(std::move(row));
     }
+    AnswerLimits::LogLeftOut(listed, static_cast<int>(rows.size()), "leaderboard rows");
     return rows;
 }
 

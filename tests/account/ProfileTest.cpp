@@ -226,8 +226,8 @@ TEST_F(ProfileScreens, TopListsOfAHundredThousandBadgesKeepTheFirstThousandOfEac
     Settle();
     auto* profile = ScreenOf<Profile>(ScreenName::Profile);
     EXPECT_EQ(profile->_badgesButtons.size(), 2000u);
-    EXPECT_TRUE(log.Contains("the answer lists 100000 unlocked top badges; the first 1000 are kept and 99000 left out"));
-    EXPECT_TRUE(log.Contains("the answer lists 100000 locked top badges; the first 1000 are kept and 99000 left out"));
+    EXPECT_TRUE(log.Contains("the answer lists 100000 unlocked top badges; 1000 are kept and 99000 left out"));
+    EXPECT_TRUE(log.Contains("the answer lists 100000 locked top badges; 1000 are kept and 99000 left out"));
     EXPECT_FALSE(OverlayShown(profile));
     EXPECT_EQ(profile->_name->text(), "Ana Lee");
     profile->_badgesButtons[1999]->GetComponent<platform::Button>()->Click();

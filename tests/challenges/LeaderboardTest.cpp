@@ -202,6 +202,21 @@ TEST_F(LeaderboardTest, AMegabyteNameShowsItsFirstThousandCharacters) {
     EXPECT_TRUE(log.Contains("the answer's leaderboard name has 1048576 bytes; the first 1000 are kept and 1047576 left out"));
 }
 
+TEST_F(LeaderboardTest, ABoardOfAHundredThousandRowsKeepsTheTopOnesAndTheUsersOwn) {
+    std::string rows;
+    for (int rank = 1; rank <= 100000; ++rank)
+        rows += (rank > 1 ? "," : "") + Entry(rank, rank == 50000 ? "Me" : "U" + std::to_string(rank), 3, rank == 50000, "days");
+    platform::LogCapture log;
+    ShowWith("{\"leaderboard\":[" + rows + "]}", Categories);
+    EXPECT_EQ(Project().Resolve<LeaderboardsData>()->Members.size(), 1001u);
+    EXPECT_TRUE(log.Contains("the answer lists 100000 leaderboard rows; 1001 are kept and 98999 left out"));
+    const auto shown = Rows();
+    ASSERT_EQ(shown.size(), 10u) << "eight others, the gap row and the user's own";
+    EXPECT_EQ(shown[0]->_nameText->text(), "U1");
+    EXPECT_EQ(shown[9]->_nameText->text(), "Me");
+    EXPECT_EQ(shown[9]->_rankText->text(), "50000");
+}
+
 TEST_F(LeaderboardTest, PicturesThatArriveShowAndOthersStayHidden) {
     platform::Picture picture;
     picture.Width = picture.Height = 12;

@@ -201,7 +201,7 @@ TEST_F(NotificationsTest, AnInboxOfAHundredThousandNoticesKeepsTheFirstThousandA
     Open();
     ASSERT_TRUE(Project().Resolve<AppNotificationData>()->Items);
     EXPECT_EQ(Project().Resolve<AppNotificationData>()->Items->size(), 1000u);
-    EXPECT_TRUE(log.Contains("the answer lists 100000 notifications; the first 1000 are kept and 99000 left out"));
+    EXPECT_TRUE(log.Contains("the answer lists 100000 notifications; 1000 are kept and 99000 left out"));
     const auto titles = Titles();
     ASSERT_FALSE(titles.empty());
     EXPECT_EQ(titles.front(), "Notice 1");

@@ -200,7 +200,7 @@ TEST_F(BadgeGrid, AListOfAHundredThousandBadgesKeepsTheFirstThousandAndSaysSo) {
     EXPECT_EQ(grid->Buttons().size(), 1000u);
     ASSERT_NE(ButtonOf(1000), nullptr);
     EXPECT_EQ(ButtonOf(1001), nullptr);
-    EXPECT_TRUE(log.Contains("the answer lists 100000 badges; the first 1000 are kept and 99000 left out"));
+    EXPECT_TRUE(log.Contains("the answer lists 100000 badges; 1000 are kept and 99000 left out"));
     EXPECT_FALSE(LoadingShown());
     // The grid still works: the last kept badge opens its details.
     ASSERT_TRUE(ButtonOf(1000)->GetComponent<platform::Button>()->Click());
