@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -58,15 +59,43 @@ loopback::Server* App::DemoServer() const {
 
 std::filesystem::path App::LogFile() { return platform::DataFolder::Root() / "stretchcoach.log"; }
 
-void App::StartLog(bool verbose) {
+namespace {
+std::mutex g_shownLock;
+std::function<void(const std::string&)> g_shown;
+} // namespace
+
+void App::ShowLogLines(std::function<void(const std::string& line)> shown) {
+    std::lock_guard lock(g_shownLock);
+    g_shown = std::move(shown);
+}
+
+void App::StartLog(bool verbose, bool onTerminal) {
     const std::filesystem::path file = LogFile();
     platform::DataFolder::Ensure(file.parent_path());
-    if (auto sink = platform::Log::FileSink(file, verbose)) {
+    if (auto sink = platform::Log::FileSink(file, verbose && !onTerminal)) {
+        if (onTerminal) {
+            const platform::LogLevel shownFrom = verbose ? platform::LogLevel::Warning : platform::LogLevel::Error;
+            sink = [file = std::move(sink), shownFrom](platform::LogLevel level, const std::string& message) {
+                file(level, message);
+                if (level < shownFrom) return;
+                std::lock_guard lock(g_shownLock);
+                if (g_shown) g_shown(std::string(level == platform::LogLevel::Error ? "error: " : "warning: ") + message);
+            };
+        }
         platform::Log::SetSink(std::move(sink));
         return;
     }
-    platform::Log::SetSink(nullptr);
-    std::cerr << "cannot write the log file " << file.string() << "; the log goes here\n";
+    std::cerr << "cannot write the log file " << file.string() << (onTerminal ? "; only its errors are shown\n" : "; the log goes here\n");
+    if (!onTerminal) {
+        platform::Log::SetSink(nullptr);
+        return;
+    }
+    // Nothing may write over the terminal drawn in place.
+    platform::Log::SetSink([](platform::LogLevel level, const std::string& message) {
+        if (level != platform::LogLevel::Error) return;
+        std::lock_guard lock(g_shownLock);
+        if (g_shown) g_shown("error: " + message);
+    });
 }
 
 void App::StartLoadingLibraries(bool demo) { platform::CurlLibrary::StartLoading(demo ? 2 : 1); }

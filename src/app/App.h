@@ -2,6 +2,7 @@
 #include "app/AppOptions.h"
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -29,7 +30,11 @@ public:
 
     // The developer log goes to this file of the data folder, started afresh at each run, and to
     // stderr too when verbose. Without the file it goes to stderr, and the person is told why.
-    static void StartLog(bool verbose);
+    // On a terminal drawn in place nothing goes to stderr: the errors (with verbose, the warnings
+    // too) go to ShowLogLines' receiver instead.
+    static void StartLog(bool verbose, bool onTerminal = false);
+    // Where the log lines a person must see go while set (from any thread); unset, nowhere.
+    static void ShowLogLines(std::function<void(const std::string& line)> shown);
     static std::filesystem::path LogFile();
 
     // The back end's base address in use.

@@ -21,9 +21,18 @@
 #include "shell/ScreenBase.h"
 #include "shell/ScreenData.h"
 #include "platform/ui/Button.h"
+#include "motion/ProgressionManager.h"
+#include "platform/console/TerminalScreen.h"
+#include "platform/locale/Localization.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "routine/Routine.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -72,8 +81,67 @@ AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique
 
 // The runner and the hooks go before the display they write to.
 AppConsole::~AppConsole() {
+    EndTerminal();
     _watcher.reset();
     _runner.reset();
+}
+
+bool AppConsole::RunTerminal() {
+    _terminal = std::make_unique<platform::TerminalScreen>(*_display);
+    if (!_terminal->Start()) {
+        _terminal.reset();
+        return false;
+    }
+    _runner = std::make_unique<platform::ScriptRunner>(*_display);
+    _terminal->Submitted = [this](std::string line) { _runner->Add(std::move(line)); };
+    _terminal->InputEnded = [this] { _runner->EndInput(); };
+    _terminal->Status = [this] { return Status(); };
+    _terminal->MoreNames = [](const std::vector<std::string>& before) {
+        std::vector<std::string> names;
+        if (before.size() == 1 && before.front() == "go")
+            for (ScreenName screen : ScreenNames::WithScreen()) names.push_back(ScreenNames::Name(screen));
+        return names;
+    };
+    // The drawing shows the views in place: no line output of them.
+    if (!_watcher) {
+        _watcher = std::make_unique<platform::FrameHook>([this] {
+            WriteScreenChange();
+            WriteVoiceCues();
+        });
+    }
+    _runner->Start();
+    return true;
+}
+
+void AppConsole::EndTerminal() {
+    if (_terminal) _terminal->Stop();
+}
+
+std::string AppConsole::Status() const {
+    std::string status = _screen.empty() ? std::string("starting") : _screen;
+    const Routine* player = nullptr;
+    for (ScreenBase* screen : ScreenBase::Existing())
+        if (auto* routine = dynamic_cast<const Routine*>(screen); routine && !routine->IsDestroyed()) player = routine;
+    if (!player || player->routineState() != RoutineState::Routine || _screen != player->gameObject()->name()) return status;
+    platform::GameObject* coach = platform::GameObject::Find(CoachPlaybackScene::RootName);
+    auto* manager = coach ? coach->GetComponent<ProgressionManager>() : nullptr;
+    PoseCollection* poses = manager ? manager->pc() : nullptr;
+    if (!poses || poses->poses.empty()) return status;
+    const auto index = static_cast<std::size_t>(std::clamp(manager->poseIndex(), 0, static_cast<int>(poses->poses.size()) - 1));
+    const Kestrova::Pose& pose = poses->poses[index];
+    status += " | pose " + std::to_string(index + 1) + " of " + std::to_string(poses->poses.size()) + ": " +
+              platform::RichText::Plain(platform::Localization::Get("Poses/" + pose.root_name));
+    // The hold's time as the player's timer shows it.
+    if (platform::GameObject* label = player->gameObject()->FindChild(Routine::TimeLabelName))
+        if (auto* text = label->GetComponent<platform::Text>(); text && !text->text().empty())
+            status += " | hold " + platform::RichText::Plain(text->text());
+    float left = std::max(0.0f, pose.length - (platform::Time::time() - manager->initTimer));
+    for (std::size_t next = index + 1; next < poses->poses.size(); ++next) left += poses->poses[next].length;
+    const int seconds = static_cast<int>(std::ceil(left));
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%d:%02d", seconds / 60, seconds % 60);
+    status += std::string(" | routine ") + clock + " left | " + (player->paused() ? "paused" : "playing");
+    return status;
 }
 
 void AppConsole::RunScript(std::vector<std::string> lines, const std::string& name) {
@@ -135,7 +203,7 @@ void AppConsole::WriteScreenChange() {
     // The screens named, latest last, each once.
     _named.erase(std::remove(_named.begin(), _named.end(), front), _named.end());
     _named.push_back(front);
-    _out << "[screen] " << _screen << std::endl;
+    _display->Write("[screen] " + _screen + "\n");
 }
 
 void AppConsole::WriteVoiceCues() {
@@ -151,8 +219,7 @@ void AppConsole::WriteVoiceCues() {
     const auto& played = _voice->PlayedClips();
     const auto& heard = _voice->PlayedClipsHeard();
     for (; _voiceCuesWritten < played.size(); ++_voiceCuesWritten)
-        _out << "[voice] " << played[_voiceCuesWritten] << (heard[_voiceCuesWritten] ? "" : " (missing)") << "\n";
-    _out.flush();
+        _display->Write("[voice] " + played[_voiceCuesWritten] + (heard[_voiceCuesWritten] ? "" : " (missing)") + "\n");
 }
 
 platform::TextCommandResult AppConsole::OpenLink(std::istream& arguments) {

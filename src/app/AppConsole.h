@@ -15,6 +15,7 @@ namespace platform {
 class AudioSource;
 class FrameHook;
 class ScriptRunner;
+class TerminalScreen;
 class TextDisplay;
 }
 
@@ -33,6 +34,19 @@ public:
     // or read from stdin with ReadStdin).
     void RunScript(std::vector<std::string> lines, const std::string& name);
     void RunTyped();
+    // Typed lines on a terminal drawn in place instead of line output; false (and nothing
+    // started) when the terminal cannot be drawn on.
+    bool RunTerminal();
+    // The terminal drawing, while RunTerminal runs it.
+    platform::TerminalScreen* Terminal() { return _terminal.get(); }
+    // Gives the terminal back (before the app writes to it again).
+    void EndTerminal();
+
+    // The screen named in front last ("[screen] NAME"); empty before the first.
+    const std::string& FrontScreen() const { return _screen; }
+    // The status line: the screen in front and, in the player, the pose number of the total, its
+    // name, the time left in the hold and in the routine, and paused or playing.
+    std::string Status() const;
 
     platform::TextDisplay& Display() { return *_display; }
     // Set by RunScript or RunTyped.
@@ -55,6 +69,7 @@ private:
     std::ostream& _out;
     std::unique_ptr<platform::TextDisplay> _display;
     std::unique_ptr<platform::ScriptRunner> _runner;
+    std::unique_ptr<platform::TerminalScreen> _terminal;
     std::unique_ptr<platform::FrameHook> _watcher;
     // The screen last named, the current screen last seen, the screens' views shown at the last
     // check, and the screens named so far (latest last): what is in front when a popup closes.

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/console/ScriptRunner.h"
+#include "platform/console/TerminalScreen.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
 
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
         std::cout << AppOptions::Help();
         return 0;
     }
-    App::StartLog(options.Verbose);
+    // A person typing at a terminal gets the display drawn in place; the log then stays off it.
+    const bool onTerminal = !options.Script && platform::TerminalScreen::Available();
+    App::StartLog(options.Verbose, onTerminal);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
     AppConsole console(std::cout);
     if (options.Script) {
         console.RunScript(std::move(scriptLines), *options.Script);
+    } else if (onTerminal && console.RunTerminal()) {
+        App::ShowLogLines([&console](const std::string& line) { console.Terminal()->Post(line); });
     } else {
         console.RunTyped();
         console.Runner()->ReadStdin();
@@ -99,6 +104,9 @@ int main(int argc, char** argv) {
     else
         platform::Engine::RunRealtime(stop);
 
+    // The terminal is given back before anything more is written to it.
+    App::ShowLogLines(nullptr);
+    console.EndTerminal();
     if (!MainScene::StartupError().empty()) {
         std::cerr << "stretchcoach cannot start: " << MainScene::StartupError() << " (the log is in "
                   << App::LogFile().string() << ")\n";

@@ -135,6 +135,8 @@ public:
     bool IsFastBlendPose(int rootMapId) const;
     // The routine being played; null before the first intake.
     PoseCollection* pc() { return _pc ? &*_pc : nullptr; }
+    // The pose playing (or last played), an index into pc()->poses.
+    int poseIndex() const { return _pcIndex; }
     float expectedLength() const { return _expectedLength; }
 
     // The completion event, raised at the end of playback, at a stop and when there is nothing to play.

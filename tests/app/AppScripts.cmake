@@ -203,3 +203,12 @@ add_test(NAME AppScript.EveryShownTextIsOneAPersonReads
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/app/shown_texts.py $<TARGET_FILE:stretchcoach>
     ${CMAKE_CURRENT_SOURCE_DIR}/app/scripts ${CMAKE_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/app-script-data/ShownTexts)
 set_tests_properties(AppScript.EveryShownTextIsOneAPersonReads PROPERTIES TIMEOUT 300)
+
+# At a real terminal: the app in tmux, a new user's first steps typed with send-keys and the screen
+# read with capture-pane (the screen drawn in place, the prompt, a popup over its screen, the
+# status line's pose and time).
+add_test(NAME AppTerminal.TheScreenIsDrawnInPlaceWithAStatusLineAndAPrompt
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/terminal-road.sh $<TARGET_FILE:stretchcoach>
+    ${CMAKE_CURRENT_BINARY_DIR}/app-script-data/TerminalRoad)
+set_tests_properties(AppTerminal.TheScreenIsDrawnInPlaceWithAStatusLineAndAPrompt PROPERTIES
+  ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" TIMEOUT 600)

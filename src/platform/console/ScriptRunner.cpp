@@ -152,7 +152,7 @@ void ScriptRunner::RunLine(const std::string& line, double now) {
     } else {
         result = _display.Execute(line);
     }
-    if (!result.Output.empty()) _display.Write(result.Output);
+    if (!result.Output.empty()) _display.WriteOutput(result.Output);
     if (result.Ok) {
         Succeed(result.Message);
         _last.Output = result.Output;

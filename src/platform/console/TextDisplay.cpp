@@ -862,7 +862,45 @@ bool TextDisplay::WriteIfChanged() {
     return true;
 }
 
-void TextDisplay::Write(const std::string& text) { _out << text << std::flush; }
+void TextDisplay::Write(const std::string& text) {
+    if (Writer)
+        Writer(text);
+    else
+        _out << text << std::flush;
+}
+
+void TextDisplay::WriteOutput(const std::string& text) {
+    if (OutputWriter)
+        OutputWriter(text);
+    else
+        Write(text);
+}
+
+std::vector<std::string> TextDisplay::CommandNames() const {
+    std::vector<std::string> names = {"tap", "toggle", "type", "slide", "swipe", "drag", "show", "names", "help"};
+    for (const auto& command : _commands)
+        if (std::find(names.begin(), names.end(), command.name) == names.end()) names.push_back(command.name);
+    return names;
+}
+
+std::vector<std::string> TextDisplay::UsableNames(const std::string& verb) {
+    std::vector<std::string> names;
+    const auto controls = ShownControls(false);
+    for (const auto& kind : ControlKinds)
+        if (verb == kind.verb)
+            for (const auto& entry : TypedNames(controls, kind.shown)) names.push_back(entry.second);
+    return names;
+}
+
+std::vector<TextDisplay::ViewText> TextDisplay::RenderShownViews() {
+    const auto shown = ShownViewObjects();
+    std::vector<ViewText> views;
+    ViewRenderings renderings;
+    for (GameObject* view : shown) views.push_back({view->name(), renderings.Of(*view), CoverOf(*view)});
+    return views;
+}
+
+ShownState TextDisplay::CurrentState() { return CurrentShownState(); }
 
 void TextDisplay::AddCommand(const std::string& name, const std::string& usage, CommandHandler handler, std::string group) {
     auto same = std::find_if(_commands.begin(), _commands.end(), [&](const Command& c) { return c.name == name; });

@@ -63,8 +63,13 @@ public:
     // Writes the views whose rendering differs from the last one written (every view the first
     // time); true when it wrote.
     bool WriteIfChanged();
-    // Writes text to the display's stream as it stands.
+    // Writes text to the display's stream as it stands, or to Writer when set.
     void Write(const std::string& text);
+    // Where Write sends text instead of the stream (a terminal drawn in place).
+    std::function<void(const std::string& text)> Writer;
+    // A command's output (help, names, show): to OutputWriter when set, else as Write.
+    void WriteOutput(const std::string& text);
+    std::function<void(const std::string& text)> OutputWriter;
     TextCommandResult Execute(const std::string& line);
 
     // The groups of the help, in the order they first come.
@@ -84,6 +89,21 @@ public:
     // The controls that can be used now by kind ("tap: ...", "toggle: ...", "type: ...",
     // "slide: ..."), each as a command takes it, with its shown label.
     static std::string Names();
+
+    // The names of the commands Execute runs: the display's own and the added ones.
+    std::vector<std::string> CommandNames() const;
+    // The names a command takes for the usable controls of the kind its verb uses ("tap",
+    // "toggle", "type", "slide").
+    static std::vector<std::string> UsableNames(const std::string& verb);
+    // Each shown view's rendering, in drawing order, with the view covering it (empty when none).
+    struct ViewText {
+        std::string name;
+        std::string rendering;
+        std::string coveredBy;
+    };
+    static std::vector<ViewText> RenderShownViews();
+    // What the shown views' renderings depend on: none of them changed while it stays the same.
+    static ShownState CurrentState();
 
     // Names of the views shown now, in drawing order.
     static std::vector<std::string> ShownViews();
