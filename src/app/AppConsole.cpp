@@ -57,7 +57,7 @@ std::string ScreenList() {
 
 } // namespace
 
-AppConsole::AppConsole(std::ostream& out) : _out(out), _display(std::make_unique<platform::TextDisplay>(out)) {
+AppConsole::AppConsole(std::ostream& out) : _display(std::make_unique<platform::TextDisplay>(out)) {
     _display->AddCommand("go", "go SCREEN [PREVIOUS]      show a screen, coming from PREVIOUS (Intro when not given)",
                          [](std::istream& arguments) { return Go(arguments); }, platform::TextDisplay::MoveGroup);
     _display->AddCommand("back", "back                      the screen's way back (its back button)",

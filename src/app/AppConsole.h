@@ -66,7 +66,6 @@ private:
     void WriteScreenChange();
     void WriteVoiceCues();
 
-    std::ostream& _out;
     std::unique_ptr<platform::TextDisplay> _display;
     std::unique_ptr<platform::ScriptRunner> _runner;
     std::unique_ptr<platform::TerminalScreen> _terminal;

@@ -47,6 +47,15 @@ grep -qx "Signup" "$screen_file" || { echo "FAILED: no status line names Signup"
 # Nothing of the loading screen is left over the screen drawn in its place.
 ! grep -qF "== ProgressBar ==" "$screen_file" || { echo "FAILED: the loading screen is still drawn"; exit 1; }
 
+# A miss is answered on the answer row with the nearest names, and the screen stays.
+type_line "tap Gest"
+await "failed: no button \"Gest\" is shown (nearest: Guest" "== Signup =="
+# help answers on a page over the screen; Esc gives the screen back.
+type_line "help"
+await "== help ==" "Use the screen:"
+tmux_ send-keys -t road Escape
+await "== Signup =="
+
 # Completion of a shown name: "tap gu" and Tab write "tap Guest".
 tmux_ send-keys -t road -l -- "tap gu"
 tmux_ send-keys -t road Tab
