@@ -15,8 +15,12 @@ tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true' EXIT
 screen_file="$data/screen.txt"
 
+# Under the leak checker, what the curses and terminfo libraries keep for the process's life is
+# theirs, not the app's.
+printf 'leak:libncursesw\nleak:libtinfo\n' >"$data/leaks.supp"
 tmux_ new-session -d -s road -x 100 -y 40 \
-  "env APP_DATA_DIR='$data' LANG=C.UTF-8 TERM=screen '$app' --demo-fixed --fast 2>'$data/stderr.txt'; echo \"[ended with \$?]\"; sleep 600"
+  "env APP_DATA_DIR='$data' LANG=C.UTF-8 TERM=screen LSAN_OPTIONS='suppressions=$data/leaks.supp' \
+     '$app' --demo-fixed --fast 2>'$data/stderr.txt'; echo \"[ended with \$?]\"; sleep 600"
 
 screen() { tmux_ capture-pane -p -t road >"$screen_file"; cat "$screen_file"; }
 # Waits until the screen holds every one of the texts; fails naming them and showing the screen.
