@@ -68,7 +68,7 @@ void Login::Show(const GoToScreenSignal& gotoScreenSignal) {
     SignInChoices::Show(gotoScreenSignal);
     if (gotoScreenSignal.ScreenName != ThisScreenName()) return;
     if (_appleButton) _appleButton->gameObject()->SetActive(false);
-    SetButtonsInteractable(true);
+    SetChoicesInteractable(true);
     if (_analytics) _analytics->LogEvent("login_screen");
 }
 

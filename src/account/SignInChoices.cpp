@@ -66,18 +66,32 @@ void SignInChoices::Awake() {
     _appleButton = AddButton(AppleName, [](SignInChoices& s) { s.OnAppleClicked(); });
 }
 
-void SignInChoices::TimeoutFallback() { SetButtonsInteractable(true); }
+void SignInChoices::TimeoutFallback() { SetChoicesInteractable(true); }
+
+void SignInChoices::SetChoicesInteractable(bool interactable) {
+    SignInSteps::SetInteractable(_mailButton.Get(), interactable);
+    SignInSteps::SetInteractable(_guestButton.Get(), interactable);
+    SetButtonsInteractable(interactable);
+}
 
 void SignInChoices::OnGuestClicked() {
     if (!_accountHandler) return;
     ShowLoading(true);
+    // Until the answer, no other way in: each guest sign-in would make an account.
+    SetChoicesInteractable(false);
+    if (_guestSignInOnItsWay) {
+        platform::Log::Info(gameObject()->name() + ": a guest sign-in is on its way; waiting for its answer");
+        return;
+    }
+    _guestSignInOnItsWay = true;
     platform::Ref<SignInChoices> self(this);
     _accountHandler->OnGuestLoginResponse = [self](bool success, const std::string& message, const std::string&) {
         if (!self) return;
+        self->_guestSignInOnItsWay = false;
         if (!success) {
             self->HideLoading();
             self->ShowError(message, ErrorTypes::BackendValidation, false);
-            self->SetButtonsInteractable(true);
+            self->SetChoicesInteractable(true);
             return;
         }
         HomeState::RefreshChibiRuvi = true;

@@ -51,6 +51,8 @@ protected:
     virtual void SetButtonsInteractable(bool interactable) = 0;
     // Wires a button made by this screen to an operation, run after its bounce while the screen is active.
     platform::Button* AddButton(const std::string& name, std::function<void(SignInChoices&)> operation);
+    // The e-mail and guest choices with the buttons above.
+    void SetChoicesInteractable(bool interactable);
     void AfterSocialSignIn(bool success, const std::string& message);
     void MarkGuestForMerge();
     void ShowShortLoading();
@@ -73,4 +75,7 @@ protected:
 
 private:
     void SocialSignIn(bool apple);
+
+    // A guest sign-in was sent and its answer has not come yet.
+    bool _guestSignInOnItsWay = false;
 };

@@ -51,7 +51,7 @@ void Signup::Show(const GoToScreenSignal& gotoScreenSignal) {
     if (_appleButton) _appleButton->gameObject()->SetActive(false);
     StopCoachPlayback();
     if (_analytics) _analytics->LogEvent("signup_screen");
-    SetButtonsInteractable(true);
+    SetChoicesInteractable(true);
 }
 
 void Signup::StopCoachPlayback() {

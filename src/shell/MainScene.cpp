@@ -7,6 +7,7 @@
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/runtime/RectTransform.h"
 #include "platform/runtime/Scene.h"
@@ -104,6 +105,8 @@ void MainScene::Build(platform::Scene& scene) {
         group->SetInteractable(false);
         auto* loading = FullScreenView(LoadingName, view);
         auto* overlay = loading->AddComponent<Loading>();
+        // The spinner a person sees while the screen waits for an answer.
+        loading->AddComponent<platform::Image>()->SetSpriteName(LoaderPicture);
         loading->SetActive(false);
         ScreenBase* made = MakeScreen(screen, *view);
         made->LoadingScreen = overlay;

@@ -21,6 +21,7 @@ public:
     inline static const std::string Name = "MainScene";
     inline static const std::string CanvasName = "Canvas";
     inline static const std::string LoadingName = "Loading";
+    inline static const std::string LoaderPicture = "loader";
     inline static const std::string ErrorPopupName = "ErrorPopup";
     inline static const std::string BlurName = "Blur";
     // Pixels of the tab bar along the bottom edge.

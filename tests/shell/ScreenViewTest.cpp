@@ -109,7 +109,8 @@ TEST_F(ScreenViews, TheTextDisplayShowsTheCurrentScreenAndPopupsOverIt) {
     EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Dashboard", "NavigationBar"));
     std::ostringstream out;
     platform::TextDisplay display(out);
-    EXPECT_THAT(display.Render(), HasSubstr("== Dashboard ==\n  \"Dashboard\"\n"));
+    // It shows its loading while its first answers are on their way.
+    EXPECT_THAT(display.Render(), HasSubstr("== Dashboard ==\n  <Loading: loader>\n  \"Dashboard\"\n"));
 
     intro->ShowPopup(ScreenName::InfoPopup, nullptr, nullptr, "");
     EXPECT_THAT(platform::TextDisplay::ShownViews(), ElementsAre("Dashboard", "InfoPopup", "NavigationBar"));
