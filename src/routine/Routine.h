@@ -135,6 +135,8 @@ public:
     void Show(const GoToScreenSignal& gotoScreenSignal) override;
     void OnBackClicked() override;
     void TimeoutFallback() override;
+    // A stop whose upload went unanswered has ended: TRY AGAIN enters no new routine.
+    bool RetriesAfterTimeout() const override { return !_stopping; }
 
     // The background chain.
     void OnGetBackgroundResponse(bool success, const std::string& message);

@@ -23,6 +23,7 @@
 #include "shell/model/Strings.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -119,6 +120,8 @@ void ScreenBase::Show(const GoToScreenSignal& gotoScreenSignal) {
             _namedLast = this;
         }
         _shownSignedIn = platform::PlayerPrefs::HasKey(Strings::DoneLogin);
+        _shownPreviousScreen = gotoScreenSignal.PreviousScreenName;
+        _shownText = gotoScreenSignal.Text;
         if (ScreenData) ScreenData->CurrentScreen = gotoScreenSignal.ScreenName;
         const std::string& name = ScreenNames::Name(gotoScreenSignal.ScreenName);
         platform::Services::SessionRecording().SendEvent(name);
@@ -376,9 +379,17 @@ void ScreenBase::Update() {
     TimeoutStarted = false;
     platform::Log::Warning(gameObject()->name() + ": no answer within " + std::to_string(Timeout) + " s");
     HideLoading();
-    ShowError(ConnectionTimeoutMessage, ErrorTypes::SlowInternet, true);
+    // TRY AGAIN takes the step again where the fallback left the screen: it shows the screen as it
+    // was shown, which sends its requests afresh. Where the screen stays, the user repeats it there.
+    const bool retries = !_openAsPopup && RetriesAfterTimeout();
+    auto left = std::make_shared<bool>(false);
+    platform::Ref<ScreenBase> self(this);
+    ShowError(ConnectionTimeoutMessage, ErrorTypes::SlowInternet, [self, left] {
+        if (self && *left) self->GoToScreen(self->ThisScreenName(), self->_shownPreviousScreen, self->_shownText);
+    }, true);
     _timeoutCurrentTime = 0.0f;
     TimeoutFallback();
+    *left = retries && !TakesTouches();
 }
 
 platform::Coroutine ScreenBase::HasInternet() {

@@ -54,6 +54,9 @@ public:
     virtual void OnBackClicked() {}
     // The loading watchdog gave up.
     virtual void TimeoutFallback() {}
+    // Whether the slow-connection message of the watchdog enters this screen again on TRY AGAIN when
+    // TimeoutFallback left it; asked before the fallback runs.
+    virtual bool RetriesAfterTimeout() const { return true; }
     // The connection watch saw the connection come back after a loss: hides the loading overlay
     // and shows this screen again. A screen that must not reload then (a routine playing) overrides it.
     virtual void ReloadAfterReconnect();
@@ -152,6 +155,9 @@ private:
 
     // The user was signed in when this screen was last shown.
     bool _shownSignedIn = false;
+    // How this screen was last shown (as a screen, not a popup): the watchdog's TRY AGAIN shows it so again.
+    ScreenName _shownPreviousScreen = ScreenName::Intro;
+    std::string _shownText;
     platform::Ref<platform::CanvasGroup> _canvasGroup;
     platform::Tweener _fade;
     float _timeoutCurrentTime = 0.0f;

@@ -31,14 +31,35 @@ protected:
         ASSERT_TRUE(Runs("expect Home/Start 2"));
         ASSERT_TRUE(Runs("tap Home/Start"));
     }
-    // On Home, up to the playing routine: a minute button, Start, the surprise pick, the overview.
-    void HomeToThePlayer() {
-        HomeMinutesAndStart();
+    // On the routine choice: the surprise pick and the overview's Next, which enters the player.
+    void SurpriseToThePlayer() {
         // The surprise picks from the categories once they are in.
         ASSERT_TRUE(Runs("expect RoutineChoose/Box1 10"));
         ASSERT_TRUE(Runs("tap RoutineChoose/Surprise"));
         ASSERT_TRUE(Runs("expect RoutineOverview/Next 10"));
         ASSERT_TRUE(Runs("tap RoutineOverview/Next"));
+    }
+    // From the first start: the guest sign-up and the first routine started, past its review prompt.
+    void NewGuestStartsTheFirstRoutine() {
+        ASSERT_TRUE(Runs("expect Intro 15"));
+        ASSERT_TRUE(Runs("expect Signup 30"));
+        SignUpAsAGuestToTheFirstRoutine();
+        ASSERT_TRUE(Runs("expect Routine/Start 30"));
+        ASSERT_TRUE(Runs("tap Routine/Start"));
+        CloseTheReview();
+    }
+    // From the first start: the guest sign-up, the first routine played to its end screen, and Home.
+    void NewGuestThroughTheFirstRoutineToHome() {
+        NewGuestStartsTheFirstRoutine();
+        CloseTheBadge();
+        OpenThePoints();
+        ASSERT_TRUE(Runs("tap RoutineEnd/Close"));
+        ASSERT_TRUE(Runs("expect Home 30"));
+    }
+    // On Home, up to the playing routine: a minute button, Start, the surprise pick, the overview.
+    void HomeToThePlayer() {
+        HomeMinutesAndStart();
+        SurpriseToThePlayer();
         ASSERT_TRUE(Runs("expect Routine/Start 30"));
         ASSERT_TRUE(Runs("tap Routine/Start"));
     }

@@ -136,12 +136,7 @@ TEST_F(RoutineRoad, RoutinesWhoseUploadsAreRefusedAreAllSentAtTheNextStart) {
     StartApp();
     app().DemoServer()->Route("POST", "/api/routines/update",
                               loopback::Answer::Json(R"({"message":"Server Error"})", 500));
-    ASSERT_TRUE(Runs("expect Intro 15"));
-    ASSERT_TRUE(Runs("expect Signup 30"));
-    SignUpAsAGuestToTheFirstRoutine();
-    ASSERT_TRUE(Runs("expect Routine/Start 30"));
-    ASSERT_TRUE(Runs("tap Routine/Start"));
-    CloseTheReview();
+    NewGuestStartsTheFirstRoutine();
     ASSERT_TRUE(Runs("expect ErrorPopup 200"));
     ASSERT_TRUE(Runs("expect Home 5"));
     EXPECT_TRUE(Holds(TakeOutput(), "\"Points not sent\""));

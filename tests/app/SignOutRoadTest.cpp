@@ -49,22 +49,14 @@ TEST_F(SignOutRoad, ARoutineRequestRefusedForTheSignInLeavesTheUserOnLogin) {
         SCOPED_TRACE(c.name);
         StartApp();
         app().DemoServer()->Route("POST", c.path, loopback::Answer::Unauthorized());
-        ASSERT_TRUE(Runs("expect Intro 15"));
-        ASSERT_TRUE(Runs("expect Signup 30"));
-        SignUpAsAGuestToTheFirstRoutine();
         if (c.fromHome) {
-            ASSERT_TRUE(Runs("expect Routine/Start 30"));
-            ASSERT_TRUE(Runs("tap Routine/Start"));
-            CloseTheReview();
-            CloseTheBadge();
-            OpenThePoints();
-            ASSERT_TRUE(Runs("tap RoutineEnd/Close"));
-            ASSERT_TRUE(Runs("expect Home 30"));
+            NewGuestThroughTheFirstRoutineToHome();
             HomeMinutesAndStart();
-            ASSERT_TRUE(Runs("expect RoutineChoose/Box1 10"));
-            ASSERT_TRUE(Runs("tap RoutineChoose/Surprise"));
-            ASSERT_TRUE(Runs("expect RoutineOverview/Next 10"));
-            ASSERT_TRUE(Runs("tap RoutineOverview/Next"));
+            SurpriseToThePlayer();
+        } else {
+            ASSERT_TRUE(Runs("expect Intro 15"));
+            ASSERT_TRUE(Runs("expect Signup 30"));
+            SignUpAsAGuestToTheFirstRoutine();
         }
         ASSERT_TRUE(Runs("expect Login 30"));
         TakeOutput();

@@ -93,4 +93,22 @@ TEST_F(SlowBackEndRoad, AGuestSignUpPastTheWatchdogIsNotSentTwice) {
     EXPECT_EQ(Sent("POST", "/api/guest_login"), 1u);
 }
 
+// The routine request from Home hangs: the player's watchdog leaves for Home with the slow
+// connection message, and its TRY AGAIN asks for the routine again and enters the player.
+TEST_F(SlowBackEndRoad, TryAgainAfterAHangingRoutineRequestEntersThePlayerAgain) {
+    StartApp();
+    NewGuestThroughTheFirstRoutineToHome();
+    Hold("POST", "/api/routines/get_new", Fixed("POST /api/routines/get_new"));
+    HomeMinutesAndStart();
+    SurpriseToThePlayer();
+    ASSERT_TRUE(Runs("expect ErrorPopup/TryAgain 40"));
+    ASSERT_TRUE(Runs("expect Home 5"));
+    EXPECT_TRUE(Holds(TakeOutput(), "\"Slow internet connection\""));
+    // The back end answers again; the first request still hangs.
+    app().DemoServer()->Route("POST", "/api/routines/get_new", Fixed("POST /api/routines/get_new"));
+    ASSERT_TRUE(Runs("tap ErrorPopup/TryAgain"));
+    ASSERT_TRUE(Runs("expect Routine/Start 30"));
+    EXPECT_EQ(Sent("POST", "/api/routines/get_new"), 2u);
+}
+
 } // namespace

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 // A screen that remembers the signals naming it and its watchdog's give-ups.
@@ -38,10 +39,15 @@ public:
         ScreenBase::Show(signal);
         if (signal.ScreenName == ThisScreenName()) Named.push_back(signal);
     }
-    void TimeoutFallback() override { ++Fallbacks; }
+    void TimeoutFallback() override {
+        ++Fallbacks;
+        if (FallbackTo) GoToScreen(*FallbackTo);
+    }
 
     std::vector<GoToScreenSignal> Named;
     int Fallbacks = 0;
+    // Where the watchdog's give-up leaves for; it stays when unset.
+    std::optional<ScreenName> FallbackTo;
 };
 
 // What the screen framework takes from the project container.

@@ -124,11 +124,38 @@ TEST_F(ScreenFramework, WatchdogGivesUpOnceAfterThirtySecondsOfGameTime) {
     EXPECT_EQ(Error()->Message(), "ErrorPopup/ConnectionTimeout");
     EXPECT_EQ(Error()->ErrorType(), ErrorTypes::SlowInternet);
     EXPECT_TRUE(Error()->IsNewDesign());
-    EXPECT_FALSE(Error()->HasCallback());
+    const std::size_t shown = home->Named.size();
     Error()->OnTryAgainNew();
     RunSeconds(40.0f);
     EXPECT_EQ(home->Fallbacks, 1);
     EXPECT_FALSE(Error()->IsUp()) << "closed, and not shown again";
+    EXPECT_EQ(home->Named.size(), shown) << "the screen stayed: the user takes the step again there";
+}
+
+// A give-up that leaves the screen: TRY AGAIN of the slow-connection message shows the screen again
+// as it was shown, so it asks afresh; a popup is not opened again.
+TEST_F(ScreenFramework, WatchdogTryAgainShowsAScreenItsFallbackLeftAsItWasShown) {
+    intro->GoToScreen(ScreenName::Home, ScreenName::Dashboard, "from the dashboard");
+    home->FallbackTo = ScreenName::Login;
+    home->ShowLoading(true);
+    RunSeconds(30.1f);
+    ASSERT_TRUE(Error()->IsUp());
+    ASSERT_EQ(login->Named.size(), 1u);
+    Error()->OnTryAgainNew();
+    RunSeconds(1.0f);
+    ASSERT_EQ(home->Named.size(), 2u);
+    EXPECT_EQ(home->Named[1].PreviousScreenName, ScreenName::Dashboard);
+    EXPECT_EQ(home->Named[1].Text, "from the dashboard");
+    EXPECT_FALSE(home->Named[1].IsPopup);
+
+    home->ShowPopup(ScreenName::InfoPopup, nullptr, nullptr, "");
+    info->FallbackTo = ScreenName::Login;
+    info->ShowLoading(true);
+    RunSeconds(30.1f);
+    ASSERT_TRUE(Error()->IsUp());
+    Error()->OnTryAgainNew();
+    RunSeconds(1.0f);
+    EXPECT_EQ(info->Named.size(), 1u);
 }
 
 TEST_F(ScreenFramework, WatchdogStandsStillWhileTheTimeScaleIsZero) {
