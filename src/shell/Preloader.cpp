@@ -162,6 +162,10 @@ void Preloader::RequestDailyTip() {
         StartPresentation();
         return;
     }
+    // The answer of the request on its way serves this one too.
+    if (_tipOnItsWay) return;
+    _tipOnItsWay = true;
+    _tipWaited = 0.0f;
     platform::Ref<Preloader> self(this);
     _miscHandler->OnDailyTipResponse = [self](bool success, const std::string& saying) {
         if (self) self->OnDailyTipResponse(success, saying);
@@ -170,6 +174,12 @@ void Preloader::RequestDailyTip() {
 }
 
 void Preloader::OnDailyTipResponse(bool success, const std::string& saying) {
+    _tipOnItsWay = false;
+    if (_tipTooLate) {
+        _tipTooLate = false;
+        platform::Log::Info("Daily tip came after the splash went on without it: dropped");
+        return;
+    }
     if (!success) {
         // The label keeps what it shows; the failure's message (a key or the back end's text) comes next.
         _nextText = LocalizedText::KeyOrText(saying);
@@ -342,6 +352,17 @@ void Preloader::Update() {
     _currentTimeoutSlow += dt;
 
     if (_currentTimeout > _timeout && !_timeOutEnabled) ShowNoConnection();
+    if (!_preloadAnimationStarted && _tipOnItsWay) {
+        _tipWaited += dt;
+        if (_tipWaited >= TipWaitSeconds) {
+            platform::Log::Warning("No daily tip within " + std::to_string(static_cast<int>(TipWaitSeconds)) +
+                                   " s: the splash goes on with its saying");
+            _tipTooLate = true;
+            // The saying stays through the text changes until a tip comes.
+            if (auto* label = _textLabel.Get(); label && _nextText.empty()) _nextText = label->text();
+            StartPresentation();
+        }
+    }
     if (_loadingScene && _download)
         if (auto* bar = _downloadBar.Get()) bar->SetValueWithoutNotify(_download->Progress());
 

@@ -31,6 +31,9 @@ public:
     // no-connection view asks the user.
     static constexpr float DownloadRetryDelay = 2.0f;
     static constexpr int MaxDownloadRetries = 5;
+    // The presentation waits this long for the daily tip, as a screen waits for an answer; a tip
+    // that comes later is dropped.
+    static constexpr float TipWaitSeconds = 30.0f;
     inline static const std::string MainSceneKey = "MainScene";
 
     static Preloader* Build(platform::GameObject& object);
@@ -102,6 +105,11 @@ private:
     bool _timeOutEnabled = false;
     bool _timeOutSlowEnabled = false;
     int _downloadRetries = 0;
+    // A tip request was sent and its answer has not come; one is on its way at a time.
+    bool _tipOnItsWay = false;
+    float _tipWaited = 0.0f;
+    // The presentation stopped waiting for the tip on its way: its answer is dropped.
+    bool _tipTooLate = false;
     int _downloadsStarted = 0;
     std::shared_ptr<platform::SceneLoadOperation> _download;
     std::shared_ptr<platform::AsyncOperation> _activation;

@@ -4,6 +4,7 @@
 #include "loopback/RecordedRequest.h"
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
+#include "shell/model/Strings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,6 +110,29 @@ TEST_F(SlowBackEndRoad, TryAgainAfterAHangingRoutineRequestEntersThePlayerAgain)
     ASSERT_TRUE(Runs("tap ErrorPopup/TryAgain"));
     ASSERT_TRUE(Runs("expect Routine/Start 30"));
     EXPECT_EQ(Sent("POST", "/api/routines/get_new"), 2u);
+}
+
+// A returning user whose daily tip does not come: the splash waits for it no longer than a
+// screen waits for an answer, goes on with its saying, and drops the tip when it comes later.
+TEST_F(SlowBackEndRoad, ADailyTipThatDoesNotComeHoldsTheSplashNoLongerThanTheWatchdog) {
+    StartApp();
+    ASSERT_TRUE(Runs("expect Intro 15"));
+    ASSERT_TRUE(Runs("expect Signup 30"));
+    SignUpAsAGuestToTheFirstRoutine();
+    Restart();
+    Hold("GET", "/api/splash/get", loopback::Answer::Json(R"({"saying":"A tip that came too late."})"));
+    TakeOutput();
+    ASSERT_TRUE(Runs("wait 35"));
+    const std::string splash = TakeOutput();
+    bool saying = false;
+    for (const auto& shown : Strings::SplashSayings()) saying = saying || splash.find("\"" + shown + "\"") != std::string::npos;
+    EXPECT_TRUE(saying) << "the splash goes on with its saying:\n" << splash;
+    EXPECT_EQ(Sent("GET", "/api/splash/get"), 1u) << "one tip request on its way at a time";
+    // The held tip comes now; later requests are answered at once.
+    app().DemoServer()->Route("GET", "/api/splash/get", Fixed("GET /api/splash/get"));
+    Release();
+    ASSERT_TRUE(Runs("expect Home 30"));
+    EXPECT_EQ(Output().find("A tip that came too late."), std::string::npos);
 }
 
 } // namespace

@@ -248,6 +248,23 @@ TEST_F(LoadingScreenWithTips, AnUnreachableTipKeepsTheSayingAndThePresentationGo
     EXPECT_EQ(Label(), saying);
 }
 
+// A tip that does not come holds the presentation as long as a screen waits for an answer, no
+// longer; the saying stays through the text changes.
+TEST_F(LoadingScreenWithTips, ATipThatDoesNotComeHoldsThePresentationThirtySecondsAtMost) {
+    _server.Route("GET", "/api/splash/get", loopback::Answer::Slow(loopback::Answer::Json(R"({"saying":"Late."})"), 120000));
+    Open();
+    const std::string saying = Label();
+    RunSeconds(29.5f);
+    EXPECT_FALSE(Screen()->AfterLogo());
+    RunSeconds(0.5f + LogosEnd + 0.2f);
+    EXPECT_TRUE(Screen()->AfterLogo());
+    EXPECT_EQ(Label(), saying);
+    // Past the first text change's fade-in, before the main scene replaces the screen.
+    RunSeconds(6.9f);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Label(), saying) << "after the first text change";
+}
+
 struct FailedTipCase {
     const char* name;
     loopback::Answer answer;
