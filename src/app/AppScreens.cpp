@@ -70,147 +70,182 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/wiring/DiContainer.h"
 #include "routine/AudioPopup.h"
+#include "routine/BonusPopup.h"
 #include "routine/BookmarkPopup.h"
-#include "routine/ChoiceScreens.h"
 #include "routine/ConfirmPopup.h"
-#include "routine/FavoriteScreens.h"
-#include "routine/FilterScreens.h"
+#include "routine/Favorites.h"
+#include "routine/FavoritesAdd.h"
+#include "routine/FilterInfoPopup.h"
+#include "routine/HealthPopup.h"
 #include "routine/ReviewOptions.h"
 #include "routine/Routine.h"
+#include "routine/RoutineAerobic.h"
+#include "routine/RoutineBody.h"
 #include "routine/RoutineChallengeBar.h"
+#include "routine/RoutineChoose.h"
+#include "routine/RoutineChooseInfo.h"
+#include "routine/RoutineCustomize.h"
+#include "routine/RoutineEnd.h"
+#include "routine/RoutineOverview.h"
+#include "routine/RoutinePoses.h"
+#include "routine/RoutineSpeed.h"
+#include "routine/RoutineSportSub.h"
+#include "routine/SoundOptionsPopup.h"
+#include "routine/TourStops.h"
 #include "shell/DownloadAssets.h"
+#include "shell/EmptyScreen.h"
+#include "shell/HappyBirthday.h"
+#include "shell/InfoPopup.h"
 #include "shell/MainScene.h"
 #include "shell/ProjectContext.h"
+#include "shell/PushNotificationsPopup.h"
 #include "shell/Rate.h"
+#include "shell/ScreenFactories.h"
+#include "shell/Sheet.h"
 
+#include <utility>
 namespace {
 
-template <class T>
-void RegisterScreen(ScreenName name) {
-    MainScene::RegisterScreen(name, [](platform::GameObject& view) { return view.AddComponent<T>(); });
+struct AppScreen {
+    ScreenName name;
+    MainScene::ScreenFactory factory;
+};
+
+// Rate reads the installer's platform settings when the app has them.
+ScreenBase* MakeRate(platform::GameObject& view) {
+    auto* rate = view.AddComponent<Rate>();
+    if (auto settings = ProjectContext::Container().TryResolve<ProjectInstaller::Settings>())
+        rate->SetPlatformSettings(settings->PlatformSettings);
+    return rate;
 }
 
-// Entry, sign-in and onboarding.
-void RegisterAccountScreens() {
-    RegisterScreen<Intro>(ScreenName::Intro);
-    RegisterScreen<VersionPopup>(ScreenName::VersionPopup);
-    RegisterScreen<Login>(ScreenName::Login);
-    RegisterScreen<Signup>(ScreenName::Signup);
-    RegisterScreen<SignInWithEmail>(ScreenName::SignInWithEmail);
-    RegisterScreen<Signup1>(ScreenName::Signup1);
-    RegisterScreen<SignupConfirmation>(ScreenName::SignupConfirmation);
-    RegisterScreen<LanguageSelection>(ScreenName::LanguageSelection);
-    RegisterScreen<StretchingStyle>(ScreenName::StretchingStyle);
-    RegisterScreen<LengthOfTime>(ScreenName::LengthOfTime);
-    // Settings and the account's own pages.
-    RegisterScreen<Settings>(ScreenName::Settings);
-    RegisterScreen<LanguagePopup>(ScreenName::LanguagePopup);
-    RegisterScreen<Profile>(ScreenName::Profile);
-    RegisterScreen<ProfileEdit>(ScreenName::ProfileEdit);
-    RegisterScreen<NotificationsInfo>(ScreenName::NotificationsInfo);
-    RegisterScreen<ForgotPassword>(ScreenName::ForgotPassword);
-    RegisterScreen<VerifyCode>(ScreenName::VerifyCode);
-    RegisterScreen<ResetPassword>(ScreenName::ResetPassword);
-    RegisterScreen<ChangePassword>(ScreenName::ChangePassword);
-    RegisterScreen<Help>(ScreenName::Help);
-    RegisterScreen<Feedback>(ScreenName::Feedback);
-    RegisterScreen<FeedbackSent>(ScreenName::FeedbackSent);
-    RegisterScreen<AboutUs>(ScreenName::AboutUs);
-    RegisterScreen<Videos>(ScreenName::Videos);
-    RegisterScreen<NoSoundProblem>(ScreenName::NoSoundProblem);
-    RegisterScreen<JointsExplanation>(ScreenName::JointsExplanation);
-    RegisterScreen<PointsExplanation>(ScreenName::PointsExplanation);
-    RegisterScreen<FavoritesExplanation>(ScreenName::FavoritesExplanation);
-    RegisterScreen<DeleteAccountWarning>(ScreenName::DeleteAccountWarning);
-    RegisterScreen<DeleteAccountConfirmation>(ScreenName::DeleteAccountConfirmation);
-    // The questionnaire, the intro videos and carousels, the story pages, lobby, landing and sound check.
-    RegisterScreen<BeforeSignUp>(ScreenName::BeforeSignUp);
-    RegisterScreen<SoundCheck>(ScreenName::SoundCheck);
-    RegisterScreen<Landing>(ScreenName::Landing);
-    RegisterScreen<Lobby>(ScreenName::Lobby);
-    RegisterScreen<OnBoardingPart1>(ScreenName::OnBoardingPart1);
-    RegisterScreen<OnBoardingPart1VersionB>(ScreenName::OnBoardingPart1VersionB);
-    RegisterScreen<OnBoardingPart1VersionC>(ScreenName::OnBoardingPart1VersionC);
-    RegisterScreen<OnBoardingVideo1>(ScreenName::OnBoardingVideo1);
-    RegisterScreen<OnBoarding>(ScreenName::OnBoarding);
-    RegisterScreen<OnBoardingNew>(ScreenName::OnBoardingNew);
-    RegisterScreen<OnBoardingNew1>(ScreenName::OnBoardingNew1);
-    RegisterScreen<OnBoardingNew2>(ScreenName::OnBoardingNew2);
+// The player carries the challenge bar of the challenge it plays for.
+ScreenBase* MakeRoutine(platform::GameObject& view) {
+    auto* routine = view.AddComponent<Routine>();
+    RoutineChallengeBar::Install(*routine);
+    return routine;
 }
 
 } // namespace
 
 void RegisterAppScreens() {
-    MainScene::RegisterShellScreens();
-    // Each screen joins here as it is built, one line per ScreenName value, e.g.
-    //   MainScene::RegisterScreen(ScreenName::Home, [](platform::GameObject& view) { return view.AddComponent<Home>(); });
-    // Every name without a line stays an EmptyScreen.
-    MainScene::RegisterScreen(ScreenName::Rate, [](platform::GameObject& view) {
-        auto* rate = view.AddComponent<Rate>();
-        if (auto settings = ProjectContext::Container().TryResolve<ProjectInstaller::Settings>())
-            rate->SetPlatformSettings(settings->PlatformSettings);
-        return rate;
-    });
-    MainScene::RegisterScreen(ScreenName::Routine, [](platform::GameObject& view) {
-        auto* routine = view.AddComponent<Routine>();
-        RoutineChallengeBar::Install(*routine);
-        return routine;
-    });
-    MainScene::RegisterScreen(ScreenName::AudioPopup,
-                              [](platform::GameObject& view) { return view.AddComponent<AudioPopup>(); });
-    MainScene::RegisterScreen(ScreenName::BookmarkPopup,
-                              [](platform::GameObject& view) { return view.AddComponent<BookmarkPopup>(); });
-    MainScene::RegisterScreen(ScreenName::ConfirmPopup,
-                              [](platform::GameObject& view) { return view.AddComponent<ConfirmPopup>(); });
-    MainScene::RegisterScreen(ScreenName::ReviewOptions,
-                              [](platform::GameObject& view) { return view.AddComponent<ReviewOptions>(); });
-    // Home and progress.
-    MainScene::RegisterScreen(ScreenName::Home, [](platform::GameObject& view) { return Home::Build(view); });
-    MainScene::RegisterScreen(ScreenName::HomeDialRuviPopup,
-                              [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
-    MainScene::RegisterScreen(ScreenName::FriendPoints,
-                              [](platform::GameObject& view) { return FriendPoints::Build(view); });
-    // The coach guide and the challenges.
-    MainScene::RegisterScreen(ScreenName::ChibiRuvi,
-                              [](platform::GameObject& view) { return ChibiRuviScreen::Build(view); });
-    MainScene::RegisterScreen(ScreenName::ChallengeList,
-                              [](platform::GameObject& view) { return view.AddComponent<ChallengeList>(); });
-    // One screen class serves both names: the coach's has no screen of its own.
-    MainScene::RegisterScreen(ScreenName::ChallengeCreate,
-                              [](platform::GameObject& view) { return ChallengeCreate::Build(view); });
-    MainScene::RegisterScreen(ScreenName::ChallengeCreateRuvi,
-                              [](platform::GameObject& view) { return ChallengeCreate::Build(view); });
-    MainScene::RegisterScreen(ScreenName::GroupChallengeCreate,
-                              [](platform::GameObject& view) { return GroupChallengeCreate::Build(view); });
-    MainScene::RegisterScreen(ScreenName::GroupChallengePopup,
-                              [](platform::GameObject& view) { return GroupChallengePopup::Build(view); });
-    MainScene::RegisterScreen(ScreenName::SharePopup, [](platform::GameObject& view) { return SharePopup::Build(view); });
-    // The daily goal.
-    MainScene::RegisterScreen(ScreenName::SetGoal, [](platform::GameObject& view) { return SetGoal::Build(view); });
-    MainScene::RegisterScreen(ScreenName::GoalReachedPopUp,
-                              [](platform::GameObject& view) { return GoalReachedPopUp::Build(view); });
-    RegisterChoiceScreens();
-    RegisterFavoriteScreens();
-    // The sport, body-part and pose filters.
-    RegisterFilterScreens();
-    RegisterAccountScreens();
-    MainScene::RegisterScreen(ScreenName::DownloadAssets,
-                              [](platform::GameObject& view) { return view.AddComponent<DownloadAssets>(); });
-    MainScene::RegisterScreen(ScreenName::Badges, [](platform::GameObject& view) { return view.AddComponent<Badges>(); });
-    MainScene::RegisterScreen(ScreenName::BadgesExplanation,
-                              [](platform::GameObject& view) { return view.AddComponent<BadgesExplanation>(); });
-    MainScene::RegisterScreen(ScreenName::Mountain, [](platform::GameObject& view) { return view.AddComponent<Mountain>(); });
-    // Progress dashboard, its hub and the record-streak popup; the inbox.
-    RegisterScreen<DashboardLeaderbord>(ScreenName::DashboardLeaderbord);
-    RegisterScreen<Dashboard>(ScreenName::Dashboard);
-    RegisterScreen<HighestConsecutivePopup>(ScreenName::HighestConsecutivePopup);
-    RegisterScreen<Notifications>(ScreenName::Notifications);
-    // Leaderboards and challenge details.
-    RegisterScreen<Leaderboard>(ScreenName::Leaderboard);
-    RegisterScreen<LeaderboardFilters>(ScreenName::LeaderboardFilters);
-    RegisterScreen<ChallengeDetails>(ScreenName::ChallengeDetails);
-    RegisterScreen<GroupChallengeDetails>(ScreenName::GroupChallengeDetails);
-    // The contact picker and the typed-in address.
-    RegisterScreen<ChallengeChooseContact>(ScreenName::ChallengeChooseContact);
-    RegisterScreen<ChallengeChooseEmail>(ScreenName::ChallengeChooseEmail);
+    // Every screen of the app, one line per ScreenName value that has a screen; a name left out
+    // would stay an EmptyScreen.
+    const AppScreen screens[] = {
+        // The shell's shared popups and sheet; the EmptyScreen value is its own screen.
+        {ScreenName::EmptyScreen, AddScreen<EmptyScreen>},
+        {ScreenName::InfoPopup, BuildScreen<InfoPopup>},
+        {ScreenName::HappyBirthday, BuildScreen<HappyBirthday>},
+        {ScreenName::PushNotificationsPopup, BuildScreen<PushNotificationsPopup>},
+        {ScreenName::Sheet, BuildScreen<Sheet>},
+        {ScreenName::Rate, MakeRate},
+        {ScreenName::DownloadAssets, AddScreen<DownloadAssets>},
+        // Entry, sign-in and onboarding.
+        {ScreenName::Intro, AddScreen<Intro>},
+        {ScreenName::VersionPopup, AddScreen<VersionPopup>},
+        {ScreenName::Login, AddScreen<Login>},
+        {ScreenName::Signup, AddScreen<Signup>},
+        {ScreenName::SignInWithEmail, AddScreen<SignInWithEmail>},
+        {ScreenName::Signup1, AddScreen<Signup1>},
+        {ScreenName::SignupConfirmation, AddScreen<SignupConfirmation>},
+        {ScreenName::LanguageSelection, AddScreen<LanguageSelection>},
+        {ScreenName::StretchingStyle, AddScreen<StretchingStyle>},
+        {ScreenName::LengthOfTime, AddScreen<LengthOfTime>},
+        // Settings and the account's own pages.
+        {ScreenName::Settings, AddScreen<Settings>},
+        {ScreenName::LanguagePopup, AddScreen<LanguagePopup>},
+        {ScreenName::Profile, AddScreen<Profile>},
+        {ScreenName::ProfileEdit, AddScreen<ProfileEdit>},
+        {ScreenName::NotificationsInfo, AddScreen<NotificationsInfo>},
+        {ScreenName::ForgotPassword, AddScreen<ForgotPassword>},
+        {ScreenName::VerifyCode, AddScreen<VerifyCode>},
+        {ScreenName::ResetPassword, AddScreen<ResetPassword>},
+        {ScreenName::ChangePassword, AddScreen<ChangePassword>},
+        {ScreenName::Help, AddScreen<Help>},
+        {ScreenName::Feedback, AddScreen<Feedback>},
+        {ScreenName::FeedbackSent, AddScreen<FeedbackSent>},
+        {ScreenName::AboutUs, AddScreen<AboutUs>},
+        {ScreenName::Videos, AddScreen<Videos>},
+        {ScreenName::NoSoundProblem, AddScreen<NoSoundProblem>},
+        {ScreenName::JointsExplanation, AddScreen<JointsExplanation>},
+        {ScreenName::PointsExplanation, AddScreen<PointsExplanation>},
+        {ScreenName::FavoritesExplanation, AddScreen<FavoritesExplanation>},
+        {ScreenName::DeleteAccountWarning, AddScreen<DeleteAccountWarning>},
+        {ScreenName::DeleteAccountConfirmation, AddScreen<DeleteAccountConfirmation>},
+        // The questionnaire, the intro videos and carousels, the story pages, lobby, landing and sound check.
+        {ScreenName::BeforeSignUp, AddScreen<BeforeSignUp>},
+        {ScreenName::SoundCheck, AddScreen<SoundCheck>},
+        {ScreenName::Landing, AddScreen<Landing>},
+        {ScreenName::Lobby, AddScreen<Lobby>},
+        {ScreenName::OnBoardingPart1, AddScreen<OnBoardingPart1>},
+        {ScreenName::OnBoardingPart1VersionB, AddScreen<OnBoardingPart1VersionB>},
+        {ScreenName::OnBoardingPart1VersionC, AddScreen<OnBoardingPart1VersionC>},
+        {ScreenName::OnBoardingVideo1, AddScreen<OnBoardingVideo1>},
+        {ScreenName::OnBoarding, AddScreen<OnBoarding>},
+        {ScreenName::OnBoardingNew, AddScreen<OnBoardingNew>},
+        {ScreenName::OnBoardingNew1, AddScreen<OnBoardingNew1>},
+        {ScreenName::OnBoardingNew2, AddScreen<OnBoardingNew2>},
+        // Home and progress.
+        {ScreenName::Home, BuildScreen<Home>},
+        {ScreenName::HomeDialRuviPopup, BuildScreen<HomeDialRuviPopup>},
+        {ScreenName::FriendPoints, BuildScreen<FriendPoints>},
+        {ScreenName::Badges, AddScreen<Badges>},
+        {ScreenName::BadgesExplanation, AddScreen<BadgesExplanation>},
+        {ScreenName::Mountain, AddScreen<Mountain>},
+        // The daily goal.
+        {ScreenName::SetGoal, BuildScreen<SetGoal>},
+        {ScreenName::GoalReachedPopUp, BuildScreen<GoalReachedPopUp>},
+        // Progress dashboard, its hub and the record-streak popup; the inbox.
+        {ScreenName::DashboardLeaderbord, AddScreen<DashboardLeaderbord>},
+        {ScreenName::Dashboard, AddScreen<Dashboard>},
+        {ScreenName::HighestConsecutivePopup, AddScreen<HighestConsecutivePopup>},
+        {ScreenName::Notifications, AddScreen<Notifications>},
+        // The coach guide and the challenges.
+        {ScreenName::ChibiRuvi, BuildScreen<ChibiRuviScreen>},
+        {ScreenName::ChallengeList, AddScreen<ChallengeList>},
+        // One screen class serves both names: the coach's has no screen of its own.
+        {ScreenName::ChallengeCreate, BuildScreen<ChallengeCreate>},
+        {ScreenName::ChallengeCreateRuvi, BuildScreen<ChallengeCreate>},
+        {ScreenName::GroupChallengeCreate, BuildScreen<GroupChallengeCreate>},
+        {ScreenName::GroupChallengePopup, BuildScreen<GroupChallengePopup>},
+        {ScreenName::SharePopup, BuildScreen<SharePopup>},
+        // Leaderboards and challenge details.
+        {ScreenName::Leaderboard, AddScreen<Leaderboard>},
+        {ScreenName::LeaderboardFilters, AddScreen<LeaderboardFilters>},
+        {ScreenName::ChallengeDetails, AddScreen<ChallengeDetails>},
+        {ScreenName::GroupChallengeDetails, AddScreen<GroupChallengeDetails>},
+        // The contact picker and the typed-in address.
+        {ScreenName::ChallengeChooseContact, AddScreen<ChallengeChooseContact>},
+        {ScreenName::ChallengeChooseEmail, AddScreen<ChallengeChooseEmail>},
+        // The player and its popups.
+        {ScreenName::Routine, MakeRoutine},
+        // The player's own bar is a part of the player, not a screen: its name keeps an empty view.
+        {ScreenName::NavigationBarRoutine, AddScreen<EmptyScreen>},
+        {ScreenName::AudioPopup, AddScreen<AudioPopup>},
+        {ScreenName::BookmarkPopup, AddScreen<BookmarkPopup>},
+        {ScreenName::ConfirmPopup, AddScreen<ConfirmPopup>},
+        {ScreenName::ReviewOptions, AddScreen<ReviewOptions>},
+        // The routine screens from the category choice to the end screen, and their popups.
+        {ScreenName::RoutineChoose, BuildScreen<RoutineChoose>},
+        {ScreenName::RoutineChooseInfo, BuildScreen<RoutineChooseInfo>},
+        {ScreenName::RoutineCustomize, BuildScreen<RoutineCustomize>},
+        {ScreenName::RoutineOverview, BuildScreen<RoutineOverview>},
+        {ScreenName::RoutineSpeed, BuildScreen<RoutineSpeed>},
+        {ScreenName::SoundOptionsPopup, BuildScreen<SoundOptionsPopup>},
+        {ScreenName::HealthPopup, BuildScreen<HealthPopup>},
+        {ScreenName::RoutineEnd, BuildScreen<RoutineEnd>},
+        {ScreenName::BonusPopup, BuildScreen<BonusPopup>},
+        // The sport, body-part and pose filters.
+        {ScreenName::RoutineAerobic, BuildScreen<RoutineAerobic>},
+        {ScreenName::RoutineSportSub, BuildScreen<RoutineSportSub>},
+        {ScreenName::RoutineBody, BuildScreen<RoutineBody>},
+        {ScreenName::RoutinePoses, BuildScreen<RoutinePoses>},
+        {ScreenName::PosesInfoPopup, BuildScreen<PosesInfoPopup>},
+        {ScreenName::JointsInfoPopup, BuildScreen<JointsInfoPopup>},
+        // The favourites and the tour stops.
+        {ScreenName::Favorites, BuildScreen<Favorites>},
+        {ScreenName::FavoritesAdd, BuildScreen<Screens::FavoritesAdd>},
+        {ScreenName::TourStops, BuildScreen<TourStops>},
+    };
+    for (const auto& screen : screens) MainScene::RegisterScreen(screen.name, screen.factory);
 }

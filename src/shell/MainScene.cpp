@@ -23,6 +23,7 @@
 #include "shell/ProjectContext.h"
 #include "shell/PushNotificationsPopup.h"
 #include "shell/SceneContext.h"
+#include "shell/ScreenFactories.h"
 #include "shell/Sheet.h"
 
 #include <map>
@@ -63,12 +64,16 @@ std::string MisnamedScreen(const platform::Scene& scene) {
 
 void MainScene::RegisterScreen(ScreenName screen, ScreenFactory factory) { Factories()[screen] = std::move(factory); }
 
+bool MainScene::IsRegistered(ScreenName screen) {
+    auto it = Factories().find(screen);
+    return it != Factories().end() && it->second;
+}
+
 void MainScene::RegisterShellScreens() {
-    RegisterScreen(ScreenName::InfoPopup, [](platform::GameObject& view) { return InfoPopup::Build(view); });
-    RegisterScreen(ScreenName::HappyBirthday, [](platform::GameObject& view) { return HappyBirthday::Build(view); });
-    RegisterScreen(ScreenName::PushNotificationsPopup,
-                   [](platform::GameObject& view) { return PushNotificationsPopup::Build(view); });
-    RegisterScreen(ScreenName::Sheet, [](platform::GameObject& view) { return Sheet::Build(view); });
+    RegisterScreen(ScreenName::InfoPopup, BuildScreen<InfoPopup>);
+    RegisterScreen(ScreenName::HappyBirthday, BuildScreen<HappyBirthday>);
+    RegisterScreen(ScreenName::PushNotificationsPopup, BuildScreen<PushNotificationsPopup>);
+    RegisterScreen(ScreenName::Sheet, BuildScreen<Sheet>);
 }
 
 void MainScene::Register() {

@@ -34,9 +34,12 @@ public:
 
     // A later registration for the same name replaces the earlier one.
     static void RegisterScreen(ScreenName screen, ScreenFactory factory);
+    // Whether a factory is registered for the name; a name without one becomes an EmptyScreen.
+    static bool IsRegistered(ScreenName screen);
     // Built after the screens, into every main scene that starts; a later call replaces the builder.
     static void SetContentBuilder(ContentBuilder builder) { _contentBuilder = std::move(builder); }
-    // Registers the shared popups and the sheet of the shell.
+    // Registers the shared popups and the sheet of the shell, for the tests below the app (the app
+    // registers every screen in RegisterAppScreens).
     static void RegisterShellScreens();
     // Registers the scene's builder with the scene manager and the downloadable content.
     static void Register();

@@ -1,3 +1,4 @@
+#include "app/AppScreens.h"
 #include "app/ProjectInstaller.h"
 #include "backend/ChallengesHandler.h"
 #include "backend/ChibiRuviData.h"
@@ -24,6 +25,7 @@
 #include "shell/AudioHandler.h"
 #include "shell/EnvironmentSettings.h"
 #include "shell/LocalNotificationScheduler.h"
+#include "shell/MainScene.h"
 #include "shell/Metrics.h"
 #include "shell/NotificationHandler.h"
 #include "shell/ProjectContext.h"
@@ -36,8 +38,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -51,6 +57,21 @@ protected:
     }
     TempDataDir _dataDir;
 };
+
+// A name the app forgot to register would come up as an empty page under its name.
+TEST_F(ProjectWiring, TheAppRegistersAScreenForEveryNameThatHasOne) {
+    RegisterAppScreens();
+    std::vector<std::string> unregistered;
+    for (ScreenName screen : ScreenNames::WithScreen())
+        if (!MainScene::IsRegistered(screen)) unregistered.push_back(ScreenNames::Name(screen));
+    EXPECT_THAT(unregistered, IsEmpty());
+
+    std::vector<ScreenName> without;
+    for (ScreenName screen : ScreenNames::All())
+        if (!ScreenNames::HasScreen(screen)) without.push_back(screen);
+    EXPECT_THAT(without, UnorderedElementsAre(ScreenName::ChallengeCreateRuvi, ScreenName::RoutineFilters,
+                                              ScreenName::RoutineSports));
+}
 
 TEST_F(ProjectWiring, BindingsFollowTheWiringOrder) {
     EXPECT_THAT(Build().BindingNames(),

@@ -1,48 +1,22 @@
 #include "shell/model/ScreenName.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
 namespace {
 
+enum class Presence { HasScreen, NoScreen };
+
 struct Entry {
     ScreenName value;
     const char* name;
+    bool hasScreen;
 };
 
-#define SCREEN(name) Entry{ScreenName::name, #name}
-const Entry Entries[] = {
-    SCREEN(Intro), SCREEN(Landing), SCREEN(OnBoarding), SCREEN(BeforeSignUp), SCREEN(Lobby),
-    SCREEN(OnBoardingVideo1), SCREEN(OnBoardingPart1), SCREEN(OnBoardingPart1VersionB),
-    SCREEN(OnBoardingPart1VersionC), SCREEN(OnBoardingNew), SCREEN(OnBoardingNew1), SCREEN(OnBoardingNew2),
-    SCREEN(LanguageSelection), SCREEN(StretchingStyle), SCREEN(LengthOfTime), SCREEN(Login),
-    SCREEN(SignInWithEmail), SCREEN(Signup), SCREEN(Signup1), SCREEN(EmptyScreen), SCREEN(SignupConfirmation),
-    SCREEN(ForgotPassword), SCREEN(VerifyCode), SCREEN(ResetPassword), SCREEN(ChangePassword), SCREEN(Settings),
-    SCREEN(AboutUs), SCREEN(Help), SCREEN(Videos), SCREEN(Profile), SCREEN(ProfileEdit), SCREEN(NotificationsInfo),
-    SCREEN(DashboardLeaderbord), SCREEN(Dashboard), SCREEN(LeaderboardFilters), SCREEN(SetGoal), SCREEN(Home),
-    SCREEN(GoalReachedPopUp), SCREEN(HomeDialRuviPopup), SCREEN(Favorites), SCREEN(FavoritesAdd), SCREEN(Routine),
-    SCREEN(RoutineEnd), SCREEN(Mountain), SCREEN(ChallengeChooseContact), SCREEN(ChallengeChooseEmail),
-    SCREEN(ChallengeCreate), SCREEN(ChallengeCreateRuvi), SCREEN(GroupChallengeCreate), SCREEN(GroupChallengePopup),
-    SCREEN(PushNotificationsPopup), SCREEN(ChallengeDetails), SCREEN(GroupChallengeDetails), SCREEN(ChallengeList),
-    SCREEN(Notifications), SCREEN(ConfirmPopup), SCREEN(InfoPopup), SCREEN(HealthPopup), SCREEN(Feedback),
-    SCREEN(FeedbackSent), SCREEN(AudioPopup), SCREEN(Rate), SCREEN(VersionPopup), SCREEN(SoundCheck),
-    SCREEN(FriendPoints), SCREEN(DownloadAssets), SCREEN(RoutineCustomize), SCREEN(RoutineChoose),
-    SCREEN(RoutineAerobic), SCREEN(RoutineChooseInfo), SCREEN(RoutineFilters), SCREEN(RoutineOverview),
-    SCREEN(RoutineSpeed), SCREEN(RoutinePoses), SCREEN(RoutineBody), SCREEN(RoutineSports), SCREEN(RoutineSportSub),
-    SCREEN(Badges), SCREEN(ChibiRuvi), SCREEN(PointsExplanation), SCREEN(JointsExplanation), SCREEN(JointsInfoPopup),
-    SCREEN(PosesInfoPopup), SCREEN(NavigationBarRoutine), SCREEN(TourStops), SCREEN(HighestConsecutivePopup),
-    SCREEN(FavoritesExplanation), SCREEN(BadgesExplanation), SCREEN(Leaderboard), SCREEN(SharePopup),
-    SCREEN(SoundOptionsPopup), SCREEN(DeleteAccountWarning), SCREEN(DeleteAccountConfirmation),
-    SCREEN(LanguagePopup), SCREEN(NoSoundProblem), SCREEN(BonusPopup), SCREEN(BookmarkPopup),
-    SCREEN(ReviewOptions), SCREEN(HappyBirthday), SCREEN(Sheet),
-};
-#undef SCREEN
-
-// Values kept for the back end's numbering that no scene object bears.
-constexpr ScreenName WithoutScreen[] = {ScreenName::ChallengeCreateRuvi, ScreenName::RoutineFilters,
-                                        ScreenName::RoutineSports};
+#define SCREEN_ENTRY(name, number, presence) Entry{ScreenName::name, #name, Presence::presence == Presence::HasScreen},
+const Entry Entries[] = {SCREEN_NAME_LIST(SCREEN_ENTRY)};
+#undef SCREEN_ENTRY
 
 const std::unordered_map<std::string, ScreenName>& ByName() {
     static const auto map = [] {
@@ -83,7 +57,9 @@ const std::vector<ScreenName>& ScreenNames::All() {
 }
 
 bool ScreenNames::HasScreen(ScreenName screen) {
-    return std::find(std::begin(WithoutScreen), std::end(WithoutScreen), screen) == std::end(WithoutScreen);
+    for (const auto& entry : Entries)
+        if (entry.value == screen) return entry.hasScreen;
+    return false;
 }
 
 const std::vector<ScreenName>& ScreenNames::WithScreen() {

@@ -1,0 +1,109 @@
+#pragma once
+
+// The one list of screen names: each entry is SCREEN(name, number, HasScreen or NoScreen).
+// The ScreenName enumeration and the names table both expand it, so a name is added here and
+// nowhere else. Numbers are the back end's: an unused number keeps its place and a NoScreen name
+// (kept for that numbering) gets no scene object.
+// clang-format off
+#define SCREEN_NAME_LIST(SCREEN) \
+    SCREEN(Intro, 0, HasScreen) \
+    SCREEN(Landing, 1, HasScreen) \
+    SCREEN(OnBoarding, 2, HasScreen) \
+    SCREEN(BeforeSignUp, 3, HasScreen) \
+    SCREEN(Lobby, 4, HasScreen) \
+    SCREEN(OnBoardingVideo1, 5, HasScreen) \
+    SCREEN(OnBoardingPart1, 6, HasScreen) \
+    SCREEN(OnBoardingPart1VersionB, 7, HasScreen) \
+    SCREEN(OnBoardingPart1VersionC, 8, HasScreen) \
+    SCREEN(OnBoardingNew, 9, HasScreen) \
+    SCREEN(OnBoardingNew1, 10, HasScreen) \
+    SCREEN(OnBoardingNew2, 11, HasScreen) \
+    SCREEN(LanguageSelection, 12, HasScreen) \
+    SCREEN(StretchingStyle, 13, HasScreen) \
+    SCREEN(LengthOfTime, 14, HasScreen) \
+    SCREEN(Login, 15, HasScreen) \
+    SCREEN(SignInWithEmail, 16, HasScreen) \
+    SCREEN(Signup, 17, HasScreen) \
+    SCREEN(Signup1, 18, HasScreen) \
+    SCREEN(EmptyScreen, 19, HasScreen) \
+    SCREEN(SignupConfirmation, 20, HasScreen) \
+    SCREEN(ForgotPassword, 21, HasScreen) \
+    SCREEN(VerifyCode, 22, HasScreen) \
+    SCREEN(ResetPassword, 23, HasScreen) \
+    SCREEN(ChangePassword, 24, HasScreen) \
+    SCREEN(Settings, 25, HasScreen) \
+    SCREEN(AboutUs, 26, HasScreen) \
+    SCREEN(Help, 27, HasScreen) \
+    SCREEN(Videos, 28, HasScreen) \
+    SCREEN(Profile, 29, HasScreen) \
+    SCREEN(ProfileEdit, 30, HasScreen) \
+    SCREEN(NotificationsInfo, 32, HasScreen) \
+    SCREEN(DashboardLeaderbord, 33, HasScreen) \
+    SCREEN(Dashboard, 34, HasScreen) \
+    SCREEN(LeaderboardFilters, 35, HasScreen) \
+    SCREEN(SetGoal, 36, HasScreen) \
+    SCREEN(Home, 37, HasScreen) \
+    SCREEN(GoalReachedPopUp, 38, HasScreen) \
+    SCREEN(HomeDialRuviPopup, 39, HasScreen) \
+    SCREEN(Favorites, 40, HasScreen) \
+    SCREEN(FavoritesAdd, 41, HasScreen) \
+    SCREEN(Routine, 42, HasScreen) \
+    SCREEN(RoutineEnd, 43, HasScreen) \
+    SCREEN(Mountain, 44, HasScreen) \
+    SCREEN(ChallengeChooseContact, 45, HasScreen) \
+    SCREEN(ChallengeChooseEmail, 46, HasScreen) \
+    SCREEN(ChallengeCreate, 47, HasScreen) \
+    SCREEN(ChallengeCreateRuvi, 48, NoScreen) \
+    SCREEN(GroupChallengeCreate, 49, HasScreen) \
+    SCREEN(GroupChallengePopup, 50, HasScreen) \
+    SCREEN(PushNotificationsPopup, 51, HasScreen) \
+    SCREEN(ChallengeDetails, 52, HasScreen) \
+    SCREEN(GroupChallengeDetails, 53, HasScreen) \
+    SCREEN(ChallengeList, 54, HasScreen) \
+    SCREEN(Notifications, 55, HasScreen) \
+    SCREEN(ConfirmPopup, 56, HasScreen) \
+    SCREEN(InfoPopup, 57, HasScreen) \
+    SCREEN(HealthPopup, 58, HasScreen) \
+    SCREEN(Feedback, 59, HasScreen) \
+    SCREEN(FeedbackSent, 60, HasScreen) \
+    SCREEN(AudioPopup, 67, HasScreen) \
+    SCREEN(Rate, 68, HasScreen) \
+    SCREEN(VersionPopup, 69, HasScreen) \
+    SCREEN(SoundCheck, 70, HasScreen) \
+    SCREEN(FriendPoints, 71, HasScreen) \
+    SCREEN(DownloadAssets, 72, HasScreen) \
+    SCREEN(RoutineCustomize, 73, HasScreen) \
+    SCREEN(RoutineChoose, 74, HasScreen) \
+    SCREEN(RoutineAerobic, 75, HasScreen) \
+    SCREEN(RoutineChooseInfo, 76, HasScreen) \
+    SCREEN(RoutineFilters, 77, NoScreen) \
+    SCREEN(RoutineOverview, 78, HasScreen) \
+    SCREEN(RoutineSpeed, 79, HasScreen) \
+    SCREEN(RoutinePoses, 80, HasScreen) \
+    SCREEN(RoutineBody, 81, HasScreen) \
+    SCREEN(RoutineSports, 82, NoScreen) \
+    SCREEN(RoutineSportSub, 83, HasScreen) \
+    SCREEN(Badges, 84, HasScreen) \
+    SCREEN(ChibiRuvi, 85, HasScreen) \
+    SCREEN(PointsExplanation, 86, HasScreen) \
+    SCREEN(JointsExplanation, 87, HasScreen) \
+    SCREEN(JointsInfoPopup, 88, HasScreen) \
+    SCREEN(PosesInfoPopup, 89, HasScreen) \
+    SCREEN(NavigationBarRoutine, 90, HasScreen) \
+    SCREEN(TourStops, 91, HasScreen) \
+    SCREEN(HighestConsecutivePopup, 92, HasScreen) \
+    SCREEN(FavoritesExplanation, 94, HasScreen) \
+    SCREEN(BadgesExplanation, 95, HasScreen) \
+    SCREEN(Leaderboard, 96, HasScreen) \
+    SCREEN(SharePopup, 98, HasScreen) \
+    SCREEN(SoundOptionsPopup, 99, HasScreen) \
+    SCREEN(DeleteAccountWarning, 100, HasScreen) \
+    SCREEN(DeleteAccountConfirmation, 101, HasScreen) \
+    SCREEN(LanguagePopup, 102, HasScreen) \
+    SCREEN(NoSoundProblem, 103, HasScreen) \
+    SCREEN(BonusPopup, 104, HasScreen) \
+    SCREEN(BookmarkPopup, 105, HasScreen) \
+    SCREEN(ReviewOptions, 107, HasScreen) \
+    SCREEN(HappyBirthday, 108, HasScreen) \
+    SCREEN(Sheet, 109, HasScreen)
+// clang-format on
