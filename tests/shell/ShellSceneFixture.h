@@ -116,8 +116,9 @@ protected:
     static void RunSeconds(float seconds, float dt = platform::Engine::DefaultStep) {
         platform::Engine::RunFrames(static_cast<int>(std::ceil(seconds / dt - 1e-3f)), dt);
     }
-    // Every answer on its way arrives, without game time passing.
-    static void Settle() { ASSERT_TRUE(testsupport::PumpUntilIdle()); }
+    // Every answer on its way arrives, without game time passing. The bound is generous: a list of
+    // a hundred thousand items takes seconds to read under the sanitizers on a busy machine.
+    static void Settle() { ASSERT_TRUE(testsupport::PumpUntilIdle(std::chrono::seconds(60))); }
     static platform::GameObject* Canvas() { return platform::GameObject::Find(MainScene::CanvasName); }
     template <class T>
     static T* ScreenOf(ScreenName name) {
