@@ -12,7 +12,8 @@ std::vector<platform::JsonNode> AnswerLimits::KeptElements(const platform::JsonN
     kept.reserve(static_cast<std::size_t>(keep));
     // Read by index: the elements left out are never visited.
     for (int i = 0; i < keep; ++i) kept.push_back(list[i]);
-    LogLeftOut(count, keep, what);
+    // The true number listed, also when the reading already left some out.
+    LogLeftOut(list.ListedCount(), keep, what);
     return kept;
 }
 

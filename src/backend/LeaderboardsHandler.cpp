@@ -48,6 +48,8 @@ std::vector<Data::LeaderboardMember> ReadRows(const JsonNode& answer, const char
         row.Days = element[valueKey].AsInt();
         rows.push_back(std::move(row));
     }
+    // Rows the reading left out past its bound count as listed too.
+    if (list.IsArray()) listed += list.ListedCount() - count;
     AnswerLimits::LogLeftOut(listed, static_cast<int>(rows.size()), "leaderboard rows");
     return rows;
 }

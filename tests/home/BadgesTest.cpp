@@ -208,6 +208,17 @@ TEST_F(BadgeGrid, AListOfAHundredThousandBadgesKeepsTheFirstThousandAndSaysSo) {
     EXPECT_EQ(HeaderOf(grid->DetailsPopup()), "B1000");
 }
 
+// Past the reader's own bound for one array the line still gives the number the answer listed.
+TEST_F(BadgeGrid, AListOfAMillionBadgesStillTellsHowManyWereListed) {
+    std::string rows = "{}";
+    for (int id = 2; id <= 1000000; ++id) rows += ",{}";
+    Server().Route("POST", "/api/badges/user_badges", loopback::Answer::Json(R"({"badges":[)" + rows + "]}"));
+    platform::LogCapture log;
+    Open();
+    EXPECT_EQ(grid->Buttons().size(), 1000u);
+    EXPECT_TRUE(log.Contains("the answer lists 1000000 badges; 1000 are kept and 999000 left out"));
+}
+
 // The demo back end's badge list fills the grid.
 class DemoBadgeGrid : public BadgesFixture {};
 

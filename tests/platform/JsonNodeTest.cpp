@@ -261,4 +261,87 @@ TEST(JsonReading, NodesKeepTheirDocumentAlive) {
     EXPECT_TRUE(pose.IsObject());
 }
 
+// "[item,item,...]" with `count` items; "#" in an item stands for its index.
+std::string ArrayOf(const std::string& item, int count) {
+    std::string text = "[";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) text += ",";
+        std::string one = item;
+        if (auto at = one.find('#'); at != std::string::npos) one.replace(at, 1, std::to_string(i));
+        text += one;
+    }
+    return text + "]";
+}
+
+constexpr int Bound = JsonNode::MaxArrayElements;
+
+struct CapCase {
+    const char* name;
+    std::string text;
+    std::vector<Step> path;  // to the array looked at
+    int kept;
+    int listed;
+    std::string warning;  // empty when the parse must log nothing
+};
+
+std::ostream& operator<<(std::ostream& out, const CapCase& c) { return out << c.name; }
+
+class ArrayBound : public testing::TestWithParam<CapCase> {};
+
+// An array keeps its first elements up to the bound and still tells how many the answer listed; the
+// warning gives counts only. Arrays under the bound are read as they are.
+TEST_P(ArrayBound, KeepsTheFirstElementsAndCountsTheRest) {
+    const CapCase& c = GetParam();
+    LogCapture log;
+    JsonNode doc = JsonNode::Parse(c.text);
+    const JsonNode list = Walk(doc, c.path);
+    ASSERT_TRUE(list.IsArray());
+    EXPECT_EQ(list.Count(), c.kept);
+    EXPECT_EQ(static_cast<int>(list.Elements().size()), c.kept);
+    EXPECT_EQ(list.ListedCount(), c.listed);
+    EXPECT_TRUE(list[c.kept].IsAbsent());
+    if (c.warning.empty()) {
+        EXPECT_TRUE(log.Lines().empty());
+    } else {
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(c.warning)) << log.Lines().front().text;
+    }
+    EXPECT_FALSE(log.Contains("secret"));
+}
+
+const CapCase kCapCases[] = {
+    {"Short", "[1,2,3]", {}, 3, 3, ""},
+    {"Empty", R"({"a":[]})", {"a"}, 0, 0, ""},
+    {"AtTheBound", ArrayOf("#", Bound), {}, Bound, Bound, ""},
+    {"PastTheBound", ArrayOf("\"secret\"", Bound + 5), {}, Bound, Bound + 5,
+     "lists " + std::to_string(Bound + 5) + " elements in one array"},
+    {"MillionEmptyObjects", R"({"badges":)" + ArrayOf("{}", 1000000) + R"(,"count":1})", {"badges"}, Bound, 1000000,
+     "the first " + std::to_string(Bound) + " are kept"},
+    {"EachNestedArrayCapped", "[" + ArrayOf("0", Bound + 1) + "," + ArrayOf("0", Bound + 2) + "]", {1}, Bound,
+     Bound + 2, "2 arrays of more than " + std::to_string(Bound) + " elements, the longest listing " + std::to_string(Bound + 2)},
+    {"OuterOfNestedCapped", "[" + ArrayOf("0", Bound + 1) + "," + ArrayOf("0", Bound + 2) + "]", {}, 2, 2,
+     "the first " + std::to_string(Bound) + " of each are kept"},
+    // A capped array freed by a repeated key or past its parent's bound leaves no count behind for an
+    // array built later (at the same address, as the allocator likes to).
+    {"AfterARepeatedKeyDroppedACappedArray", R"([{"a":)" + ArrayOf("0", Bound + 1) + R"(,"a":1},[7]])", {1}, 1, 1,
+     "lists " + std::to_string(Bound + 1) + " elements"},
+    {"AfterACappedArrayWasDroppedPastTheBound",
+     R"({"x":[)" + ArrayOf("[]", Bound).substr(1, 3 * Bound - 1) + "," + ArrayOf("0", Bound + 1) + R"(],"y":[7]})",
+     {"y"}, 1, 1, "2 arrays of more than " + std::to_string(Bound) + " elements"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArrayBound, testing::ValuesIn(kCapCases),
+                         [](const testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
+
+// The elements kept are the first ones, in order, and the object around a capped array reads as before.
+TEST(JsonReading, ACappedArrayKeepsItsFirstElementsInOrder) {
+    JsonNode doc = JsonNode::Parse(R"({"before":"a","list":)" + ArrayOf("{\"i\":#}", Bound + 10) + R"(,"after":[1,2]})");
+    EXPECT_EQ(doc["before"].AsString(), "a");
+    EXPECT_EQ(doc["list"][0]["i"].AsInt(), 0);
+    EXPECT_EQ(doc["list"][Bound - 1]["i"].AsInt(), Bound - 1);
+    EXPECT_EQ(doc["after"].ListedCount(), 2);
+    EXPECT_EQ(doc.ListedCount(), 3);  // an object: its members
+    EXPECT_EQ(doc["missing"].ListedCount(), 0);
+}
+
 } // namespace

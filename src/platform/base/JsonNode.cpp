@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct JsonNode::Document {
     nlohmann::ordered_json root;
     // An empty or unreadable answer: reads inside its absent values end the handling.
     bool empty = false;
+    // Elements the answer listed in each array that kept only the first MaxArrayElements.
+    std::unordered_map<const void*, std::size_t> listed;
 };
 
 namespace {
@@ -81,12 +84,19 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
 // gathered in a list and moved into the object once it closes, repeated keys found by one hash table
 // (the ordered object itself finds keys by a linear search, and copies its members when it grows).
 // Containers nested deeper than the limit stop the reading, so nothing built here is deeper than that.
+// An array keeps its first MaxArrayElements elements; later ones are dropped as they complete and
+// only counted, so the tree of any answer stays small.
 class TreeBuilder {
 public:
+    using Listed = std::unordered_map<const void*, std::size_t>;
+
     explicit TreeBuilder(int maxDepth) : _maxDepth(static_cast<std::size_t>(maxDepth)) {}
 
     Json Take() { return std::move(_root); }
+    Listed TakeListed() { return std::move(_listed); }
     bool TooDeep() const { return _tooDeep; }
+    std::size_t CappedArrays() const { return _cappedArrays; }
+    std::size_t LongestListed() const { return _longestListed; }
 
     bool null() { return Add(Json(nullptr)); }
     bool boolean(bool value) { return Add(Json(value)); }
@@ -116,7 +126,13 @@ public:
     }
     bool end_array() {
         Json array = std::move(_open.back().array);
+        const std::size_t listed = _open.back().listed;
         _open.pop_back();
+        if (listed > array.size()) {
+            _listed[&array.get_ref<const Json::array_t&>()] = listed;
+            ++_cappedArrays;
+            _longestListed = std::max(_longestListed, listed);
+        }
         return Add(std::move(array));
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
@@ -126,12 +142,28 @@ private:
     struct Level {
         bool isObject = false;
         Json array;
+        // Elements completed in this array, those dropped included.
+        std::size_t listed = 0;
         std::vector<Member> members;
     };
 
+    // A value about to be freed takes its capped arrays out of the record, so an array later built
+    // at a freed address is not taken for one of them.
+    void Forget(const Json& value) {
+        if (_listed.empty() || !(value.is_array() || value.is_object())) return;
+        std::vector<const Json*> pending{&value};
+        while (!pending.empty()) {
+            const Json* next = pending.back();
+            pending.pop_back();
+            if (next->is_array()) _listed.erase(&next->get_ref<const Json::array_t&>());
+            for (const Json& inner : *next)
+                if (inner.is_array() || inner.is_object()) pending.push_back(&inner);
+        }
+    }
+
     // A repeated key keeps its first place and takes the last value: the value moves to the first
     // member of that key and the later one is marked. One open-addressing table of member indices.
-    static std::vector<bool> MarkRepeatedKeys(std::vector<Member>& members) {
+    std::vector<bool> MarkRepeatedKeys(std::vector<Member>& members) {
         std::vector<bool> repeated(members.size(), false);
         if (members.size() < 2) return repeated;
         std::size_t slots = 4;
@@ -145,6 +177,7 @@ private:
             if (table[slot] == Free) {
                 table[slot] = i;
             } else {
+                Forget(members[table[slot]].second);
                 members[table[slot]].second = std::move(members[i].second);
                 repeated[i] = true;
             }
@@ -168,8 +201,10 @@ private:
             _root = std::move(value);
         } else if (Level& level = _open.back(); level.isObject) {
             level.members.back().second = std::move(value);
-        } else {
+        } else if (++level.listed <= static_cast<std::size_t>(JsonNode::MaxArrayElements)) {
             level.array.get_ref<Json::array_t&>().push_back(std::move(value));
+        } else {
+            Forget(value);
         }
         return true;
     }
@@ -178,6 +213,9 @@ private:
     bool _tooDeep = false;
     Json _root;
     std::vector<Level> _open;
+    Listed _listed;
+    std::size_t _cappedArrays = 0;
+    std::size_t _longestListed = 0;
 };
 
 } // namespace
@@ -194,6 +232,20 @@ std::string UnreadableAnswerWarning(std::size_t characters, bool tooDeep) {
 }
 
 } // namespace json_detail
+
+namespace {
+
+std::string CappedArraysWarning(std::size_t characters, std::size_t arrays, std::size_t longest) {
+    const std::string kept = std::to_string(JsonNode::MaxArrayElements);
+    const std::string size = " (" + std::to_string(characters) + " characters)";
+    if (arrays == 1)
+        return "Answer lists " + std::to_string(longest) + " elements in one array" + size + "; the first " + kept +
+               " are kept";
+    return "Answer has " + std::to_string(arrays) + " arrays of more than " + kept + " elements, the longest listing " +
+           std::to_string(longest) + size + "; the first " + kept + " of each are kept";
+}
+
+} // namespace
 
 int JsonNode::_maxDepth = JsonNode::DefaultMaxDepth;
 
@@ -217,6 +269,9 @@ JsonNode JsonNode::Parse(std::string_view text, std::string& warning) {
         const bool read = Json::sax_parse(text.begin(), text.end(), &builder);
         if (read) {
             document->root = builder.Take();
+            document->listed = builder.TakeListed();
+            if (builder.CappedArrays() > 0)
+                warning = CappedArraysWarning(text.size(), builder.CappedArrays(), builder.LongestListed());
         } else {
             warning = UnreadableAnswerWarning(text.size(), builder.TooDeep());
             document->root = "";
@@ -261,6 +316,16 @@ int JsonNode::Count() const {
     CheckReadInside();
     if (_value == nullptr || !(_value->is_array() || _value->is_object())) return 0;
     return static_cast<int>(_value->size());
+}
+
+int JsonNode::ListedCount() const {
+    CheckReadInside();
+    if (_value != nullptr && _value->is_array() && !_document->listed.empty()) {
+        auto it = _document->listed.find(&_value->get_ref<const Json::array_t&>());
+        if (it != _document->listed.end())
+            return static_cast<int>(std::min<std::size_t>(it->second, std::numeric_limits<int>::max()));
+    }
+    return Count();
 }
 
 std::vector<JsonNode> JsonNode::Elements() const {

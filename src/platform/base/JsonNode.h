@@ -29,7 +29,8 @@ public:
     // An absent node outside any document.
     JsonNode() = default;
 
-    // Never throws. Text that is not JSON, or nested deeper than MaxDepth arrays and objects, reads as
+    // Never throws. An array keeps only its first MaxArrayElements elements (ListedCount tells how many
+    // it listed) and a parse that drops any logs one warning (counts only). Text that is not JSON, or nested deeper than MaxDepth arrays and objects, reads as
     // an empty answer and logs a warning (its length, never its content). Time is linear in the text,
     // also for objects of many keys; a repeated key keeps its first place and its last value.
     static JsonNode Parse(std::string_view text);
@@ -42,6 +43,10 @@ public:
     static int MaxDepth() { return _maxDepth; }
     // A value of 0 or less restores the default.
     static void SetMaxDepth(int levels);
+
+    // Elements kept of one array: far above any list the app shows, so only a hostile or broken
+    // answer loses any, and the tree of an answer under the transfer bound stays small.
+    static constexpr int MaxArrayElements = 50000;
 
     JsonNode operator[](std::string_view key) const;
     JsonNode operator[](const char* key) const { return (*this)[std::string_view(key)]; }
@@ -61,6 +66,9 @@ public:
 
     // Elements of an array or members of an object; 0 for anything else.
     int Count() const;
+    // Elements the answer listed in an array, those left out past MaxArrayElements included;
+    // otherwise the same as Count.
+    int ListedCount() const;
     // Array elements in order; empty for anything but an array.
     std::vector<JsonNode> Elements() const;
     // Object members in the order they arrived; empty for anything but an object.
