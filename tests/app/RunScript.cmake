@@ -51,6 +51,12 @@ endfunction()
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(ENV{APP_DATA_DIR} "${DATA_DIR}")
+# The demo back end awards badges by the hour a routine starts (before 8, from 22): every run plays
+# at local noon, whatever the machine's hour, so the badges a script meets are always the same.
+string(TIMESTAMP utc_hour "%H" UTC)
+string(REGEX REPLACE "^0" "" utc_hour "${utc_hour}")
+math(EXPR hours_west "${utc_hour} - 12")
+set(ENV{TZ} "NOON${hours_west}")
 set(reject_output "${REJECT_OUTPUT}")
 run_script("${SCRIPT}" "${EXPECT_STATUS}" "${EXPECT_ERROR}" "${EXPECT_OUTPUT}")
 set(reject_output "")

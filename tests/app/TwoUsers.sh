@@ -3,6 +3,8 @@
 # reaches the other, and the other's accept reaches the first.
 # TwoUsers.sh APP DEMOBACKEND SCRIPTS_DIR WORK_DIR
 set -u
+# Local noon whatever the machine's hour: the demo back end awards badges by the hour.
+export TZ="NOON$(( 10#$(date -u +%H) - 12 ))"
 app=$1 backend=$2 scripts=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/state" "$work/ana" "$work/bo"
 server=""

@@ -11,6 +11,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 # Typed scripts come on stdin and two-users scripts share one back end between two apps: both are
@@ -37,7 +38,9 @@ ANSWER = re.compile(r"^(Yes|No|Ok)$")
 
 
 def run(app, script, content, data, keeping):
-    env = dict(os.environ, APP_DATA_DIR=data, APP_CONTENT_DIR=content)
+    # Local noon whatever the machine's hour, as the script runs: the demo's badges go by the hour.
+    env = dict(os.environ, APP_DATA_DIR=data, APP_CONTENT_DIR=content,
+               TZ="NOON%d" % (time.gmtime().tm_hour - 12))
     demo = "--demo" if keeping else "--demo-fixed"
     done = subprocess.run([app, demo, "--script", script, "--fast"], env=env, capture_output=True, text=True,
                           timeout=120)
