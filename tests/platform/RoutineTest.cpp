@@ -4,7 +4,6 @@
 #include "platform/base/Log.h"
 #include "platform/runtime/NextFrame.h"
 #include "platform/runtime/Ref.h"
-#include "platform/runtime/RoutineRunner.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/WaitForEndOfFrame.h"
 #include "platform/runtime/WaitForSeconds.h"
@@ -299,18 +298,6 @@ TEST_F(Routines, RoutineMayStopItselfOrDestroyItsObject) {
     RunFrames(3);
     EXPECT_FALSE(ref);
     EXPECT_THAT(g_journal, ElementsAre("Host after destroy"));
-}
-
-TEST_F(Routines, RunnerHostsRoutinesAndStopsThemWhenGone) {
-    int ticks = 0;
-    {
-        RoutineRunner runner;
-        runner.StartCoroutine(Co_Counter(ticks));
-        EXPECT_EQ(runner.runningCount(), 1);
-        RunFrames(2);
-    }
-    RunFrames(2);
-    EXPECT_EQ(ticks, 2);
 }
 
 } // namespace

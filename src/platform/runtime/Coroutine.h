@@ -13,7 +13,7 @@ struct RoutineTask;
 // A frame-driven routine: a C++20 coroutine that waits with co_await on WaitForSeconds,
 // WaitForSecondsRealtime, NextFrame, WaitForEndOfFrame, WaitUntil, WaitWhile, another
 // Coroutine (runs it to completion; stopping the outer stops it), or an AsyncOperation.
-// Nothing runs until it is started (Component::StartCoroutine, RoutineRunner). An exception
+// Nothing runs until it is started (Component::StartCoroutine). An exception
 // thrown inside ends the routine and is logged; an awaiting outer routine gets it rethrown.
 // A capturing lambda that returns Coroutine must outlive the routine (its captures are not
 // copied into the frame); prefer member functions or plain parameters.

@@ -92,9 +92,9 @@ void RoutineScheduler::StopAll(const void* owner) {
         if (task->owner == owner) StopTask(task);
 }
 
-int RoutineScheduler::CountFor(const void* owner) {
-    return static_cast<int>(
-        std::count_if(g_tasks.begin(), g_tasks.end(), [owner](const auto& t) { return t->owner == owner && Live(*t); }));
+bool CoroutineHandle::IsRunning() const {
+    auto task = _task.lock();
+    return task && !task->finished && !task->stopped;
 }
 
 int RoutineScheduler::Count() {

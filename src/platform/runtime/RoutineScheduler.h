@@ -27,13 +27,12 @@ struct RoutineTask {
     bool finished = false;
 };
 
-// Every running routine, resumed by the frame loop. Owners are components or routine runners.
+// Every running routine, resumed by the frame loop. Owners are components.
 class RoutineScheduler {
 public:
     static CoroutineHandle Start(const void* owner, std::weak_ptr<Object> keepAlive, Coroutine routine);
     static void Stop(const void* owner, const CoroutineHandle& handle);
     static void StopAll(const void* owner);
-    static int CountFor(const void* owner);
     static int Count();
 
     // Frame phases.
