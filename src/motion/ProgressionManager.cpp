@@ -6,6 +6,7 @@
 #include "motion/IRoutineScreen.h"
 #include "motion/IkControl.h"
 #include "motion/ProgressionActor.h"
+#include "motion/ProgressionVoice.h"
 #include "motion/WallShow.h"
 #include "platform/assets/Addressables.h"
 #include "platform/base/ColorUtility.h"
@@ -180,7 +181,7 @@ void ProgressionManager::Start() {
 
 void ProgressionManager::ResetPlaybackFlags() {
     endseq = false;
-    _tourSoundIsPlaying = false;
+    if (ProgressionVoice* voice = Voice()) voice->SetTourSoundPlaying(false);
     _skipTourIntro = false;
     _rotate = false;
     onHold = false;
@@ -230,7 +231,8 @@ void ProgressionManager::PlayProgressionRoutine(PoseCollection pc, int rId, bool
     }
     duration = 2;
 
-    if (_tourSounds && (*_tourSounds)[0] && _backgroundIndex != 0) {
+    const ProgressionVoice* voice = Voice();
+    if (voice && voice->HasTourClip(0) && _backgroundIndex != 0) {
         camFrom = CamHighFar;
         camTo = {180, _tourAngle, 1, _distance, 0};
     } else {
@@ -290,6 +292,13 @@ platform::Coroutine ProgressionManager::IPlayProgressionRoutine(std::function<vo
     if (IProgressionSequencer* sequencer = Sequencer()) return sequencer->IPlayProgressionRoutine(std::move(callback));
     platform::Log::Warning("No pose sequencer on " + gameObject()->name() + "; nothing is played");
     return {};
+}
+
+ProgressionVoice* ProgressionManager::Voice() const { return GetComponent<ProgressionVoice>(); }
+
+bool ProgressionManager::TourSoundsPlaying() const {
+    const ProgressionVoice* voice = Voice();
+    return voice && voice->TourSoundsPlaying();
 }
 
 IProgressionSequencer* ProgressionManager::Sequencer() const {
@@ -464,8 +473,7 @@ void ProgressionManager::AudioManage(int op) {
 }
 
 void ProgressionManager::ClearDownloadedSoundsList() {
-    _routineSounds.clear();
-    _alreadyDownloadingRoutineSounds.clear();
+    if (ProgressionVoice* voice = Voice()) voice->ClearDownloadedSoundsList();
 }
 
 void ProgressionManager::camSetup(float angleY, float angleX, float py, float dist, float camPose) {

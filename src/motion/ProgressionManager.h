@@ -29,6 +29,7 @@ struct ProfileData;
 class IProgressionSequencer;
 class IRoutineScreen;
 class ProgressionActor;
+class ProgressionVoice;
 class WallShow;
 
 // The playback component of the coach scene: takes in a routine record, prepares its poses and the
@@ -125,7 +126,7 @@ public:
     platform::Camera* cam() const { return _cam.Get(); }
     bool RoomDownloaded() const { return _roomDownloaded; }
     void SetRoomDownloaded(bool downloaded) { _roomDownloaded = downloaded; }
-    bool TourSoundsPlaying() const { return _tourSoundIsPlaying; }
+    bool TourSoundsPlaying() const;
     int ChristmasId() const { return _christmasId; }
     void SetCristmasScene(int scene) { _christmasId = scene; }
     // Anchor ids to anchor names (also the anchors' clip and animator state names).
@@ -146,7 +147,7 @@ public:
 
     // The voice source: 0 stop, 1 pause, 2 unpause, 3 play; other values do nothing.
     void AudioManage(int op);
-    // Empties the clip cache and the fetch list.
+    // Empties the voice's clip cache and fetch list.
     void ClearDownloadedSoundsList();
     // Places the camera rig at once.
     void camSetup(float angleY, float angleX, float py, float dist, float camPose);
@@ -197,6 +198,7 @@ private:
     friend class ProgressionSequencer;
 
     IProgressionSequencer* Sequencer() const;
+    ProgressionVoice* Voice() const;
     // The flags that would otherwise carry over from one routine into the next.
     void ResetPlaybackFlags();
     void HideBackgrounds();
@@ -228,19 +230,13 @@ private:
     IRoutineScreen* _routine = nullptr;
     platform::Ref<platform::GameObject> _sportClothes;
     float _distance = 0.0f, _tourAngle = 0.0f, _cameraField = 60.0f, _camFieldFrom = 0.0f, _camFieldTo = 0.0f;
-    // Absent until the first tour fetch; entry 0 the welcome, entry 1 the thanks clip.
-    std::optional<std::array<std::shared_ptr<const platform::AudioClip>, 2>> _tourSounds;
-    bool _tourSoundIsPlaying = false;
     platform::Ref<platform::Transform> _lookingTarget;
     bool _rotate = false;
-    std::string _sceneName;
     // The occlusion fader on the camera.
     platform::Ref<platform::Component> _hideObjects;
     std::map<int, std::string> _triggerdMap;
     static const std::map<int, std::string> _rootMap;
     int _christmasId = 0;
-    std::map<std::string, std::shared_ptr<const platform::AudioClip>> _introSounds, _routineSounds;
-    std::vector<std::string> _alreadyDownloadingRoutineSounds;
     float _cameraRotateX = 0.0f;
     std::shared_ptr<ProfileData> _profileData;
     int _slowFactor = 0;
@@ -251,7 +247,6 @@ private:
     std::shared_ptr<platform::SceneLoadOperation> _loadNewGymHandle;
     bool _roomDownloaded = false;
     float _expectedLength = 0.0f;
-    bool _playDing = false;
     float _increasedFontSize = 0.0f;
 
     std::shared_ptr<IProgressionSequencer> _sequencer;

@@ -129,13 +129,28 @@ float ProgressionSequencer::Clip(const std::string& name, const std::string& fol
     return voice ? voice->AudioBlock(name, folder) : 0.0f;
 }
 
+platform::AudioSource* ProgressionSequencer::VoiceSource() const {
+    ProgressionVoice* voice = Voice();
+    return voice ? voice->audioSource() : nullptr;
+}
+
 bool ProgressionSequencer::VoicePlaying() const {
-    ProgressionManager* pm = Manager();
-    return pm && pm->_audioSource && pm->_audioSource->isPlaying();
+    platform::AudioSource* source = VoiceSource();
+    return source && source->isPlaying();
+}
+
+void ProgressionSequencer::SetTourSoundPlaying(bool playing) {
+    if (ProgressionVoice* voice = Voice()) voice->SetTourSoundPlaying(playing);
+}
+
+std::string ProgressionSequencer::TourSceneName() const {
+    ProgressionVoice* voice = Voice();
+    return voice ? voice->sceneName() : std::string();
 }
 
 bool ProgressionSequencer::TourClip(const ProgressionManager& pm, int index) const {
-    return pm._tourSounds && (*pm._tourSounds)[index] && pm._backgroundIndex != 0;
+    ProgressionVoice* voice = Voice();
+    return voice && voice->HasTourClip(index) && pm._backgroundIndex != 0;
 }
 
 platform::Coroutine ProgressionSequencer::IPlayProgressionRoutine(std::function<void(int)> done) {
@@ -143,8 +158,9 @@ platform::Coroutine ProgressionSequencer::IPlayProgressionRoutine(std::function<
 }
 
 void ProgressionSequencer::MuteByPreference(ProgressionManager& pm) {
-    if (!pm._profileData || !pm._audioSource) return;
-    pm._audioSource->mute = platform::PlayerPrefs::HasKey(Strings::AudioInstructor + pm._profileData->email);
+    platform::AudioSource* source = VoiceSource();
+    if (!pm._profileData || !source) return;
+    source->mute = platform::PlayerPrefs::HasKey(Strings::AudioInstructor + pm._profileData->email);
 }
 
 void ProgressionSequencer::PoseHead(ProgressionManager& pm) {
@@ -312,7 +328,7 @@ float ProgressionSequencer::StartTourClip(ProgressionManager& pm, const Ref<Prog
     ProgressionVoice* voice = Voice();
     const float length = voice ? voice->PlayTourSound(index) : 0.0f;
     // One turn round the stop while the clip plays; a 20-degree sweep at Three Sisters.
-    const bool sisters = pm._sceneName == ThreeSisters;
+    const bool sisters = TourSceneName() == ThreeSisters;
     pm.startTime = platform::Time::time();
     pm._camFieldFrom = pm._camFieldTo = pm._cameraField;
     pm.duration = length;
@@ -326,16 +342,17 @@ platform::Coroutine ProgressionSequencer::PlayTourClip(ProgressionManager& pm, f
         co_await platform::NextFrame();
         if (!pm._skipTourIntro) length -= platform::Time::deltaTime();
     }
-    if (pm._audioSource && pm._audioSource->isPlaying()) pm._audioSource->Stop();
+    if (platform::AudioSource* source = VoiceSource(); source && source->isPlaying()) source->Stop();
 }
 
 platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, ProgressionActor& coachRef) {
     Ref<ProgressionActor> coach(&coachRef);
-    const bool sisters = pm._sceneName == ThreeSisters;
-    pm._tourSoundIsPlaying = true;
+    const std::string sceneName = TourSceneName();
+    const bool sisters = sceneName == ThreeSisters;
+    SetTourSoundPlaying(true);
     pm._rotate = true;
 
-    if (pm._sceneName == Teepee) {
+    if (sceneName == Teepee) {
         pm.startTime = platform::Time::time();
         pm.duration = 4;
         pm._camFieldFrom = pm._camFieldTo = pm._cameraField;
@@ -366,7 +383,7 @@ platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, Pr
 
     pm.camFrom = ProgressionManager::CamLevel;
     pm._camFieldFrom = 60;
-    pm._tourSoundIsPlaying = false;
+    SetTourSoundPlaying(false);
     SetBool(coach, "CamFollow", true);
 }
 
@@ -426,7 +443,7 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     if (pose.root_id != 3 && pm._cameraRotateX > 90.0f) SetBool(coach, "CamFollow", true);
     pm.inAudio = false;
     if (ProgressionVoice* voice = Voice())
-        pm.StartCoroutine(voice->AudioCheck(pm._audioSource.Get(), AnimatorOf(coach), pose.root_id));
+        pm.StartCoroutine(voice->AudioCheck(voice->audioSource(), AnimatorOf(coach), pose.root_id));
     co_await Wait(pose.delay_pose);
 
     // 9. Joint motions.
@@ -608,7 +625,7 @@ platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
 
 platform::Coroutine ProgressionSequencer::TourThanks(ProgressionManager& pm, ProgressionActor& coachRef) {
     Ref<ProgressionActor> coach(&coachRef);
-    pm._tourSoundIsPlaying = true;
+    SetTourSoundPlaying(true);
     pm._rotate = false;
     pm.startTime = platform::Time::time();
     pm.duration = 1;
@@ -623,6 +640,6 @@ platform::Coroutine ProgressionSequencer::TourThanks(ProgressionManager& pm, Pro
     pm._skipTourIntro = false;
     SetBool(coach, "Speak", false);
     pm._rotate = false;
-    pm._tourSoundIsPlaying = false;
+    SetTourSoundPlaying(false);
     pm._camFieldFrom = pm._camFieldTo = 60;
 }

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class AudioSource;
+}
 class ProgressionActor;
 class ProgressionManager;
 class ProgressionVoice;
@@ -74,5 +77,8 @@ private:
     ProgressionManager* Manager() const;
     ProgressionVoice* Voice() const;
     float Clip(const std::string& name, const std::string& folder);
+    platform::AudioSource* VoiceSource() const;
     bool VoicePlaying() const;
+    void SetTourSoundPlaying(bool playing);
+    std::string TourSceneName() const;
 };

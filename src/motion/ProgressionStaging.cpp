@@ -4,6 +4,7 @@
 #include "motion/HideObjects.h"
 #include "motion/IRoutineScreen.h"
 #include "motion/ProgressionManager.h"
+#include "motion/ProgressionVoice.h"
 #include "motion/RoundMat.h"
 #include "motion/TourStopLimits.h"
 #include "platform/assets/Addressables.h"
@@ -71,8 +72,7 @@ void ProgressionStaging::OnDisable() {
     ProgressionManager* m = manager();
     if (!m) return;
     if (m->_skipTourButton) m->_skipTourButton->onClick.RemoveAllListeners();
-    m->ClearDownloadedSoundsList();
-    m->_introSounds.clear();
+    if (auto* voice = GetComponent<ProgressionVoice>()) voice->ClearClipMaps();
     if (m->_loadNewGymHandle) {
         m->_loadNewGymHandle->Completed = nullptr;
         platform::Addressables::UnloadSceneAsync(m->_loadNewGymHandle);
@@ -176,11 +176,13 @@ void ProgressionStaging::AddBGAssetToList(GameObject* stop, float distance, floa
         m->_cameraField = parameters->CameraField;
     }
     // Values of 0 or more (distance), below 0 (pitch) or 0 and below (field of view) mean none was given.
-    const auto limits = TourStopLimits::For(m->_sceneName);
+    const ProgressionVoice* voice = GetComponent<ProgressionVoice>();
+    const std::string sceneName = voice ? voice->sceneName() : std::string();
+    const auto limits = TourStopLimits::For(sceneName);
     if (distance < 0 && limits) m->_distance = limits->ClampDistance(distance);
     if (tourAngle >= 0 && limits) m->_tourAngle = limits->ClampPitch(tourAngle);
     if (cameraField > 0)
-        m->_cameraField = (m->_sceneName == NoLimitFieldScene || cameraField < DefaultFieldOfView)
+        m->_cameraField = (sceneName == NoLimitFieldScene || cameraField < DefaultFieldOfView)
                               ? DefaultFieldOfView
                               : std::min(cameraField, MaximumFieldOfView);
 

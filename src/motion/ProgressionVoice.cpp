@@ -40,35 +40,34 @@ std::shared_ptr<const platform::AudioClip> ClipOf(const platform::WebRequest& re
 
 } // namespace
 
-void ProgressionVoice::Awake() { _manager = GetComponent<ProgressionManager>(); }
+void ProgressionVoice::Awake() {
+    _manager = GetComponent<ProgressionManager>();
+    _audioSource = GetComponent<platform::AudioSource>();
+}
 
 ProgressionManager* ProgressionVoice::manager() const { return _manager.Get(); }
 
-platform::AudioSource* ProgressionVoice::source() const {
-    return _manager ? _manager->_audioSource.Get() : nullptr;
-}
+platform::AudioSource* ProgressionVoice::audioSource() const { return _audioSource.Get(); }
 
 std::string ProgressionVoice::ClipKey(const std::string& soundName, const std::string& folder) {
     return folder + WithMp3(soundName);
 }
 
-void ProgressionVoice::SyncGeneration() {
-    if (!_manager) return;
-    const auto& requested = _manager->_alreadyDownloadingRoutineSounds;
-    const bool sameSet = requested.size() >= _requested.size() &&
-                         std::equal(_requested.begin(), _requested.end(), requested.begin());
-    if (!sameSet) StartNewSet();
+void ProgressionVoice::ClearDownloadedSoundsList() {
+    _routineSounds.clear();
+    _alreadyDownloadingRoutineSounds.clear();
+    ++_generation;
+    _setReported = false;
 }
 
-void ProgressionVoice::StartNewSet() {
-    ++_generation;
-    _requested = _manager ? _manager->_alreadyDownloadingRoutineSounds : std::vector<std::string>{};
-    _setReported = false;
+void ProgressionVoice::ClearClipMaps() {
+    ClearDownloadedSoundsList();
+    _introSounds.clear();
 }
 
 void ProgressionVoice::ReportSetIfComplete() {
     if (_setReported || !_manager) return;
-    if (_manager->_routineSounds.size() != _manager->_alreadyDownloadingRoutineSounds.size()) return;
+    if (_routineSounds.size() != _alreadyDownloadingRoutineSounds.size()) return;
     _setReported = true;
     platform::Scene* active = platform::SceneManager::GetActiveScene();
     if (active && active->name() == TestScene) return;
@@ -83,13 +82,11 @@ platform::Coroutine ProgressionVoice::Co_DownloadRoutineSound(std::string soundN
     const std::string voiceFolder = _manager->SetDalmo ? CloudFolders::ForSecondCoach(folder) : folder;
     const std::string address = voiceFolder + platform::Url::EncodePath(soundName);
 
-    SyncGeneration();
-    if (Contains(_manager->_alreadyDownloadingRoutineSounds, key)) {
+    if (Contains(_alreadyDownloadingRoutineSounds, key)) {
         co_await platform::NextFrame();
         co_return;
     }
-    _manager->_alreadyDownloadingRoutineSounds.push_back(key);
-    _requested.push_back(key);
+    _alreadyDownloadingRoutineSounds.push_back(key);
     const int generation = _generation;
 
     auto request = platform::WebRequest::GetAudioClip(address);
@@ -97,14 +94,13 @@ platform::Coroutine ProgressionVoice::Co_DownloadRoutineSound(std::string soundN
     auto clip = ClipOf(*request, key);
 
     if (!_manager) co_return;
-    SyncGeneration();
     // The set this clip was asked for was emptied meanwhile: it neither fills nor completes the new one.
     if (generation != _generation) co_return;
-    if (_manager->_routineSounds.count(key)) {
+    if (_routineSounds.count(key)) {
         co_await platform::NextFrame();
         co_return;
     }
-    _manager->_routineSounds[key] = std::move(clip);
+    _routineSounds[key] = std::move(clip);
     ReportSetIfComplete();
 }
 
@@ -140,21 +136,20 @@ std::vector<ProgressionVoice::ClipRequest> ProgressionVoice::RoutineClipSet(cons
 
 void ProgressionVoice::DownloadRoutineSounds() {
     if (!_manager) return;
-    _manager->ClearDownloadedSoundsList();
-    StartNewSet();
+    ClearDownloadedSoundsList();
     for (const ClipRequest& clip : RoutineClipSet()) StartCoroutine(Co_DownloadRoutineSound(clip.name, clip.folder));
 }
 
 void ProgressionVoice::DownloadTourSounds(const std::string& sceneName, const std::string& soundUrlWelcome,
                                           const std::string& soundUrlThanks) {
     if (!_manager) return;
-    _manager->_sceneName = sceneName;
+    _sceneName = sceneName;
     StartCoroutine(Co_DownloadTourSounds(soundUrlWelcome, soundUrlThanks));
 }
 
 platform::Coroutine ProgressionVoice::Co_DownloadTourSounds(std::string welcome, std::string thanks) {
     if (!_manager) co_return;
-    _manager->_tourSounds.emplace();
+    _tourSounds.emplace();
     const std::string addresses[2] = {welcome, thanks};
     for (int i = 0; i < 2; ++i) {
         std::string address = addresses[i];
@@ -163,25 +158,29 @@ platform::Coroutine ProgressionVoice::Co_DownloadTourSounds(std::string welcome,
         auto request = platform::WebRequest::GetAudioClip(address);
         co_await request;
         if (!_manager) co_return;
-        if (!_manager->_tourSounds) _manager->_tourSounds.emplace();
-        (*_manager->_tourSounds)[i] = ClipOf(*request, address);
+        if (!_tourSounds) _tourSounds.emplace();
+        (*_tourSounds)[i] = ClipOf(*request, address);
     }
     if (IRoutineScreen* routine = _manager->routine()) routine->InstatiateTourScene();
 }
 
 void ProgressionVoice::ResetTourSounds() {
-    if (_manager && _manager->_tourSounds) _manager->_tourSounds->fill(nullptr);
+    if (_tourSounds) _tourSounds->fill(nullptr);
+}
+
+bool ProgressionVoice::HasTourClip(int index) const {
+    return _tourSounds && index >= 0 && index <= 1 && (*_tourSounds)[index];
 }
 
 float ProgressionVoice::AudioBlock(const std::string& aud, const std::string& folder) {
     if (aud.empty() || !_manager) return 0.0f;
     const std::string key = ClipKey(aud, folder);
-    auto found = _manager->_routineSounds.find(key);
-    if (found == _manager->_routineSounds.end() || !found->second) {
+    auto found = _routineSounds.find(key);
+    if (found == _routineSounds.end() || !found->second) {
         platform::Log::Warning("Voice clip not downloaded: " + key);
         return 0.0f;
     }
-    platform::AudioSource* voice = source();
+    platform::AudioSource* voice = audioSource();
     if (!voice) return 0.0f;
     voice->clip = found->second;
     voice->Play();
@@ -189,9 +188,9 @@ float ProgressionVoice::AudioBlock(const std::string& aud, const std::string& fo
 }
 
 float ProgressionVoice::PlayTourSound(int i) {
-    if (!_manager || !_manager->_tourSounds || i < 0 || i > 1) return 0.0f;
-    auto clip = (*_manager->_tourSounds)[i];
-    platform::AudioSource* voice = source();
+    if (!_manager || !_tourSounds || i < 0 || i > 1) return 0.0f;
+    auto clip = (*_tourSounds)[i];
+    platform::AudioSource* voice = audioSource();
     if (!clip || !voice) return 0.0f;
     voice->clip = clip;
     voice->Play();
@@ -213,22 +212,22 @@ platform::Coroutine ProgressionVoice::AudioCheck(platform::AudioSource* acAu, pl
 }
 
 void ProgressionVoice::SetAudioSourceMute(bool countDown, bool mute) {
-    if (platform::AudioSource* voice = source()) voice->mute = mute;
-    if (_manager) _manager->_playDing = countDown;
+    if (platform::AudioSource* voice = audioSource()) voice->mute = mute;
+    _playDing = countDown;
     _userMute = mute;
     ++_muteChoices;
 }
 
 void ProgressionVoice::PlayDingSound() {
-    platform::AudioSource* voice = source();
-    if (voice && voice->mute && _manager && _manager->_playDing)
+    platform::AudioSource* voice = audioSource();
+    if (voice && voice->mute && _playDing)
         StartCoroutine(OnlyPlayDing());
     else
         AudioBlock("ding", CloudFolders::Countdown());
 }
 
 platform::Coroutine ProgressionVoice::OnlyPlayDing() {
-    platform::Ref<platform::AudioSource> voice(source());
+    platform::Ref<platform::AudioSource> voice(audioSource());
     if (!voice) co_return;
     const bool mutedBefore = voice->mute;
     const int choicesBefore = _muteChoices;
@@ -238,5 +237,3 @@ platform::Coroutine ProgressionVoice::OnlyPlayDing() {
     // Back to the user's choice: the one made during the ding, if any, else the state before it.
     if (voice) voice->mute = _muteChoices != choicesBefore ? _userMute : mutedBefore;
 }
-
-bool ProgressionVoice::TourSoundsPlaying() const { return _manager && _manager->_tourSoundIsPlaying; }

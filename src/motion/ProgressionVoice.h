@@ -5,7 +5,10 @@
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Ref.h"
 
+#include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@ class ProgressionManager;
 // The voice half of the playback component, on the same object as ProgressionManager: the clip
 // cache and the fetches of a routine's clip set and of a tour stop's clips, playing cached clips
 // on the one voice source, the countdown ding with its mute rule and the coach's speaking flags.
+// It owns the clip maps and the tour clips; the manager and the sequencer reach them through it.
 class ProgressionVoice : public platform::Component {
 public:
     static constexpr const char* TestScene = "RuviProgressionTest";
@@ -39,9 +43,18 @@ public:
     // The same set for a routine record not yet played (holds as sent unless sentHolds gives them).
     static std::vector<ClipRequest> RoutineClipSet(const PoseCollection& pc, const std::vector<float>& sentHolds = {});
 
+    // Empties the clip cache and the fetch list; a fetch still on its way fills neither.
+    void ClearDownloadedSoundsList();
+    // The same, and the second clip map: what goes when the component is disabled.
+    void ClearClipMaps();
+
     void DownloadTourSounds(const std::string& sceneName, const std::string& soundUrlWelcome,
                             const std::string& soundUrlThanks);
     void ResetTourSounds();
+    // Tour clip index (0 welcome, 1 thanks) was fetched and is not empty.
+    bool HasTourClip(int index) const;
+    // The tour stop whose clips were fetched last.
+    const std::string& sceneName() const { return _sceneName; }
 
     // Plays a cached clip and returns its length; 0 when it is not cached.
     float AudioBlock(const std::string& aud, const std::string& folder);
@@ -52,7 +65,11 @@ public:
     void SetAudioSourceMute(bool countDown, bool mute);
     void PlayDingSound();
     platform::Coroutine OnlyPlayDing();
-    bool TourSoundsPlaying() const;
+    bool TourSoundsPlaying() const { return _tourSoundIsPlaying; }
+    // Set by the sequencer while a tour clip or its lead-in is under way.
+    void SetTourSoundPlaying(bool playing) { _tourSoundIsPlaying = playing; }
+    // The voice source, on the component's object.
+    platform::AudioSource* audioSource() const;
 
     // The key under which a clip is cached: the caller's folder and the name with ".mp3".
     static std::string ClipKey(const std::string& soundName, const std::string& folder);
@@ -61,16 +78,22 @@ public:
 
 private:
     platform::Coroutine Co_DownloadTourSounds(std::string welcome, std::string thanks);
-    // Notices an emptying of the cache made elsewhere (the stop) before the next request counts.
-    void SyncGeneration();
-    void StartNewSet();
     void ReportSetIfComplete();
-    platform::AudioSource* source() const;
 
     platform::Ref<ProgressionManager> _manager;
+    platform::Ref<platform::AudioSource> _audioSource;
+    // The clip cache, keyed by ClipKey, and the keys requested since it was last emptied, in order.
+    std::map<std::string, std::shared_ptr<const platform::AudioClip>> _routineSounds;
+    std::vector<std::string> _alreadyDownloadingRoutineSounds;
+    // Emptied with the others when the component is disabled; nothing fills it.
+    std::map<std::string, std::shared_ptr<const platform::AudioClip>> _introSounds;
+    // Absent until the first tour fetch; entry 0 the welcome, entry 1 the thanks clip.
+    std::optional<std::array<std::shared_ptr<const platform::AudioClip>, 2>> _tourSounds;
+    bool _tourSoundIsPlaying = false;
+    // The countdown signals are on: the ding sounds while the voice is muted.
+    bool _playDing = false;
+    std::string _sceneName;
     int _generation = 0;
-    // The keys requested in this generation, as the manager's request list holds them.
-    std::vector<std::string> _requested;
     bool _setReported = false;
     // The user's last choice of the voice's mute, and a count of the choices made.
     bool _userMute = false;
