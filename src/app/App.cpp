@@ -8,7 +8,6 @@
 #include "platform/base/DataFolder.h"
 #include "platform/base/DeviceIdFile.h"
 #include "platform/base/Log.h"
-#include "platform/base/ThreadReserve.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/LoopbackSocket.h"
 #include "platform/store/SecureStore.h"
@@ -48,14 +47,9 @@ std::filesystem::path DemoStateFolder() { return platform::DataFolder::Root(); }
 
 App::App(AppOptions options) : _options(std::move(options)) {}
 
-App::~App() {
-    if (loopback::Server* server = DemoServer()) DemoBackEnd::Get().Stop(server);
-}
+App::~App() = default;
 
-loopback::Server* App::DemoServer() const {
-    if (_demoStarting.valid()) _demoServer = _demoStarting.get();
-    return _demoServer;
-}
+loopback::Server* App::DemoServer() const { return _demo ? _demo->Server() : nullptr; }
 
 std::filesystem::path App::LogFile() { return platform::DataFolder::Root() / "stretchcoach.log"; }
 
@@ -122,20 +116,11 @@ void App::Start() {
         // The voice clips are spoken at build time into the build folder, beside the shipped media.
         std::filesystem::path clips = DemoMediaFolder();
         if (!std::filesystem::is_directory(clips)) clips.clear();
-        const std::filesystem::path state = _options.DemoFixed ? std::filesystem::path() : DemoStateFolder();
-        _demoStarting = platform::ThreadReserve::Async([socket, demo = platform::Content::Path("demo"), clips, state] {
-            const DemoBackEnd& backEnd = DemoBackEnd::Get();
-            loopback::Server* server =
-                backEnd.Start ? backEnd.Start(socket, demo.c_str(), clips.c_str(), state.c_str()) : nullptr;
-            if (!server) {
-                if (!backEnd.Start) platform::Log::Error("demo back end cannot start: " + backEnd.Error);
-                ::close(socket); // its requests are refused instead of waiting for ever
-                // The person is told, not only the log: every screen would just find no connection.
-                std::cerr << "the demo back end cannot start: "
-                          << (backEnd.Start ? "see " + LogFile().string() : backEnd.Error) << "\n";
-            }
-            return server;
-        });
+        DemoBackEnd::Folders folders;
+        folders.Demo = platform::Content::Path("demo").string();
+        folders.Media = clips.string();
+        folders.State = _options.DemoFixed ? std::string() : DemoStateFolder().string();
+        _demo = DemoBackEnd::Start(socket, folders);
         const std::string baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
         apiUrl = baseUrl;
         _mediaBaseAddress = baseUrl + "media/";

@@ -3,12 +3,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
+#include <memory>
 #include <string>
 
 namespace loopback {
 class Server;
 }
+class DemoBackEnd;
 
 // The app's start: the demo back end when asked, the addresses, the process-wide container,
 // the scenes, then the loading scene, which leads to the main scene and its first screen.
@@ -40,14 +41,13 @@ public:
     // The back end's base address in use.
     const std::string& ApiUrl() const { return _apiUrl; }
     const std::string& MediaBaseAddress() const { return _mediaBaseAddress; }
-    // The demo back end, once it has started (it starts on a worker; this waits for it); null
-    // without the demo or when it could not start.
+    // The demo back end's server, once it has started, when it runs in this process (the tests'):
+    // null without the demo, when it could not start, or when it runs as a process of its own.
     loopback::Server* DemoServer() const;
 
 private:
     AppOptions _options;
-    mutable std::future<loopback::Server*> _demoStarting;
-    mutable loopback::Server* _demoServer = nullptr;
+    std::unique_ptr<DemoBackEnd> _demo;
     std::string _apiUrl;
     std::string _mediaBaseAddress;
 };

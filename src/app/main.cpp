@@ -21,12 +21,12 @@
 
 namespace {
 // libcurl's load is the longest part of the start; it begins before the other statics of the app
-// are made (this file's statics are made first: it comes first on the link line). The options are
-// not read yet, so it parks threads for the demo back end too.
+// are made (this file's statics are made first: it comes first on the link line). The demo back
+// end takes no thread of the app's: it runs as a process of its own.
 // libcurl also pulls in GnuTLS (for LDAP and RTMP, which the app never uses), whose load would set
 // it up at once; those libraries still set it up before their own first use. The variable is set
 // here, before any thread exists to read the environment meanwhile.
-const bool g_librariesLoading = (setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0), App::StartLoadingLibraries(true), true);
+const bool g_librariesLoading = (setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0), App::StartLoadingLibraries(false), true);
 
 std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }

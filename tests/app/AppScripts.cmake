@@ -182,6 +182,12 @@ add_test(NAME AppScript.TwoAppsOnOneBackEndShareAChallenge
     ${CMAKE_CURRENT_SOURCE_DIR}/app/scripts ${CMAKE_CURRENT_BINARY_DIR}/app-script-data/TwoApps)
 set_tests_properties(AppScript.TwoAppsOnOneBackEndShareAChallenge PROPERTIES
   ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" TIMEOUT 400)
+# The demo back end's process ends with the app, whether it quits or is killed.
+add_test(NAME AppScript.TheDemoBackEndEndsWithTheApp
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/DemoBackEndEnds.sh $<TARGET_FILE:stretchcoach>
+    ${CMAKE_CURRENT_BINARY_DIR}/app-script-data/DemoBackEndEnds)
+set_tests_properties(AppScript.TheDemoBackEndEndsWithTheApp PROPERTIES
+  ENVIRONMENT "APP_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content" TIMEOUT 120)
 # The app started on shows-intro.txt by a run script of its own, which checks what it asks.
 function(add_app_run_test name runner data)
   add_test(NAME AppScript.${name}
@@ -195,7 +201,7 @@ function(add_app_run_test name runner data)
 endfunction()
 # The developer log in the data folder's log file, out of the user's output unless --verbose.
 add_app_run_test(TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose RunLogFile.cmake LogFile)
-# Without its demo back end module beside it, the app in demo mode says so.
+# Without its demo back end program beside it, the app in demo mode says so.
 add_app_run_test(AMissingDemoModuleIsToldOnTheOutput RunWithoutDemoModule.cmake NoDemoModule)
 # Every screen the road scripts reach shows texts a person reads: no key of the tables, no
 # markup, no button without its label and no question without its text.

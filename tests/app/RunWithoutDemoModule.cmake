@@ -1,4 +1,4 @@
-# The app copied away from its demo back end module, run in demo mode: it says on stderr that the
+# The app copied away from its demo back end program, run in demo mode: it says on stderr that the
 # demo back end cannot start and why, instead of leaving every screen to find no connection.
 # -DAPP=<executable> -DSCRIPT=<file> -DDATA_DIR=<folder> [-DTIMEOUT=<seconds>]
 if(NOT DEFINED TIMEOUT)
@@ -12,6 +12,6 @@ set(ENV{APP_DATA_DIR} "${DATA_DIR}")
 execute_process(
   COMMAND "${DATA_DIR}/bin/${name}" --demo --script "${SCRIPT}" --fast
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT ${TIMEOUT})
-if(NOT errors MATCHES "the demo back end cannot start: cannot load [^\n]*stretchcoach-demo\\.so")
+if(NOT errors MATCHES "the demo back end cannot start: cannot run [^\n]*stretchcoach-demo: No such file")
   message(FATAL_ERROR "no word of the missing module (exit status ${status})\n--- stderr\n${errors}\n--- stdout\n${output}")
 endif()
