@@ -62,8 +62,8 @@ void PlaybackTimeline::Attach(ProgressionManager* manager, IRoutineScreen* forwa
     platform::AudioSource* voice = VoiceOf(manager);
     _clipsSeen = voice ? voice->PlayedClips().size() : 0;
     _lastPose = manager->currentPose()[0];
-    _lastCameraStart = manager->startTime;
-    _lastCameraTo = manager->camTo;
+    _lastCameraStart = manager->camera().startTime;
+    _lastCameraTo = manager->camera().camTo;
     _onHold = manager->onHold;
     _ended = manager->HasEnded();
 }
@@ -82,10 +82,11 @@ void PlaybackTimeline::Sample() {
         _lastPose = status[0];
         if (!_lastPose.empty()) Add("pose", _lastPose + " " + status[7] + " " + status[3] + " (" + status[2] + ")");
     }
-    if (manager->startTime != _lastCameraStart || manager->camTo != _lastCameraTo) {
-        _lastCameraStart = manager->startTime;
-        _lastCameraTo = manager->camTo;
-        Add("camera", Setting(manager->camTo) + " over " + Number(manager->duration));
+    const ProgressionCamera& camera = manager->camera();
+    if (camera.startTime != _lastCameraStart || camera.camTo != _lastCameraTo) {
+        _lastCameraStart = camera.startTime;
+        _lastCameraTo = camera.camTo;
+        Add("camera", Setting(camera.camTo) + " over " + Number(camera.duration));
     }
     if (manager->onHold != _onHold) {
         _onHold = manager->onHold;

@@ -128,8 +128,8 @@ void ProgressionManager::SetSceneParts(const SceneParts& parts) {
     _pregnancyCloth = parts.pregnancyCloth;
     _cristmasCaps.assign(parts.cristmasCaps.begin(), parts.cristmasCaps.end());
     _cristmasClothList.assign(parts.cristmasClothList.begin(), parts.cristmasClothList.end());
-    _cam = parts.cam;
-    _camBase = parts.camBase;
+    _camera._cam = parts.cam;
+    _camera._camBase = parts.camBase;
     _canvas = parts.canvas;
     _backgroundObject.clear();
     if (parts.gym) _backgroundObject.emplace_back(parts.gym);
@@ -150,12 +150,12 @@ void ProgressionManager::Awake() {
 }
 
 void ProgressionManager::Start() {
-    startTime = platform::Time::time();
-    camRot = 0;
+    _camera.startTime = platform::Time::time();
+    _camera.camRot = 0;
     poseTime.clear();
-    camFrom = CamStart;
-    camTo = CamStart;
-    duration = 1.5f;
+    _camera.camFrom = CamStart;
+    _camera.camTo = CamStart;
+    _camera.duration = 1.5f;
 
     std::erase_if(_actors, [](const Ref<ProgressionActor>& actor) { return !actor; });
     if (_actors.empty()) {
@@ -183,7 +183,7 @@ void ProgressionManager::ResetPlaybackFlags() {
     endseq = false;
     if (ProgressionVoice* voice = Voice()) voice->SetTourSoundPlaying(false);
     _skipTourIntro = false;
-    _rotate = false;
+    _camera._rotate = false;
     onHold = false;
     inAudio = false;
     PauseForAudio = false;
@@ -224,26 +224,26 @@ void ProgressionManager::PlayProgressionRoutine(PoseCollection pc, int rId, bool
 
     _hasEnded = false;
     routineId = rId;
-    startTime = platform::Time::time();
-    if (_cam) {
-        _cam->fieldOfView = 60;
-        _cam->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    _camera.startTime = platform::Time::time();
+    if (_camera._cam) {
+        _camera._cam->fieldOfView = 60;
+        _camera._cam->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
-    duration = 2;
+    _camera.duration = 2;
 
     const ProgressionVoice* voice = Voice();
     if (voice && voice->HasTourClip(0) && _backgroundIndex != 0) {
-        camFrom = CamHighFar;
-        camTo = {180, _tourAngle, 1, _distance, 0};
+        _camera.camFrom = CamHighFar;
+        _camera.camTo = {180, _camera._tourAngle, 1, _camera._distance, 0};
     } else {
-        camFrom = CamHighNear;
-        camTo = CamLevel;
-        camRot = 0;
+        _camera.camFrom = CamHighNear;
+        _camera.camTo = CamLevel;
+        _camera.camRot = 0;
     }
-    camSetup(camTo);
+    camSetup(_camera.camTo);
 
     poseTime.clear();
-    if (_cam) _cam->clearFlags = platform::CameraClearFlags::Skybox;
+    if (_camera._cam) _camera._cam->clearFlags = platform::CameraClearFlags::Skybox;
     HideBackgrounds();
 
     _backgroundIndex = _pc->tour;
@@ -307,7 +307,7 @@ IProgressionSequencer* ProgressionManager::Sequencer() const {
 }
 
 void ProgressionManager::NoProgressionRoutine() {
-    if (_cam) _cam->fieldOfView = 60;
+    if (_camera._cam) _camera._cam->fieldOfView = 60;
     StopAllCoroutines();
     ResetPlaybackFlags();
     if (_backgroundIndex >= 0 && _backgroundIndex < static_cast<int>(_backgroundObject.size()))
@@ -325,14 +325,14 @@ void ProgressionManager::NoProgressionRoutine() {
 }
 
 void ProgressionManager::StopProgressionRoutine() {
-    if (_cam) _cam->fieldOfView = 60;
+    if (_camera._cam) _camera._cam->fieldOfView = 60;
     if (BlurHelper::BlurInstance) BlurHelper::BlurInstance->SetBlurAlpha(true);
     StopAllCoroutines();
     ResetPlaybackFlags();
 
-    camFrom = CamStart;
-    camTo = CamStart;
-    camRot = 0;
+    _camera.camFrom = CamStart;
+    _camera.camTo = CamStart;
+    _camera.camRot = 0;
     camSetup(CamRest);
     if (_canvas) _canvas->SetPlaneDistance(100);
 
@@ -350,10 +350,10 @@ void ProgressionManager::StopProgressionRoutine() {
 
     if (_backgroundIndex >= 0 && _backgroundIndex < static_cast<int>(_backgroundObject.size()))
         SetActive(_backgroundObject[_backgroundIndex], false);
-    if (_cam) _cam->clearFlags = platform::CameraClearFlags::SolidColor;
+    if (_camera._cam) _camera._cam->clearFlags = platform::CameraClearFlags::SolidColor;
 
     if (_backgroundObject.size() > 1) {
-        if (_hideObjects) _hideObjects->SetEnabled(false);
+        if (_camera._hideObjects) _camera._hideObjects->SetEnabled(false);
         if (_routine) _routine->ReleaseCristmasScene();
         ReleaseTourScene();
         _backgroundIndex = 0;
@@ -477,18 +477,7 @@ void ProgressionManager::ClearDownloadedSoundsList() {
 }
 
 void ProgressionManager::camSetup(float angleY, float angleX, float py, float dist, float camPose) {
-    float x = 0, z = 0;
-    if (_rotate && _backgroundIndex != 0 && _lookingTarget) {
-        if (_cam) _cam->transform()->LookAt(*_lookingTarget);
-        glm::vec3 target = _lookingTarget->position();
-        x = target.x;
-        z = target.z;
-    }
-    if (_camBase) {
-        _camBase->SetPosition({x, py, z});
-        _camBase->SetEulerAngles({angleX, angleY, 0});
-    }
-    if (_cam) _cam->transform()->SetLocalPosition({camPose, 0, dist - 0.3f});
+    _camera.camSetup({angleY, angleX, py, dist, camPose}, _backgroundIndex != 0);
 }
 
 platform::Color32 ProgressionManager::GetMatColor() const {
@@ -517,13 +506,13 @@ void ProgressionManager::ReleaseTourScene() {
 }
 
 void ProgressionManager::PlayChibiRuviPreRoutine() {
-    camFrom = CamHighNear;
-    camTo = CamHighNear;
-    camRot = 0;
+    _camera.camFrom = CamHighNear;
+    _camera.camTo = CamHighNear;
+    _camera.camRot = 0;
     camSetup(180, 45, 1, -5, 0);
     poseTime.clear();
     outputData[8].clear();
-    if (_cam) _cam->clearFlags = platform::CameraClearFlags::Skybox;
+    if (_camera._cam) _camera._cam->clearFlags = platform::CameraClearFlags::Skybox;
     HideBackgrounds();
     if (!_backgroundObject.empty()) SetActive(_backgroundObject[0], true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "motion/ActorColorSettings.h"
 #include "motion/IPoseCollectionReceiver.h"
+#include "motion/ProgressionCamera.h"
 #include "motion/model/PoseCollection.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
@@ -42,9 +43,8 @@ class WallShow;
 // ICoachColors component on the actor's object.
 class ProgressionManager : public platform::Component, public IPoseCollectionReceiver {
 public:
-    // Camera settings: yaw, pitch, height, distance, lateral offset.
-    using CameraSetting = std::array<float, 5>;
-    static constexpr CameraSetting CamStart{0, 0, 0, -3, 0};
+    using CameraSetting = ProgressionCamera::CameraSetting;
+    static constexpr CameraSetting CamStart = ProgressionCamera::CamStart;
     static constexpr CameraSetting CamRest{0, 0, 0, -10, 0};
     static constexpr CameraSetting CamHighFar{180, 45, 1, -5, 0};
     static constexpr CameraSetting CamHighNear{180, 45, 1, -3, 0};
@@ -123,7 +123,10 @@ public:
     void AddPoseTime(float seconds);
 
     const std::vector<platform::Ref<ProgressionActor>>& Actors() const { return _actors; }
-    platform::Camera* cam() const { return _cam.Get(); }
+    platform::Camera* cam() const { return _camera._cam.Get(); }
+    // The camera rig: its move, its tour-stop values and the camera itself.
+    ProgressionCamera& camera() { return _camera; }
+    const ProgressionCamera& camera() const { return _camera; }
     bool RoomDownloaded() const { return _roomDownloaded; }
     void SetRoomDownloaded(bool downloaded) { _roomDownloaded = downloaded; }
     bool TourSoundsPlaying() const;
@@ -174,11 +177,6 @@ public:
 
     // Playback state shared with the sequencer and the camera easing.
     std::shared_ptr<platform::Material> shirtColor;
-    CameraSetting camFrom = CamStart;
-    CameraSetting camTo = CamStart;
-    float startTime = 0.0f;
-    float duration = 1.5f;
-    float camRot = 0.0f;
     std::array<std::string, StatusSlots> outputData;
     int routineId = 0;
     float initTimer = 0.0f;
@@ -213,9 +211,8 @@ private:
     bool _skipTourIntro = false;
     platform::Ref<platform::GameObject> _cristmasCloth, _pregnancyCloth;
     std::vector<platform::Ref<platform::GameObject>> _cristmasCaps, _cristmasClothList;
-    platform::Ref<platform::Camera> _cam;
+    ProgressionCamera _camera;
     int _initialCameraPosition = 0;
-    platform::Ref<platform::Transform> _camBase;
     platform::Ref<platform::Canvas> _canvas;
     std::vector<platform::Ref<platform::GameObject>> _backgroundObject;
     int _backgroundIndex = 0;
@@ -229,15 +226,9 @@ private:
     platform::Ref<WallShow> _walls;
     IRoutineScreen* _routine = nullptr;
     platform::Ref<platform::GameObject> _sportClothes;
-    float _distance = 0.0f, _tourAngle = 0.0f, _cameraField = 60.0f, _camFieldFrom = 0.0f, _camFieldTo = 0.0f;
-    platform::Ref<platform::Transform> _lookingTarget;
-    bool _rotate = false;
-    // The occlusion fader on the camera.
-    platform::Ref<platform::Component> _hideObjects;
     std::map<int, std::string> _triggerdMap;
     static const std::map<int, std::string> _rootMap;
     int _christmasId = 0;
-    float _cameraRotateX = 0.0f;
     std::shared_ptr<ProfileData> _profileData;
     int _slowFactor = 0;
     // Per pose the unscaled delay_root and holdtime; absent before the first intake.

@@ -263,6 +263,7 @@ platform::Coroutine ProgressionSequencer::Opening(ProgressionManager& pm) {
 }
 
 platform::Coroutine ProgressionSequencer::DressAndGreet(ProgressionManager& pm, ProgressionActor& coachRef) {
+    ProgressionCamera& camera = pm.camera();
     Ref<ProgressionActor> coach(&coachRef);
     PoseCollection& routine = *pm._pc;
 
@@ -294,9 +295,9 @@ platform::Coroutine ProgressionSequencer::DressAndGreet(ProgressionManager& pm, 
     if (pm._backgroundIndex == 0 && !pm._backgroundObject.empty() && pm._backgroundObject[0])
         if (auto* props = pm._backgroundObject[0]->GetComponentInChildren<RoomRandomPosition>(true)) props->randomPosition();
 
-    pm.duration = 1.5f;
+    camera.duration = 1.5f;
     SetBool(coach, "CamFollow", true);
-    if (pm._cam) pm._cam->fieldOfView = 60;
+    if (camera._cam) camera._cam->fieldOfView = 60;
 
     if (TourClip(pm, 0)) co_await TourWelcome(pm, *coach);
     if (!coach) co_return;
@@ -321,6 +322,7 @@ platform::Coroutine ProgressionSequencer::DressAndGreet(ProgressionManager& pm, 
 }
 
 float ProgressionSequencer::StartTourClip(ProgressionManager& pm, const Ref<ProgressionActor>& coach, int index) {
+    ProgressionCamera& camera = pm.camera();
     SetInteractable(pm._skipTourButton);
     if (pm._routine) pm._routine->TourSoundStarted();
     Fire(coach, "Start");
@@ -329,11 +331,11 @@ float ProgressionSequencer::StartTourClip(ProgressionManager& pm, const Ref<Prog
     const float length = voice ? voice->PlayTourSound(index) : 0.0f;
     // One turn round the stop while the clip plays; a 20-degree sweep at Three Sisters.
     const bool sisters = TourSceneName() == ThreeSisters;
-    pm.startTime = platform::Time::time();
-    pm._camFieldFrom = pm._camFieldTo = pm._cameraField;
-    pm.duration = length;
-    pm.camFrom = {sisters ? -190.0f : 180.0f, pm._tourAngle, 1, pm._distance, 0};
-    pm.camTo = {sisters ? -170.0f : -180.0f, pm._tourAngle, 1, pm._distance, 0};
+    camera.startTime = platform::Time::time();
+    camera._camFieldFrom = camera._camFieldTo = camera._cameraField;
+    camera.duration = length;
+    camera.camFrom = {sisters ? -190.0f : 180.0f, camera._tourAngle, 1, camera._distance, 0};
+    camera.camTo = {sisters ? -170.0f : -180.0f, camera._tourAngle, 1, camera._distance, 0};
     return length;
 }
 
@@ -346,20 +348,21 @@ platform::Coroutine ProgressionSequencer::PlayTourClip(ProgressionManager& pm, f
 }
 
 platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, ProgressionActor& coachRef) {
+    ProgressionCamera& camera = pm.camera();
     Ref<ProgressionActor> coach(&coachRef);
     const std::string sceneName = TourSceneName();
     const bool sisters = sceneName == ThreeSisters;
     SetTourSoundPlaying(true);
-    pm._rotate = true;
+    camera._rotate = true;
 
     if (sceneName == Teepee) {
-        pm.startTime = platform::Time::time();
-        pm.duration = 4;
-        pm._camFieldFrom = pm._camFieldTo = pm._cameraField;
+        camera.startTime = platform::Time::time();
+        camera.duration = 4;
+        camera._camFieldFrom = camera._camFieldTo = camera._cameraField;
         CameraSetting flyIn = ProgressionManager::CamFlyIn;
-        flyIn[1] = pm._tourAngle;
-        pm.camFrom = flyIn;
-        pm.camTo = {180, pm._tourAngle, 1, pm._distance, 0};
+        flyIn[1] = camera._tourAngle;
+        camera.camFrom = flyIn;
+        camera.camTo = {180, camera._tourAngle, 1, camera._distance, 0};
         co_await platform::WaitForSeconds(4);
     }
 
@@ -367,22 +370,22 @@ platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, Pr
     co_await PlayTourClip(pm, delay);
 
     if (pm._routine) pm._routine->TourSoundEnded(true);
-    pm._rotate = false;
+    camera._rotate = false;
     pm._skipTourIntro = false;
-    const float z = pm._camBase ? pm._camBase->position().z : 0.0f;
-    if (pm._cam) pm._cam->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
-    pm.camSetup(sisters ? -170.0f : 180.0f, pm._tourAngle, 1, pm._distance - z, 0);
+    const float z = camera._camBase ? camera._camBase->position().z : 0.0f;
+    if (camera._cam) camera._cam->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    pm.camSetup(sisters ? -170.0f : 180.0f, camera._tourAngle, 1, camera._distance - z, 0);
     SetBool(coach, "Speak", false);
-    pm.startTime = platform::Time::time();
-    pm.duration = 1.5f;
-    pm.camFrom = {180, pm._tourAngle, 1, pm._distance - z, 0};
-    pm.camTo = ProgressionManager::CamLevel;
-    pm._camFieldFrom = pm._cameraField;
-    pm._camFieldTo = 60;
+    camera.startTime = platform::Time::time();
+    camera.duration = 1.5f;
+    camera.camFrom = {180, camera._tourAngle, 1, camera._distance - z, 0};
+    camera.camTo = ProgressionManager::CamLevel;
+    camera._camFieldFrom = camera._cameraField;
+    camera._camFieldTo = 60;
     co_await platform::WaitForSeconds(1.5f);
 
-    pm.camFrom = ProgressionManager::CamLevel;
-    pm._camFieldFrom = 60;
+    camera.camFrom = ProgressionManager::CamLevel;
+    camera._camFieldFrom = 60;
     SetTourSoundPlaying(false);
     SetBool(coach, "CamFollow", true);
 }
@@ -403,11 +406,12 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     SetFloat(coach, "DurationIK", pm.IsFastBlendPose(pose.root_map_id) ? 2.0f : 5.0f);
 
     // 6. Camera.
-    pm.startTime = platform::Time::time();
-    pm.camFrom = FromPrevious(pm.camTo, pm.camRot);
-    pm.camRot = LateralOffset(pose.root_id, pose.camera[0]);
-    pm.camTo = {pose.camera[0], pose.camera[1], pose.camera[2], pose.camera[3], pm.camRot};
-    pm._cameraRotateX = pose.camera[0];
+    ProgressionCamera& camera = pm.camera();
+    camera.startTime = platform::Time::time();
+    camera.camFrom = FromPrevious(camera.camTo, camera.camRot);
+    camera.camRot = LateralOffset(pose.root_id, pose.camera[0]);
+    camera.camTo = {pose.camera[0], pose.camera[1], pose.camera[2], pose.camera[3], camera.camRot};
+    camera._cameraRotateX = pose.camera[0];
 
     // 7. Anchor move; an unknown anchor keeps the coach where she stands.
     const int anchor = anchors[index];
@@ -440,7 +444,7 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     if (screen) screen->TimerSet(pose.holdtime);
     Clip(pose.audiotrack, CloudFolders::Instructions());
     SetBool(coach, "Speak", true);
-    if (pose.root_id != 3 && pm._cameraRotateX > 90.0f) SetBool(coach, "CamFollow", true);
+    if (pose.root_id != 3 && camera._cameraRotateX > 90.0f) SetBool(coach, "CamFollow", true);
     pm.inAudio = false;
     if (ProgressionVoice* voice = Voice())
         pm.StartCoroutine(voice->AudioCheck(voice->audioSource(), AnimatorOf(coach), pose.root_id));
@@ -577,6 +581,7 @@ platform::Coroutine ProgressionSequencer::HalfWayThere(float hold, ProgressionAc
 }
 
 platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
+    ProgressionCamera& camera = pm.camera();
     platform::Log::Warning("Progression routine complete!");
     pm.endseq = true;
     Ref<ProgressionActor> coach;
@@ -588,9 +593,9 @@ platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
     if (coach) {
         actor = coach;
         const PoseCollection& routine = *pm._pc;
-        pm.startTime = platform::Time::time();
-        pm.camFrom = FromPrevious(pm.camTo, pm.camRot);
-        pm.camTo = ProgressionManager::CamClosing;
+        camera.startTime = platform::Time::time();
+        camera.camFrom = FromPrevious(camera.camTo, camera.camRot);
+        camera.camTo = ProgressionManager::CamClosing;
         Fire(coach, "End");
         SetBool(coach, "CamFollow", true);
 
@@ -599,10 +604,10 @@ platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
         Clip(routine.end_audio, CloudFolders::Greet());
         SetBool(coach, "Speak", true);
         if (FingerGreeting(routine.end_greet)) {
-            pm.startTime = platform::Time::time();
-            pm.camFrom = ProgressionManager::CamClosing;
-            pm.camTo = ProgressionManager::CamCloseUp;
-            pm.camTo[1] = pm._tourAngle;
+            camera.startTime = platform::Time::time();
+            camera.camFrom = ProgressionManager::CamClosing;
+            camera.camTo = ProgressionManager::CamCloseUp;
+            camera.camTo[1] = camera._tourAngle;
         }
         Fire(coach, "AnchorRest");
         while (VoicePlaying()) co_await platform::NextFrame();
@@ -610,9 +615,9 @@ platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
         if (FingerGreeting(routine.end_greet)) Fire(coach, "FingersTriggerEnd");
         SetBool(coach, "Speak", false);
         // The clock is not restarted: the camera goes there only when a later move restarts it.
-        pm.camFrom = ProgressionManager::CamClosing;
-        pm.camTo = ProgressionManager::CamLevel;
-        pm.camTo[1] = pm._tourAngle;
+        camera.camFrom = ProgressionManager::CamClosing;
+        camera.camTo = ProgressionManager::CamLevel;
+        camera.camTo[1] = camera._tourAngle;
         co_await platform::WaitForSeconds(2.0f);
 
         if (TourClip(pm, 1) && coach) co_await TourThanks(pm, *coach);
@@ -624,22 +629,23 @@ platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
 }
 
 platform::Coroutine ProgressionSequencer::TourThanks(ProgressionManager& pm, ProgressionActor& coachRef) {
+    ProgressionCamera& camera = pm.camera();
     Ref<ProgressionActor> coach(&coachRef);
     SetTourSoundPlaying(true);
-    pm._rotate = false;
-    pm.startTime = platform::Time::time();
-    pm.duration = 1;
-    pm._camFieldFrom = pm._camFieldTo = pm._cameraField;
+    camera._rotate = false;
+    camera.startTime = platform::Time::time();
+    camera.duration = 1;
+    camera._camFieldFrom = camera._camFieldTo = camera._cameraField;
     co_await platform::WaitForSeconds(1.0f);
 
-    pm._rotate = true;
+    camera._rotate = true;
     const float length = StartTourClip(pm, coach, 1);
     co_await PlayTourClip(pm, length);
 
     if (pm._routine) pm._routine->TourSoundEnded(false);
     pm._skipTourIntro = false;
     SetBool(coach, "Speak", false);
-    pm._rotate = false;
+    camera._rotate = false;
     SetTourSoundPlaying(false);
-    pm._camFieldFrom = pm._camFieldTo = 60;
+    camera._camFieldFrom = camera._camFieldTo = 60;
 }

@@ -22,7 +22,6 @@
 using platform::GameObject;
 
 namespace {
-constexpr float EaseOvershoot = 1.1f;
 constexpr float MaximumFieldOfView = 80.0f;
 constexpr const char* NoLimitFieldScene = "Pinto";
 } // namespace
@@ -31,7 +30,7 @@ void ProgressionStaging::Awake() { _manager = GetComponent<ProgressionManager>()
 
 HideObjects* ProgressionStaging::hideObjects() const {
     if (!_manager) return nullptr;
-    return dynamic_cast<HideObjects*>(_manager->_hideObjects.Get());
+    return dynamic_cast<HideObjects*>(_manager->camera()._hideObjects.Get());
 }
 
 const std::vector<platform::Ref<GameObject>>& ProgressionStaging::backgrounds() const {
@@ -50,9 +49,10 @@ GameObject* ProgressionStaging::ActiveBackground() const {
 void ProgressionStaging::OnEnable() {
     ProgressionManager* m = manager();
     if (!m) return;
-    if (m->_cam) m->_hideObjects = m->_cam->GetComponent<HideObjects>();
+    ProgressionCamera& camera = m->camera();
+    if (camera._cam) camera._hideObjects = camera._cam->GetComponent<HideObjects>();
     if (m->_skipTourButton) _skipListener = m->_skipTourButton->onClick.AddListener([this] { SkipTour(); });
-    if (m->_hideObjects) m->_hideObjects->SetEnabled(false);
+    if (camera._hideObjects) camera._hideObjects->SetEnabled(false);
 
     _roomLoadFailed = false;
     m->_loadNewGymHandle = platform::Addressables::LoadSceneAsync(CoachScenes::GymScene,
@@ -120,39 +120,26 @@ void ProgressionStaging::Update() { EaseCamera(); }
 
 void ProgressionStaging::EaseCamera() {
     ProgressionManager* m = manager();
-    if (!m) return;
-    float t = (platform::Time::time() - m->startTime) / m->duration;
-    // Past a tenth beyond the move (or no move at all: duration 0) the camera is left to direct settings.
-    if (!(t <= EaseOvershoot) || m->_hasEnded) return;
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float s = t * t * (3.0f - 2.0f * t);
-    if (m->_camFieldFrom > 0.0f && m->_cam) m->_cam->fieldOfView = (1 - s) * m->_camFieldFrom + s * m->_camFieldTo;
-    ProgressionManager::CameraSetting eased{};
-    for (size_t i = 0; i < eased.size(); ++i) eased[i] = (1 - s) * m->camFrom[i] + s * m->camTo[i];
-    m->camSetup(eased);
+    if (!m || m->HasEnded()) return;
+    m->camera().Ease(platform::Time::time(), m->BackgroundIndex() != 0);
 }
 
 void ProgressionStaging::StartMove(const std::array<float, 5>& from, const std::array<float, 5>& to, float seconds) {
-    ProgressionManager* m = manager();
-    if (!m) return;
-    m->startTime = platform::Time::time();
-    m->duration = seconds;
-    m->camFrom = from;
-    m->camTo = to;
+    if (ProgressionManager* m = manager()) m->camera().StartMove(from, to, seconds, platform::Time::time());
 }
 
 void ProgressionStaging::SetFieldOfViewMove(float from, float to) {
     if (ProgressionManager* m = manager()) {
-        m->_camFieldFrom = from;
-        m->_camFieldTo = to;
+        m->camera()._camFieldFrom = from;
+        m->camera()._camFieldTo = to;
     }
 }
 
-float ProgressionStaging::tourDistance() const { return _manager ? _manager->_distance : 0.0f; }
+float ProgressionStaging::tourDistance() const { return _manager ? _manager->camera()._distance : 0.0f; }
 
-float ProgressionStaging::tourAngle() const { return _manager ? _manager->_tourAngle : 0.0f; }
+float ProgressionStaging::tourAngle() const { return _manager ? _manager->camera()._tourAngle : 0.0f; }
 
-float ProgressionStaging::cameraField() const { return _manager ? _manager->_cameraField : 0.0f; }
+float ProgressionStaging::cameraField() const { return _manager ? _manager->camera()._cameraField : 0.0f; }
 
 bool ProgressionStaging::skipTourIntro() const { return _manager && _manager->_skipTourIntro; }
 
@@ -168,30 +155,31 @@ void ProgressionStaging::AddBGAssetToList(GameObject* stop, float distance, floa
     if (!m || !stop) return;
     m->_lastStop = stop;
     m->_backgroundObject.emplace_back(stop);
+    ProgressionCamera& camera = m->camera();
 
     auto* parameters = stop->GetComponent<CameraParameters>();
     if (parameters) {
-        m->_distance = parameters->Distance;
-        m->_tourAngle = parameters->Angle;
-        m->_cameraField = parameters->CameraField;
+        camera._distance = parameters->Distance;
+        camera._tourAngle = parameters->Angle;
+        camera._cameraField = parameters->CameraField;
     }
     // Values of 0 or more (distance), below 0 (pitch) or 0 and below (field of view) mean none was given.
     const ProgressionVoice* voice = GetComponent<ProgressionVoice>();
     const std::string sceneName = voice ? voice->sceneName() : std::string();
     const auto limits = TourStopLimits::For(sceneName);
-    if (distance < 0 && limits) m->_distance = limits->ClampDistance(distance);
-    if (tourAngle >= 0 && limits) m->_tourAngle = limits->ClampPitch(tourAngle);
+    if (distance < 0 && limits) camera._distance = limits->ClampDistance(distance);
+    if (tourAngle >= 0 && limits) camera._tourAngle = limits->ClampPitch(tourAngle);
     if (cameraField > 0)
-        m->_cameraField = (sceneName == NoLimitFieldScene || cameraField < DefaultFieldOfView)
+        camera._cameraField = (sceneName == NoLimitFieldScene || cameraField < DefaultFieldOfView)
                               ? DefaultFieldOfView
                               : std::min(cameraField, MaximumFieldOfView);
 
-    m->_lookingTarget = parameters ? parameters->Target.Get() : nullptr;
-    if (m->_cam) m->_hideObjects = m->_cam->GetComponent<HideObjects>();
+    camera._lookingTarget = parameters ? parameters->Target.Get() : nullptr;
+    if (camera._cam) camera._hideObjects = camera._cam->GetComponent<HideObjects>();
     if (HideObjects* fader = hideObjects()) {
         fader->SetEnabled(true);
-        fader->target = m->_lookingTarget;
-        fader->ds = m->_distance;
+        fader->target = camera._lookingTarget;
+        fader->ds = camera._distance;
     }
     if (IRoutineScreen* routine = m->routine()) routine->SceneAdded();
 }

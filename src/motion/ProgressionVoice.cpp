@@ -202,7 +202,7 @@ platform::Coroutine ProgressionVoice::AudioCheck(platform::AudioSource* acAu, pl
     platform::Ref<platform::Animator> coach(acAnim);
     if (coach) {
         coach->SetBool("Speak", true);
-        if (rootId != NoCamFollowAnchor && _manager && _manager->_cameraRotateX > 90.0f) coach->SetBool("CamFollow", true);
+        if (rootId != NoCamFollowAnchor && _manager && _manager->camera()._cameraRotateX > 90.0f) coach->SetBool("CamFollow", true);
     }
     while (voice && voice->isPlaying()) co_await platform::NextFrame();
     if (coach) {

@@ -45,9 +45,9 @@ TEST_F(Intake, OpensWithTheLevelCameraAndShowsNoBackgroundYet) {
     canvas->SetPlaneDistance(100);
     manager->PlayProgressionRoutine(Routine({MakePose(1)}), 77, false);
 
-    EXPECT_EQ(manager->camFrom, ProgressionManager::CamHighNear);
-    EXPECT_EQ(manager->camTo, ProgressionManager::CamLevel);
-    EXPECT_FLOAT_EQ(manager->duration, 2.0f);
+    EXPECT_EQ(manager->camera().camFrom, ProgressionManager::CamHighNear);
+    EXPECT_EQ(manager->camera().camTo, ProgressionManager::CamLevel);
+    EXPECT_FLOAT_EQ(manager->camera().duration, 2.0f);
     EXPECT_EQ(manager->routineId, 77);
     EXPECT_FLOAT_EQ(manager->expectedLength(), 30.0f);
     // Placed at once at the level setting: pivot at height 1, camera 2.8 (+0.3) behind it.
@@ -292,8 +292,8 @@ TEST_F(Playback, StopEndsEverythingButLeavesTheTimeScale) {
     EXPECT_FALSE(ik->ikActive);
     EXPECT_EQ(ik->jointId, 0); // (14, 8) is cleared by the reset
     EXPECT_FALSE(ik->release);
-    EXPECT_EQ(manager->camFrom, ProgressionManager::CamStart);
-    EXPECT_EQ(manager->camTo, ProgressionManager::CamStart);
+    EXPECT_EQ(manager->camera().camFrom, ProgressionManager::CamStart);
+    EXPECT_EQ(manager->camera().camTo, ProgressionManager::CamStart);
     EXPECT_FLOAT_EQ(cam->transform()->localPosition().z, -10.3f);
     EXPECT_FLOAT_EQ(camBase->position().y, 0.0f);
     EXPECT_FLOAT_EQ(canvas->planeDistance(), 100.0f);
