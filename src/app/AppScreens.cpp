@@ -126,126 +126,133 @@ ScreenBase* MakeRoutine(platform::GameObject& view) {
     return routine;
 }
 
+// Every screen of the app, one line per ScreenName value that has a screen; a name left out
+// would stay an EmptyScreen.
+const AppScreen AppScreenTable[] = {
+    // The shell's shared popups and sheet; the EmptyScreen value is its own screen.
+    {ScreenName::EmptyScreen, AddScreen<EmptyScreen>},
+    {ScreenName::InfoPopup, BuildScreen<InfoPopup>},
+    {ScreenName::HappyBirthday, BuildScreen<HappyBirthday>},
+    {ScreenName::PushNotificationsPopup, BuildScreen<PushNotificationsPopup>},
+    {ScreenName::Sheet, BuildScreen<Sheet>},
+    {ScreenName::Rate, MakeRate},
+    {ScreenName::DownloadAssets, AddScreen<DownloadAssets>},
+    // Entry, sign-in and onboarding.
+    {ScreenName::Intro, AddScreen<Intro>},
+    {ScreenName::VersionPopup, AddScreen<VersionPopup>},
+    {ScreenName::Login, AddScreen<Login>},
+    {ScreenName::Signup, AddScreen<Signup>},
+    {ScreenName::SignInWithEmail, AddScreen<SignInWithEmail>},
+    {ScreenName::Signup1, AddScreen<Signup1>},
+    {ScreenName::SignupConfirmation, AddScreen<SignupConfirmation>},
+    {ScreenName::LanguageSelection, AddScreen<LanguageSelection>},
+    {ScreenName::StretchingStyle, AddScreen<StretchingStyle>},
+    {ScreenName::LengthOfTime, AddScreen<LengthOfTime>},
+    // Settings and the account's own pages.
+    {ScreenName::Settings, AddScreen<Settings>},
+    {ScreenName::LanguagePopup, AddScreen<LanguagePopup>},
+    {ScreenName::Profile, AddScreen<Profile>},
+    {ScreenName::ProfileEdit, AddScreen<ProfileEdit>},
+    {ScreenName::NotificationsInfo, AddScreen<NotificationsInfo>},
+    {ScreenName::ForgotPassword, AddScreen<ForgotPassword>},
+    {ScreenName::VerifyCode, AddScreen<VerifyCode>},
+    {ScreenName::ResetPassword, AddScreen<ResetPassword>},
+    {ScreenName::ChangePassword, AddScreen<ChangePassword>},
+    {ScreenName::Help, AddScreen<Help>},
+    {ScreenName::Feedback, AddScreen<Feedback>},
+    {ScreenName::FeedbackSent, AddScreen<FeedbackSent>},
+    {ScreenName::AboutUs, AddScreen<AboutUs>},
+    {ScreenName::Videos, AddScreen<Videos>},
+    {ScreenName::NoSoundProblem, AddScreen<NoSoundProblem>},
+    {ScreenName::JointsExplanation, AddScreen<JointsExplanation>},
+    {ScreenName::PointsExplanation, AddScreen<PointsExplanation>},
+    {ScreenName::FavoritesExplanation, AddScreen<FavoritesExplanation>},
+    {ScreenName::DeleteAccountWarning, AddScreen<DeleteAccountWarning>},
+    {ScreenName::DeleteAccountConfirmation, AddScreen<DeleteAccountConfirmation>},
+    // The questionnaire, the intro videos and carousels, the story pages, lobby, landing and sound check.
+    {ScreenName::BeforeSignUp, AddScreen<BeforeSignUp>},
+    {ScreenName::SoundCheck, AddScreen<SoundCheck>},
+    {ScreenName::Landing, AddScreen<Landing>},
+    {ScreenName::Lobby, AddScreen<Lobby>},
+    {ScreenName::OnBoardingPart1, AddScreen<OnBoardingPart1>},
+    {ScreenName::OnBoardingPart1VersionB, AddScreen<OnBoardingPart1VersionB>},
+    {ScreenName::OnBoardingPart1VersionC, AddScreen<OnBoardingPart1VersionC>},
+    {ScreenName::OnBoardingVideo1, AddScreen<OnBoardingVideo1>},
+    {ScreenName::OnBoarding, AddScreen<OnBoarding>},
+    {ScreenName::OnBoardingNew, AddScreen<OnBoardingNew>},
+    {ScreenName::OnBoardingNew1, AddScreen<OnBoardingNew1>},
+    {ScreenName::OnBoardingNew2, AddScreen<OnBoardingNew2>},
+    // Home and progress.
+    {ScreenName::Home, BuildScreen<Home>},
+    {ScreenName::HomeDialRuviPopup, BuildScreen<HomeDialRuviPopup>},
+    {ScreenName::FriendPoints, BuildScreen<FriendPoints>},
+    {ScreenName::Badges, AddScreen<Badges>},
+    {ScreenName::BadgesExplanation, AddScreen<BadgesExplanation>},
+    {ScreenName::Mountain, AddScreen<Mountain>},
+    // The daily goal.
+    {ScreenName::SetGoal, BuildScreen<SetGoal>},
+    {ScreenName::GoalReachedPopUp, BuildScreen<GoalReachedPopUp>},
+    // Progress dashboard, its hub and the record-streak popup; the inbox.
+    {ScreenName::DashboardLeaderbord, AddScreen<DashboardLeaderbord>},
+    {ScreenName::Dashboard, AddScreen<Dashboard>},
+    {ScreenName::HighestConsecutivePopup, AddScreen<HighestConsecutivePopup>},
+    {ScreenName::Notifications, AddScreen<Notifications>},
+    // The coach guide and the challenges.
+    {ScreenName::ChibiRuvi, BuildScreen<ChibiRuviScreen>},
+    {ScreenName::ChallengeList, AddScreen<ChallengeList>},
+    // One screen class serves both names: the coach's has no screen of its own.
+    {ScreenName::ChallengeCreate, BuildScreen<ChallengeCreate>},
+    {ScreenName::ChallengeCreateRuvi, BuildScreen<ChallengeCreate>},
+    {ScreenName::GroupChallengeCreate, BuildScreen<GroupChallengeCreate>},
+    {ScreenName::GroupChallengePopup, BuildScreen<GroupChallengePopup>},
+    {ScreenName::SharePopup, BuildScreen<SharePopup>},
+    // Leaderboards and challenge details.
+    {ScreenName::Leaderboard, AddScreen<Leaderboard>},
+    {ScreenName::LeaderboardFilters, AddScreen<LeaderboardFilters>},
+    {ScreenName::ChallengeDetails, AddScreen<ChallengeDetails>},
+    {ScreenName::GroupChallengeDetails, AddScreen<GroupChallengeDetails>},
+    // The contact picker and the typed-in address.
+    {ScreenName::ChallengeChooseContact, AddScreen<ChallengeChooseContact>},
+    {ScreenName::ChallengeChooseEmail, AddScreen<ChallengeChooseEmail>},
+    // The player and its popups.
+    {ScreenName::Routine, MakeRoutine},
+    // The player's own bar is a part of the player, not a screen: its name keeps an empty view.
+    {ScreenName::NavigationBarRoutine, AddScreen<EmptyScreen>},
+    {ScreenName::AudioPopup, AddScreen<AudioPopup>},
+    {ScreenName::BookmarkPopup, AddScreen<BookmarkPopup>},
+    {ScreenName::ConfirmPopup, AddScreen<ConfirmPopup>},
+    {ScreenName::ReviewOptions, AddScreen<ReviewOptions>},
+    // The routine screens from the category choice to the end screen, and their popups.
+    {ScreenName::RoutineChoose, BuildScreen<RoutineChoose>},
+    {ScreenName::RoutineChooseInfo, BuildScreen<RoutineChooseInfo>},
+    {ScreenName::RoutineCustomize, BuildScreen<RoutineCustomize>},
+    {ScreenName::RoutineOverview, BuildScreen<RoutineOverview>},
+    {ScreenName::RoutineSpeed, BuildScreen<RoutineSpeed>},
+    {ScreenName::SoundOptionsPopup, BuildScreen<SoundOptionsPopup>},
+    {ScreenName::HealthPopup, BuildScreen<HealthPopup>},
+    {ScreenName::RoutineEnd, BuildScreen<RoutineEnd>},
+    {ScreenName::BonusPopup, BuildScreen<BonusPopup>},
+    // The sport, body-part and pose filters.
+    {ScreenName::RoutineAerobic, BuildScreen<RoutineAerobic>},
+    {ScreenName::RoutineSportSub, BuildScreen<RoutineSportSub>},
+    {ScreenName::RoutineBody, BuildScreen<RoutineBody>},
+    {ScreenName::RoutinePoses, BuildScreen<RoutinePoses>},
+    {ScreenName::PosesInfoPopup, BuildScreen<PosesInfoPopup>},
+    {ScreenName::JointsInfoPopup, BuildScreen<JointsInfoPopup>},
+    // The favourites and the tour stops.
+    {ScreenName::Favorites, BuildScreen<Favorites>},
+    {ScreenName::FavoritesAdd, BuildScreen<Screens::FavoritesAdd>},
+    {ScreenName::TourStops, BuildScreen<TourStops>},
+};
+
 } // namespace
 
 void RegisterAppScreens() {
-    // Every screen of the app, one line per ScreenName value that has a screen; a name left out
-    // would stay an EmptyScreen.
-    const AppScreen screens[] = {
-        // The shell's shared popups and sheet; the EmptyScreen value is its own screen.
-        {ScreenName::EmptyScreen, AddScreen<EmptyScreen>},
-        {ScreenName::InfoPopup, BuildScreen<InfoPopup>},
-        {ScreenName::HappyBirthday, BuildScreen<HappyBirthday>},
-        {ScreenName::PushNotificationsPopup, BuildScreen<PushNotificationsPopup>},
-        {ScreenName::Sheet, BuildScreen<Sheet>},
-        {ScreenName::Rate, MakeRate},
-        {ScreenName::DownloadAssets, AddScreen<DownloadAssets>},
-        // Entry, sign-in and onboarding.
-        {ScreenName::Intro, AddScreen<Intro>},
-        {ScreenName::VersionPopup, AddScreen<VersionPopup>},
-        {ScreenName::Login, AddScreen<Login>},
-        {ScreenName::Signup, AddScreen<Signup>},
-        {ScreenName::SignInWithEmail, AddScreen<SignInWithEmail>},
-        {ScreenName::Signup1, AddScreen<Signup1>},
-        {ScreenName::SignupConfirmation, AddScreen<SignupConfirmation>},
-        {ScreenName::LanguageSelection, AddScreen<LanguageSelection>},
-        {ScreenName::StretchingStyle, AddScreen<StretchingStyle>},
-        {ScreenName::LengthOfTime, AddScreen<LengthOfTime>},
-        // Settings and the account's own pages.
-        {ScreenName::Settings, AddScreen<Settings>},
-        {ScreenName::LanguagePopup, AddScreen<LanguagePopup>},
-        {ScreenName::Profile, AddScreen<Profile>},
-        {ScreenName::ProfileEdit, AddScreen<ProfileEdit>},
-        {ScreenName::NotificationsInfo, AddScreen<NotificationsInfo>},
-        {ScreenName::ForgotPassword, AddScreen<ForgotPassword>},
-        {ScreenName::VerifyCode, AddScreen<VerifyCode>},
-        {ScreenName::ResetPassword, AddScreen<ResetPassword>},
-        {ScreenName::ChangePassword, AddScreen<ChangePassword>},
-        {ScreenName::Help, AddScreen<Help>},
-        {ScreenName::Feedback, AddScreen<Feedback>},
-        {ScreenName::FeedbackSent, AddScreen<FeedbackSent>},
-        {ScreenName::AboutUs, AddScreen<AboutUs>},
-        {ScreenName::Videos, AddScreen<Videos>},
-        {ScreenName::NoSoundProblem, AddScreen<NoSoundProblem>},
-        {ScreenName::JointsExplanation, AddScreen<JointsExplanation>},
-        {ScreenName::PointsExplanation, AddScreen<PointsExplanation>},
-        {ScreenName::FavoritesExplanation, AddScreen<FavoritesExplanation>},
-        {ScreenName::DeleteAccountWarning, AddScreen<DeleteAccountWarning>},
-        {ScreenName::DeleteAccountConfirmation, AddScreen<DeleteAccountConfirmation>},
-        // The questionnaire, the intro videos and carousels, the story pages, lobby, landing and sound check.
-        {ScreenName::BeforeSignUp, AddScreen<BeforeSignUp>},
-        {ScreenName::SoundCheck, AddScreen<SoundCheck>},
-        {ScreenName::Landing, AddScreen<Landing>},
-        {ScreenName::Lobby, AddScreen<Lobby>},
-        {ScreenName::OnBoardingPart1, AddScreen<OnBoardingPart1>},
-        {ScreenName::OnBoardingPart1VersionB, AddScreen<OnBoardingPart1VersionB>},
-        {ScreenName::OnBoardingPart1VersionC, AddScreen<OnBoardingPart1VersionC>},
-        {ScreenName::OnBoardingVideo1, AddScreen<OnBoardingVideo1>},
-        {ScreenName::OnBoarding, AddScreen<OnBoarding>},
-        {ScreenName::OnBoardingNew, AddScreen<OnBoardingNew>},
-        {ScreenName::OnBoardingNew1, AddScreen<OnBoardingNew1>},
-        {ScreenName::OnBoardingNew2, AddScreen<OnBoardingNew2>},
-        // Home and progress.
-        {ScreenName::Home, BuildScreen<Home>},
-        {ScreenName::HomeDialRuviPopup, BuildScreen<HomeDialRuviPopup>},
-        {ScreenName::FriendPoints, BuildScreen<FriendPoints>},
-        {ScreenName::Badges, AddScreen<Badges>},
-        {ScreenName::BadgesExplanation, AddScreen<BadgesExplanation>},
-        {ScreenName::Mountain, AddScreen<Mountain>},
-        // The daily goal.
-        {ScreenName::SetGoal, BuildScreen<SetGoal>},
-        {ScreenName::GoalReachedPopUp, BuildScreen<GoalReachedPopUp>},
-        // Progress dashboard, its hub and the record-streak popup; the inbox.
-        {ScreenName::DashboardLeaderbord, AddScreen<DashboardLeaderbord>},
-        {ScreenName::Dashboard, AddScreen<Dashboard>},
-        {ScreenName::HighestConsecutivePopup, AddScreen<HighestConsecutivePopup>},
-        {ScreenName::Notifications, AddScreen<Notifications>},
-        // The coach guide and the challenges.
-        {ScreenName::ChibiRuvi, BuildScreen<ChibiRuviScreen>},
-        {ScreenName::ChallengeList, AddScreen<ChallengeList>},
-        // One screen class serves both names: the coach's has no screen of its own.
-        {ScreenName::ChallengeCreate, BuildScreen<ChallengeCreate>},
-        {ScreenName::ChallengeCreateRuvi, BuildScreen<ChallengeCreate>},
-        {ScreenName::GroupChallengeCreate, BuildScreen<GroupChallengeCreate>},
-        {ScreenName::GroupChallengePopup, BuildScreen<GroupChallengePopup>},
-        {ScreenName::SharePopup, BuildScreen<SharePopup>},
-        // Leaderboards and challenge details.
-        {ScreenName::Leaderboard, AddScreen<Leaderboard>},
-        {ScreenName::LeaderboardFilters, AddScreen<LeaderboardFilters>},
-        {ScreenName::ChallengeDetails, AddScreen<ChallengeDetails>},
-        {ScreenName::GroupChallengeDetails, AddScreen<GroupChallengeDetails>},
-        // The contact picker and the typed-in address.
-        {ScreenName::ChallengeChooseContact, AddScreen<ChallengeChooseContact>},
-        {ScreenName::ChallengeChooseEmail, AddScreen<ChallengeChooseEmail>},
-        // The player and its popups.
-        {ScreenName::Routine, MakeRoutine},
-        // The player's own bar is a part of the player, not a screen: its name keeps an empty view.
-        {ScreenName::NavigationBarRoutine, AddScreen<EmptyScreen>},
-        {ScreenName::AudioPopup, AddScreen<AudioPopup>},
-        {ScreenName::BookmarkPopup, AddScreen<BookmarkPopup>},
-        {ScreenName::ConfirmPopup, AddScreen<ConfirmPopup>},
-        {ScreenName::ReviewOptions, AddScreen<ReviewOptions>},
-        // The routine screens from the category choice to the end screen, and their popups.
-        {ScreenName::RoutineChoose, BuildScreen<RoutineChoose>},
-        {ScreenName::RoutineChooseInfo, BuildScreen<RoutineChooseInfo>},
-        {ScreenName::RoutineCustomize, BuildScreen<RoutineCustomize>},
-        {ScreenName::RoutineOverview, BuildScreen<RoutineOverview>},
-        {ScreenName::RoutineSpeed, BuildScreen<RoutineSpeed>},
-        {ScreenName::SoundOptionsPopup, BuildScreen<SoundOptionsPopup>},
-        {ScreenName::HealthPopup, BuildScreen<HealthPopup>},
-        {ScreenName::RoutineEnd, BuildScreen<RoutineEnd>},
-        {ScreenName::BonusPopup, BuildScreen<BonusPopup>},
-        // The sport, body-part and pose filters.
-        {ScreenName::RoutineAerobic, BuildScreen<RoutineAerobic>},
-        {ScreenName::RoutineSportSub, BuildScreen<RoutineSportSub>},
-        {ScreenName::RoutineBody, BuildScreen<RoutineBody>},
-        {ScreenName::RoutinePoses, BuildScreen<RoutinePoses>},
-        {ScreenName::PosesInfoPopup, BuildScreen<PosesInfoPopup>},
-        {ScreenName::JointsInfoPopup, BuildScreen<JointsInfoPopup>},
-        // The favourites and the tour stops.
-        {ScreenName::Favorites, BuildScreen<Favorites>},
-        {ScreenName::FavoritesAdd, BuildScreen<Screens::FavoritesAdd>},
-        {ScreenName::TourStops, BuildScreen<TourStops>},
-    };
-    for (const auto& screen : screens) MainScene::RegisterScreen(screen.name, screen.factory);
+    for (const auto& screen : AppScreenTable) MainScene::RegisterScreen(screen.name, screen.factory);
+}
+
+MainScene::ScreenFactory AppScreenFactory(ScreenName name) {
+    for (const auto& screen : AppScreenTable)
+        if (screen.name == name) return screen.factory;
+    return nullptr;
 }

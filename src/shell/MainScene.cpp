@@ -15,16 +15,11 @@
 #include "shell/BlurHelper.h"
 #include "shell/EmptyScreen.h"
 #include "shell/ErrorPopup.h"
-#include "shell/HappyBirthday.h"
-#include "shell/InfoPopup.h"
 #include "shell/Loading.h"
 #include "shell/MainInstaller.h"
 #include "shell/NavigationBar.h"
 #include "shell/ProjectContext.h"
-#include "shell/PushNotificationsPopup.h"
 #include "shell/SceneContext.h"
-#include "shell/ScreenFactories.h"
-#include "shell/Sheet.h"
 
 #include <map>
 #include <memory>
@@ -67,13 +62,6 @@ void MainScene::RegisterScreen(ScreenName screen, ScreenFactory factory) { Facto
 bool MainScene::IsRegistered(ScreenName screen) {
     auto it = Factories().find(screen);
     return it != Factories().end() && it->second;
-}
-
-void MainScene::RegisterShellScreens() {
-    RegisterScreen(ScreenName::InfoPopup, BuildScreen<InfoPopup>);
-    RegisterScreen(ScreenName::HappyBirthday, BuildScreen<HappyBirthday>);
-    RegisterScreen(ScreenName::PushNotificationsPopup, BuildScreen<PushNotificationsPopup>);
-    RegisterScreen(ScreenName::Sheet, BuildScreen<Sheet>);
 }
 
 void MainScene::Register() {

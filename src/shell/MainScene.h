@@ -38,9 +38,6 @@ public:
     static bool IsRegistered(ScreenName screen);
     // Built after the screens, into every main scene that starts; a later call replaces the builder.
     static void SetContentBuilder(ContentBuilder builder) { _contentBuilder = std::move(builder); }
-    // Registers the shared popups and the sheet of the shell, for the tests below the app (the app
-    // registers every screen in RegisterAppScreens).
-    static void RegisterShellScreens();
     // Registers the scene's builder with the scene manager and the downloadable content.
     static void Register();
     // Builds the scene's contents (the builder registered by Register).

@@ -52,7 +52,8 @@
 #include "shell/ScreenData.h"
 #include "shell/ScreenHooks.h"
 #include "shell/model/Strings.h"
-#include "support/LoopbackFixture.h"
+#include "support/SceneFixture.h"
+#include "support/SessionInstaller.h"
 #include "support/ProcessState.h"
 #include "support/PumpUntil.h"
 #include "support/TempDataDir.h"
@@ -68,16 +69,7 @@
 
 namespace accountscene {
 
-// The analytics events as the screens sent them.
-class RecordedAnalytics : public IAnalyticsEvents {
-public:
-    void LogEvent(const std::string& name) override { Events.push_back(name); }
-    void LogEvent(const std::string& name, const std::string& parameter, int value) override {
-        Events.push_back(name + ":" + parameter + "=" + std::to_string(value));
-    }
-    bool Has(const std::string& name) const { return std::find(Events.begin(), Events.end(), name) != Events.end(); }
-    std::vector<std::string> Events;
-};
+using testsupport::RecordedAnalytics;
 
 // A screen built elsewhere (home, routine, popups): it only records that it was named.
 class ProbeScreen : public ScreenBase {
@@ -91,29 +83,18 @@ public:
 
 constexpr int Build = 100;
 
-class AccountInstaller : public platform::Installer {
+// The session's records and connectors, and those of the sign-in and onboarding screens; the
+// notifications service stands alone, and the build is Build.
+class AccountInstaller : public testsupport::SessionInstaller {
 public:
-    explicit AccountInstaller(std::shared_ptr<RecordedAnalytics> analytics) : _analytics(std::move(analytics)) {}
+    using SessionInstaller::SessionInstaller;
     void InstallBindings(platform::DiContainer& container) override {
-        container.BindInstance<IAnalyticsEvents>(_analytics);
-        container.BindSingle<ProfileData>().NonLazy();
-        container.BindSingle<ScreenData>().NonLazy();
-        container.BindSingle<ScreenHooks>().NonLazy();
-        container.BindSingle<HttpData>();
-        container.BindSingle<AccountTypeData>();
-        container.BindSingle<GoalData>();
-        container.BindSingleStartup<GoalHandler>();
-        container.BindSingle<BadgesData>();
-        container.BindSingle<NotificationData>();
-        container.BindSingle<ABTestingData>();
-        container.BindSingle<RoutineData>();
+        SessionInstaller::InstallBindings(container);
         container.BindSingle<CustomizeRoutineData>();
         container.BindSingle<RoutineCategoriesData>();
-        container.BindSingle<ChallengeData>();
         container.BindSingle<ChibiRuviData>();
         container.BindSingle<OnBoardingData>();
         container.BindSingleStartup<AccountHandler>();
-        container.BindSingle<MiscHandler>();
         container.BindSingle<ProfileHandler>();
         container.BindSingle<RoutineHandler>();
         container.BindSingle<ChibiRuviHandler>();
@@ -129,24 +110,17 @@ public:
         settings->BuildVersion = Build;
         container.BindInstance(settings);
     }
-
-private:
-    std::shared_ptr<RecordedAnalytics> _analytics;
 };
 
 // The real main scene with the entry, sign-in and onboarding screens on a loopback back end that
 // answers every start-up request; the screens they lead to are probes.
-class AccountSceneFixture : public testsupport::LoopbackFixture {
+class AccountSceneFixture : public testsupport::SceneFixture {
 protected:
     void SetUp() override {
-        LoopbackFixture::SetUp();
-        ResetProcessState();
+        SceneFixture::SetUp();
         _signals.clear();
         _analytics->Events.clear();
-        _dataDir.emplace();
-        HttpData::URL = BaseUrl();
-        platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json";
-        for (const char* path : {"/api/log", "/api/abtest", "/api/users/setUserDevice", "/api/users/update_firebase_token",
+        for (const char* path : {"/api/abtest", "/api/users/setUserDevice", "/api/users/update_firebase_token",
                                  "/api/merge_email", "/api/language/set_language", "/api/users/routine_notification"})
             Server().Route("POST", path, loopback::Answer::Json("{}"));
         Server().Route("GET", "/api/get_version", VersionAnswer(1, Build));
@@ -156,17 +130,11 @@ protected:
         Server().Route("POST", "/api/chibi/flow", loopback::Answer::Json(R"({"messages":[]})"));
         Server().Route("GET", "/api/pre_routine_audio", loopback::Answer::Json(R"({"audio":"pre.mp3","text":"Hi"})"));
         Server().Route("GET", "/api/users/get_popup_date", loopback::Answer::Json(R"({"last_popup_date":"2026-01-01"})"));
-        Server().Route("GET", "/api/notifications/get_unread_count", loopback::Answer::Json("{}"));
+        AnswerUnreadCount();
         Server().Route("POST", "/api/guest_login", SignInAnswer("guest-token", 1001, "guest@example.com", 3));
         Server().Route("POST", "/api/login", SignInAnswer("mail-token", 1002, "ana@example.com", 1));
         Server().Route("GET", "/api/vailidate_email", loopback::Answer::Json(R"({"result":{"valid":true,"suggestion":""}})"));
     }
-    void TearDown() override {
-        ResetProcessState();
-        LoopbackFixture::TearDown();
-        _dataDir.reset();
-    }
-
     static loopback::Answer VersionAnswer(int minimum, int current) {
         return loopback::Answer::Json("{\"minimum_version\":" + std::to_string(minimum) +
                                       ",\"current_version\":" + std::to_string(current) + "}");
@@ -197,25 +165,18 @@ protected:
 
     // Loads the main scene; its first frame shows Intro.
     void OpenMainScene() {
-        MainScene::RegisterShellScreens();
-        Register<Intro>(ScreenName::Intro);
-        Register<VersionPopup>(ScreenName::VersionPopup);
-        Register<Login>(ScreenName::Login);
-        Register<Signup>(ScreenName::Signup);
-        Register<SignInWithEmail>(ScreenName::SignInWithEmail);
-        Register<Signup1>(ScreenName::Signup1);
-        Register<SignupConfirmation>(ScreenName::SignupConfirmation);
-        Register<LanguageSelection>(ScreenName::LanguageSelection);
-        Register<StretchingStyle>(ScreenName::StretchingStyle);
-        Register<LengthOfTime>(ScreenName::LengthOfTime);
+        testsupport::RegisterScreens(testsupport::ShellPopupScreens);
+        testsupport::RegisterScreens({ScreenName::Intro, ScreenName::VersionPopup, ScreenName::Login, ScreenName::Signup,
+                                      ScreenName::SignInWithEmail, ScreenName::Signup1, ScreenName::SignupConfirmation,
+                                      ScreenName::LanguageSelection, ScreenName::StretchingStyle,
+                                      ScreenName::LengthOfTime});
         for (ScreenName probe : {ScreenName::Home, ScreenName::Routine, ScreenName::FriendPoints,
                                  ScreenName::ForgotPassword})
             Register<ProbeScreen>(probe);
         RegisterLaterScreens();
         BuildProject();
-        MainScene::Register();
-        platform::SceneManager::LoadScene(MainScene::Name);
-        Bus().Subscribe<GoToScreenSignal>([this](const GoToScreenSignal& signal) { _signals.push_back(signal); });
+        LoadMainScene();
+        RecordNavigation(_signals);
         Step();
     }
     // Screens a derived fixture builds in place of the probes above.
@@ -224,17 +185,13 @@ protected:
     void BuildProject() {
         if (ProjectContext::IsBuilt()) return;
         AccountInstaller installer(_analytics);
-        ProjectContext::Build(installer);
+        SceneFixture::BuildProject(installer);
     }
     template <class T>
     static void Register(ScreenName name) {
         MainScene::RegisterScreen(name, [](platform::GameObject& view) { return view.AddComponent<T>(); });
     }
 
-    static platform::DiContainer& Project() { return ProjectContext::Container(); }
-    template <class T>
-    static std::shared_ptr<T> Get() { return Project().Resolve<T>(); }
-    static void Step(float dt = platform::Engine::DefaultStep) { platform::Engine::Step(dt); }
     // Game time passes; every answer on its way arrives first.
     static void RunSeconds(float seconds, float dt = platform::Engine::DefaultStep) {
         const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-3f));
@@ -248,15 +205,6 @@ protected:
             ASSERT_TRUE(testsupport::PumpUntilIdle());
             Step();
         }
-    }
-    static platform::GameObject* Canvas() { return platform::GameObject::Find(MainScene::CanvasName); }
-    template <class T>
-    static T* ScreenOf(ScreenName name) {
-        auto* view = Canvas()->FindChild(ScreenNames::Name(name));
-        return view ? view->GetComponent<T>() : nullptr;
-    }
-    static platform::SignalBus& Bus() {
-        return *platform::SceneManager::GetSceneByName(MainScene::Name)->container()->Resolve<platform::SignalBus>();
     }
     static ScreenName Current() { return Get<ScreenData>()->CurrentScreen; }
     static void Navigate(ScreenName name, ScreenName previous = ScreenName::Intro, const std::string& text = "") {
@@ -300,12 +248,6 @@ protected:
             if (it->ScreenName == ScreenName::Sheet) return *it;
         return std::nullopt;
     }
-    int Requests(const std::string& method, const std::string& path) {
-        return static_cast<int>(Server().RequestsTo(method, path).size());
-    }
-
-    std::optional<TempDataDir> _dataDir;
-    std::shared_ptr<RecordedAnalytics> _analytics = std::make_shared<RecordedAnalytics>();
     std::vector<GoToScreenSignal> _signals;
 };
 

@@ -1,17 +1,7 @@
 #include "BackendFixture.h"
 
-#include "platform/net/HttpClient.h"
-#include "support/ProcessState.h"
-#include "support/PumpUntil.h"
-
 void BackendFixture::SetUp() {
-    LoopbackFixture::SetUp();
-    ResetProcessState();
-    _dataDir.emplace();
-    HttpData::URL = BaseUrl();
-    // Set once at start-up by the app-content connector.
-    platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json";
-
+    SessionFixture::SetUp();
     _container.BindSingle<HttpData>();
     _container.BindSingle<ProfileData>();
     _container.BindSingle<AccountTypeData>();
@@ -33,26 +23,8 @@ void BackendFixture::SetUp() {
     _badgesHandler = _container.Resolve<BadgesHandler>();
     _favoritesHandler = _container.Resolve<FavoritesHandler>();
 
-    _http->Token = "old-token";
+    SignIn(_container);
     ConnectorBase::LogoutAction = [this] { ++_logouts; };
-    RouteJson("POST", "/api/log", "{}");
-}
-
-void BackendFixture::TearDown() {
-    ResetProcessState();
-    LoopbackFixture::TearDown();
-    _dataDir.reset();
-}
-
-void BackendFixture::Settle() { ASSERT_TRUE(testsupport::PumpUntilIdle()); }
-
-void BackendFixture::RouteJson(const std::string& method, const std::string& path, const std::string& body,
-                               int status) {
-    Server().Route(method, path, loopback::Answer::Json(body, status));
-}
-
-std::vector<loopback::RecordedRequest> BackendFixture::Received(const std::string& method, const std::string& path) {
-    return Server().RequestsTo(method, path);
 }
 
 std::optional<loopback::RecordedRequest> BackendFixture::SentOnce(const std::function<void()>& send,

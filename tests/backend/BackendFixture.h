@@ -9,8 +9,7 @@
 #include "backend/HttpData.h"
 #include "backend/ProfileData.h"
 #include "platform/wiring/DiContainer.h"
-#include "support/LoopbackFixture.h"
-#include "support/TempDataDir.h"
+#include "support/SessionFixture.h"
 
 #include <functional>
 #include <memory>
@@ -39,15 +38,11 @@ inline FavoritesItem FavoriteWithId(int id) {
 
 // The container with the session records and these connectors, wired to a fresh loopback back end
 // and a fresh data folder; the user is signed in with "old-token"; LogoutAction counts its runs.
-class BackendFixture : public testsupport::LoopbackFixture {
+class BackendFixture : public testsupport::SessionFixture {
 protected:
+    BackendFixture() : SessionFixture("old-token") {}
     void SetUp() override;
-    void TearDown() override;
 
-    // Runs the network until nothing is on its way.
-    void Settle();
-    void RouteJson(const std::string& method, const std::string& path, const std::string& body, int status = 200);
-    std::vector<loopback::RecordedRequest> Received(const std::string& method, const std::string& path);
     // Sends afresh and returns what reached method and path: exactly one request, carrying the JSON
     // "Content-Type" once; nothing (and a failure) when it is not exactly one.
     std::optional<loopback::RecordedRequest> SentOnce(const std::function<void()>& send, const std::string& method,
@@ -58,7 +53,6 @@ protected:
     GoalHandler::GoalCallback Record(std::vector<SlotCall>& calls);
     FavoritesHandler::AddCallback RecordAdd(std::vector<SlotCall>& calls);
 
-    std::optional<TempDataDir> _dataDir;
     platform::DiContainer _container;
     std::shared_ptr<HttpData> _http;
     std::shared_ptr<ProfileData> _profile;

@@ -12,17 +12,14 @@
 #include "backend/ChallengesHandler.h"
 #include "backend/HttpData.h"
 #include "backend/ProfileData.h"
-#include "platform/net/HttpClient.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Object.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/wiring/SignalBus.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/ScreenData.h"
-#include "support/LoopbackFixture.h"
-#include "support/ProcessState.h"
 #include "support/PumpUntil.h"
-#include "support/TempDataDir.h"
+#include "support/SessionFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +29,10 @@
 
 // The challenge connectors and their records on a fresh loopback back end, signed in; navigation
 // signals are recorded.
-class ChallengesFixture : public testsupport::LoopbackFixture {
+class ChallengesFixture : public testsupport::SessionFixture {
 protected:
     void SetUp() override {
-        LoopbackFixture::SetUp();
-        ResetProcessState();
-        _dataDir.emplace();
-        HttpData::URL = BaseUrl();
-        platform::HttpClient::DefaultHeaders()["Content-Type"] = "application/json";
+        SessionFixture::SetUp();
         _container.BindSingle<platform::SignalBus>();
         _container.BindSingle<ScreenData>();
         _container.BindSingle<HttpData>();
@@ -59,31 +52,19 @@ protected:
         _container.Resolve<platform::SignalBus>()->DeclareSignal<GoToScreenSignal>();
         _container.Resolve<platform::SignalBus>()->Subscribe<GoToScreenSignal>(
             [this](const GoToScreenSignal& signal) { _navigated.push_back(signal); });
-        _container.Resolve<HttpData>()->Token = "token";
+        SignIn(_container);
         _data = _container.Resolve<ChallengeData>();
-        Server().Route("POST", "/api/log", loopback::Answer::Json("{}"));
-        Server().Route("GET", "/api/notifications/get_unread_count", loopback::Answer::Json("{}"));
-    }
-    void TearDown() override {
-        ResetProcessState();
-        LoopbackFixture::TearDown();
-        _dataDir.reset();
+        AnswerUnreadCount();
     }
 
-    void Settle() { ASSERT_TRUE(testsupport::PumpUntilIdle()); }
-    void Route(const std::string& path, const std::string& body) {
-        Server().Route("POST", path, loopback::Answer::Json(body));
-    }
+    void Route(const std::string& path, const std::string& body) { RouteJson("POST", path, body); }
     std::vector<std::string> Bodies(const std::string& path) {
         std::vector<std::string> bodies;
-        for (const auto& request : Server().RequestsTo("POST", path)) bodies.push_back(request.Body);
+        for (const auto& request : Received("POST", path)) bodies.push_back(request.Body);
         return bodies;
     }
 
-    std::optional<TempDataDir> _dataDir;
     platform::DiContainer _container;
     std::shared_ptr<ChallengeData> _data;
     std::vector<GoToScreenSignal> _navigated;
 };
-
-

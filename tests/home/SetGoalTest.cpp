@@ -13,6 +13,7 @@
 #include "shell/BounceButton.h"
 #include "shell/ErrorPopup.h"
 #include "shell/Loading.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -36,7 +37,7 @@ class GoalScreen : public shellscene::ShellSceneFixture {
 protected:
     void SetUp() override {
         ShellSceneFixture::SetUp();
-        MainScene::RegisterShellScreens();
+        testsupport::RegisterScreens(testsupport::ShellPopupScreens);
         MainScene::RegisterScreen(ScreenName::SetGoal, [](platform::GameObject& view) { return SetGoal::Build(view); });
         Server().Route("GET", GetPath, loopback::Answer::Json(GoalAnswer(2, 20)));
         Server().Route("POST", AddPath, loopback::Answer::Json(R"({"message":"Goal saved"})"));

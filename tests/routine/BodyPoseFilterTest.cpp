@@ -8,15 +8,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIView.h"
-#include "routine/ChoiceScreens.h"
 #include "routine/FilterInfoPopup.h"
-#include "routine/FilterScreens.h"
 #include "routine/RoutineBody.h"
 #include "routine/RoutinePoses.h"
 #include "shell/BounceButton.h"
 #include "shell/ColorHelper.h"
 #include "shell/ErrorPopup.h"
 #include "shell/Loading.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -42,8 +41,8 @@ protected:
     void SetUp() override {
         ChoiceFixture::SetUp();
         Server().Route("GET", PosesPath, loopback::Answer::Json(PoseList(12)));
-        RegisterChoiceScreens();
-        RegisterFilterScreens();
+        testsupport::RegisterScreens(testsupport::ChoiceScreens);
+        testsupport::RegisterScreens(testsupport::FilterScreens);
         OpenMainScene();
         body = ScreenOf<RoutineBody>(ScreenName::RoutineBody);
         poses = ScreenOf<RoutinePoses>(ScreenName::RoutinePoses);

@@ -35,6 +35,7 @@
 #include "shell/ScreenData.h"
 #include "shell/ScreenHooks.h"
 #include "shell/ShellSceneFixture.h"
+#include "support/AppScreenGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ class ChoiceFixture : public shellscene::ShellSceneFixture {
 protected:
     void SetUp() override {
         ShellSceneFixture::SetUp();
-        MainScene::RegisterShellScreens();
+        testsupport::RegisterScreens(testsupport::ShellPopupScreens);
     }
 
     void OpenMainScene() {

@@ -6,11 +6,11 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
-#include "routine/FavoriteScreens.h"
 #include "routine/Favorites.h"
 #include "routine/FavoritesAdd.h"
 #include "routine/FavoritesItemView.h"
 #include "shell/ErrorPopup.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -40,7 +40,7 @@ class FavoritesScreens : public ChoiceFixture {
 protected:
     void SetUp() override {
         ChoiceFixture::SetUp();
-        RegisterFavoriteScreens();
+        testsupport::RegisterScreens(testsupport::FavoriteScreens);
         OpenMainScene();
         favorites = ScreenOf<Favorites>(ScreenName::Favorites);
         add = ScreenOf<FavoritesAdd>(ScreenName::FavoritesAdd);

@@ -21,6 +21,7 @@
 #include "shell/model/CloudFolders.h"
 #include "shell/ErrorPopup.h"
 #include "shell/model/PlatformSettings.h"
+#include "support/AppScreenGroups.h"
 
 #include <fstream>
 #include <iterator>
@@ -59,7 +60,7 @@ protected:
         _mp3.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         ServeClip(CloudFolders::Greet(), "demo_pre_intro.mp3");
 
-        MainScene::RegisterShellScreens();
+        testsupport::RegisterScreens(testsupport::ShellPopupScreens);
         for (ScreenName name : {ScreenName::Intro, ScreenName::Home, ScreenName::RoutineOverview,
                                 ScreenName::RoutineBody, ScreenName::RoutinePoses, ScreenName::AudioPopup})
             MainScene::RegisterScreen(name, [](platform::GameObject& view) { return view.AddComponent<ProbeScreen>(); });

@@ -9,6 +9,7 @@
 #include "routine/ConfirmPopup.h"
 #include "routine/ReviewOptions.h"
 #include "shell/model/Strings.h"
+#include "support/AppScreenGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ class PlayerPopups : public MainSceneFixture {
 protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
-        MainScene::RegisterShellScreens();
+        testsupport::RegisterScreens(testsupport::ShellPopupScreens);
         MainScene::RegisterScreen(ScreenName::Routine, [](platform::GameObject& view) { return view.AddComponent<ProbeScreen>(); });
         MainScene::RegisterScreen(ScreenName::AudioPopup, [](platform::GameObject& view) { return view.AddComponent<AudioPopup>(); });
         MainScene::RegisterScreen(ScreenName::BookmarkPopup, [](platform::GameObject& view) { return view.AddComponent<BookmarkPopup>(); });

@@ -5,7 +5,6 @@
 #include "platform/base/Random.h"
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
-#include "routine/ChoiceScreens.h"
 #include "routine/RoutineChoose.h"
 #include "routine/RoutineChooseButton.h"
 #include "routine/RoutineChooseInfo.h"
@@ -13,6 +12,7 @@
 #include "shell/Loading.h"
 #include "shell/model/SessionHelper.h"
 #include "shell/model/Strings.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         ChoiceFixture::SetUp();
         Server().Route("GET", CategoriesPath, loopback::Answer::Json(TenCategories()));
-        RegisterChoiceScreens();
+        testsupport::RegisterScreens(testsupport::ChoiceScreens);
         OpenMainScene();
         choose = ScreenOf<RoutineChoose>(ScreenName::RoutineChoose);
         card = ScreenOf<RoutineChooseInfo>(ScreenName::RoutineChooseInfo);

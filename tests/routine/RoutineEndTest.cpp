@@ -8,13 +8,13 @@
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "routine/BonusPopup.h"
-#include "routine/ChoiceScreens.h"
 #include "routine/RoutineEnd.h"
 #include "shell/ErrorPopup.h"
 #include "shell/PopUpInOutAnimation.h"
 #include "shell/Sheet.h"
 #include "shell/ViewBuilder.h"
 #include "shell/model/Strings.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         ChoiceFixture::SetUp();
         Server().Route("POST", FlowsPath, loopback::Answer::Json(R"({"messages":[]})"));
-        RegisterChoiceScreens();
+        testsupport::RegisterScreens(testsupport::ChoiceScreens);
         OpenMainScene();
         platform::Clock::SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} + std::chrono::hours{12});
         end = ScreenOf<RoutineEnd>(ScreenName::RoutineEnd);

@@ -7,7 +7,6 @@
 #include "platform/services/HeadlessHealthStore.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
-#include "routine/ChoiceScreens.h"
 #include "routine/HealthPopup.h"
 #include "routine/RoutineOverview.h"
 #include "routine/RoutineSpeed.h"
@@ -15,6 +14,7 @@
 #include "shell/ColorHelper.h"
 #include "shell/Loading.h"
 #include "shell/model/Strings.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -68,7 +68,7 @@ protected:
         RouteTours({OpenTour, GymTour});
         Server().Route("POST", LanguagePath, loopback::Answer::Json(R"({"message":"ok"})"));
         Server().Route("GET", CategoriesPath, loopback::Answer::Json("[]"));
-        RegisterChoiceScreens();
+        testsupport::RegisterScreens(testsupport::ChoiceScreens);
         OpenMainScene();
         overview = ScreenOf<RoutineOverview>(ScreenName::RoutineOverview);
         customize = Record<CustomizeRoutineData>();

@@ -7,8 +7,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "routine/ChoiceScreens.h"
-#include "routine/FilterScreens.h"
 #include "routine/RoutineAerobic.h"
 #include "routine/RoutineAerobicButton.h"
 #include "routine/RoutineSportSub.h"
@@ -17,6 +15,7 @@
 #include "shell/Loading.h"
 #include "support/AnswerGate.h"
 #include "support/PumpUntil.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -81,8 +80,8 @@ class SportChoice : public ChoiceFixture {
 protected:
     void SetUp() override {
         ChoiceFixture::SetUp();
-        RegisterChoiceScreens();
-        RegisterFilterScreens();
+        testsupport::RegisterScreens(testsupport::ChoiceScreens);
+        testsupport::RegisterScreens(testsupport::FilterScreens);
         OpenMainScene();
         aerobic = ScreenOf<RoutineAerobic>(ScreenName::RoutineAerobic);
         popup = ScreenOf<RoutineSportSub>(ScreenName::RoutineSportSub);

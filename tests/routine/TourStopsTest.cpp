@@ -3,11 +3,11 @@
 #include "platform/locale/Localization.h"
 #include "platform/media/PictureCodec.h"
 #include "platform/runtime/RectTransform.h"
-#include "routine/FavoriteScreens.h"
 #include "routine/TourStops.h"
 #include "shell/ColorHelper.h"
 #include "shell/ErrorPopup.h"
 #include "shell/PictureCache.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -54,7 +54,7 @@ protected:
         ChoiceFixture::SetUp();
         // The placeholder pictures and the preview come from the loopback server.
         CloudFolders::Configure(BaseUrl() + "media/", "1.0.0");
-        RegisterFavoriteScreens();
+        testsupport::RegisterScreens(testsupport::FavoriteScreens);
         OpenMainScene();
         picker = ScreenOf<TourStops>(ScreenName::TourStops);
         tours = Record<ToursData>();

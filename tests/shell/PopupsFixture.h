@@ -7,6 +7,7 @@
 #include "shell/InfoPopup.h"
 #include "shell/PushNotificationsPopup.h"
 #include "shell/Sheet.h"
+#include "support/AppScreenGroups.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ class PopupsFixture : public MainSceneFixture {
 protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
-        MainScene::RegisterShellScreens();
+        testsupport::RegisterScreens(testsupport::ShellPopupScreens);
         BuildServices();
         OpenMainScene();
         intro = ScreenOf(ScreenName::Intro);
