@@ -101,13 +101,15 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     // 2. Notifications and analytics, at start (its Initialize belongs to the loading screen); the
     //    connectors' analytics go through it, and the app-content connector is its back end. It
     //    is made with the challenge connector, which therefore exists from the start too.
-    container.BindSingle<NotificationHandler>()
-        .FromFactory([](platform::DiContainer& c) {
-            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), c.Resolve<ChallengesHandler>(),
-                                                         c.Resolve<MiscHandler>());
-        })
-        .As<IAnalyticsEvents>()
-        .NonLazy();
+    auto notifications = container.BindSingle<NotificationHandler>().FromFactory([](platform::DiContainer& c) {
+        return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), c.Resolve<ChallengesHandler>(),
+                                                     c.Resolve<MiscHandler>());
+    });
+    if (_standIns.Analytics)
+        container.BindInstance<IAnalyticsEvents>(_standIns.Analytics);
+    else
+        notifications.As<IAnalyticsEvents>();
+    notifications.NonLazy();
 
     // 3.-7. With start-up steps, in this order: AccountHandler (logout callback, Facebook service),
     container.BindSingleStartup<AccountHandler>();
@@ -141,7 +143,10 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
         })
         .NonLazy();
     container.BindSingle<ScreenData>().NonLazy();
-    container.BindSingle<ScreenHooks>().FromFactory(MakeScreenHooks).NonLazy();
+    if (_standIns.Hooks)
+        container.BindInstance(_standIns.Hooks);
+    else
+        container.BindSingle<ScreenHooks>().FromFactory(MakeScreenHooks).NonLazy();
     container.BindSingle<NotificationData>().NonLazy();
     container.BindSingle<ChallengeData>().NonLazy();
     container.BindSingle<OnBoardingData>().NonLazy();
@@ -174,10 +179,11 @@ void ProjectInstaller::InstallBindings(platform::DiContainer& container) {
     ProjectContext::BindComponentOnNewObject<LocalNotificationScheduler>(container);
 
     // 16. The installer's settings object.
-    auto settings = LoadSettings();
+    auto settings = _standIns.Platform ? std::make_shared<Settings>(Settings{*_standIns.Platform}) : LoadSettings();
     container.BindInstance(settings);
     //     Its PlatformSettings, for the look switchers of the shell, which cannot name the installer.
-    container.BindInstance(std::shared_ptr<PlatformSettings>(settings, &settings->PlatformSettings));
+    container.BindInstance(_standIns.Platform ? _standIns.Platform
+                                              : std::shared_ptr<PlatformSettings>(settings, &settings->PlatformSettings));
 
     // 17. The environment, on first request (HttpData asks for it at start).
     container.BindSettings<EnvironmentSettings>(EnvironmentResource, [apiUrl = _apiUrl](const std::string& text) {

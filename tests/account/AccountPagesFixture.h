@@ -12,16 +12,6 @@
 
 namespace accountscene {
 
-// The account installer and the connectors only these pages use.
-class PagesInstaller : public AccountInstaller {
-public:
-    using AccountInstaller::AccountInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        AccountInstaller::InstallBindings(container);
-        container.BindSingle<BadgesHandler>();
-        container.BindSingle<ForgotPasswordData>();
-    }
-};
 
 // The account's own pages (settings, language, help and the rest) on the real main scene, for a
 // user whose stored sign-in Intro has restored; the screens they lead to are probes.
@@ -39,8 +29,7 @@ protected:
     void OpenSignedIn(std::initializer_list<ScreenName> probes = {}) {
         _probes.assign(probes.begin(), probes.end());
         StoreSignIn();
-        PagesInstaller installer(_analytics);
-        ProjectContext::Build(installer);
+        AccountSceneFixture::BuildProject();
         OpenMainScene();
         for (int i = 0; i < 20 && Current() != ScreenName::Home; ++i) RunSeconds(0.5f);
         ASSERT_EQ(Current(), ScreenName::Home);

@@ -83,34 +83,6 @@ public:
 
 constexpr int Build = 100;
 
-// The session's records and connectors, and those of the sign-in and onboarding screens; the
-// notifications service stands alone, and the build is Build.
-class AccountInstaller : public testsupport::SessionInstaller {
-public:
-    using SessionInstaller::SessionInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        SessionInstaller::InstallBindings(container);
-        container.BindSingle<CustomizeRoutineData>();
-        container.BindSingle<RoutineCategoriesData>();
-        container.BindSingle<ChibiRuviData>();
-        container.BindSingle<OnBoardingData>();
-        container.BindSingleStartup<AccountHandler>();
-        container.BindSingle<ProfileHandler>();
-        container.BindSingle<RoutineHandler>();
-        container.BindSingle<ChibiRuviHandler>();
-        container.BindSingle<LanguagesHandler>();
-        container.BindSingle<ChallengesHandler>();
-        ProjectContext::BindComponentOnNewObject<LocalNotificationScheduler>(container);
-        container.BindSingle<NotificationHandler>()
-            .FromFactory([](platform::DiContainer& c) {
-                return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr, nullptr);
-            })
-            .NonLazy();
-        auto settings = std::make_shared<PlatformSettings>();
-        settings->BuildVersion = Build;
-        container.BindInstance(settings);
-    }
-};
 
 // The real main scene with the entry, sign-in and onboarding screens on a loopback back end that
 // answers every start-up request; the screens they lead to are probes.
@@ -184,7 +156,7 @@ protected:
     // The project container alone, for tests that set something up before the scene opens.
     void BuildProject() {
         if (ProjectContext::IsBuilt()) return;
-        AccountInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(Build));
         SceneFixture::BuildProject(installer);
     }
     template <class T>

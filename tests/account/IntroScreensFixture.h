@@ -34,23 +34,13 @@ protected:
         // The media storage is the loopback server; the intro music is a short spoken clip.
         CloudFolders::Configure(BaseUrl() + "media/", "1.0.0");
         Server().Route("GET", "/media/" + OnboardingMedia::IntroMusic, loopback::Answer::Text(Mp3(), "audio/mpeg"));
-        IntroInstaller installer(_analytics);
-        ProjectContext::Build(installer);
+        AccountSceneFixture::BuildProject();
         RegisterIntroScreens();
         OpenMainScene();
         HomeState::RemoteConfigSettled = true;
         RunSeconds(1.0f);
         ASSERT_EQ(Current(), ScreenName::Signup);
     }
-    // The account bindings and the app's sound switch.
-    class IntroInstaller : public AccountInstaller {
-    public:
-        using AccountInstaller::AccountInstaller;
-        void InstallBindings(platform::DiContainer& container) override {
-            AccountInstaller::InstallBindings(container);
-            container.BindSingle<AudioHandler>();
-        }
-    };
     static void RegisterIntroScreens() {
         Register<BeforeSignUp>(ScreenName::BeforeSignUp);
         Register<SoundCheck>(ScreenName::SoundCheck);

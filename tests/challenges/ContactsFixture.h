@@ -33,15 +33,6 @@ namespace contactsfixture {
 using namespace shellscene;
 using platform::AddressBookContact;
 
-class ContactsServicesInstaller : public ShellServicesInstaller {
-public:
-    using ShellServicesInstaller::ShellServicesInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        ShellServicesInstaller::InstallBindings(container);
-        container.BindSingle<ChallengesHandler>();
-    }
-};
-
 struct Friend {
     std::string name, email, phone, picture;
 };
@@ -103,7 +94,7 @@ protected:
         book = platform::Services::Headless<platform::HeadlessAddressBook>();
         book->SetContacts({Contact("Joanna Berg", {"jo@example.org"}, {"+1 1"}), Contact("", {"nobody@example.org"}, {}),
                            Contact("ANNE Holm", {}, {"+1 2"}), Contact("Pia", {}, {})});
-        ContactsServicesInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics);
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();

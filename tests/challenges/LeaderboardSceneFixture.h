@@ -12,20 +12,9 @@
 // The main scene with the leaderboard connector, on a loopback back end whose pictures never arrive.
 class LeaderboardSceneFixture : public shellscene::ShellSceneFixture {
 protected:
-    class Installer : public shellscene::ShellServicesInstaller {
-    public:
-        using ShellServicesInstaller::ShellServicesInstaller;
-        void InstallBindings(platform::DiContainer& container) override {
-            ShellServicesInstaller::InstallBindings(container);
-            container.BindSingle<LeaderboardsData>();
-            container.BindSingle<LeaderboardsHandler>();
-            container.BindSingle<ChallengesHandler>();
-        }
-    };
-
     void OpenScene() {
         CloudFolders::Configure(BaseUrl() + "media/", "1.0");
-        Installer installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics);
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();

@@ -52,15 +52,6 @@ TEST(NotificationsRedirectTable, EveryCodeLeadsWhereItShould) {
     for (const auto& [code, target] : cases) EXPECT_EQ(NotificationsRedirect::For(code), target) << "code " << code;
 }
 
-class InboxServicesInstaller : public ShellServicesInstaller {
-public:
-    using ShellServicesInstaller::ShellServicesInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        ShellServicesInstaller::InstallBindings(container);
-        container.BindSingle<ChallengesHandler>();
-    }
-};
-
 std::string Notice(int id, int type, int read = 0) {
     return R"({"id":)" + std::to_string(id) + R"(,"type":)" + std::to_string(type) + R"(,"title":"Notice )" +
            std::to_string(id) + R"(","description":"About it","profilepic":"","challenger_pic":"","challenge_id":7,)"
@@ -92,7 +83,7 @@ protected:
                                   [](platform::GameObject& view) { return view.AddComponent<Notifications>(); });
         Server().Route("GET", "/api/notifications/get", loopback::Answer::Json(Inbox({Notice(1, 0), Notice(2, 4, 1)})));
         Server().Route("POST", "/api/notifications/set_read", loopback::Answer::Json(R"({"message":"OK"})"));
-        InboxServicesInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics);
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();

@@ -21,15 +21,6 @@
 
 namespace badgescreens {
 
-// The shell's services and the badge connector.
-class BadgesServicesInstaller : public shellscene::ShellServicesInstaller {
-public:
-    using ShellServicesInstaller::ShellServicesInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        ShellServicesInstaller::InstallBindings(container);
-        container.BindSingle<BadgesHandler>();
-    }
-};
 
 // The real main scene with the badge grid on a loopback back end; badge pictures are PNGs the
 // back end serves under /pictures/. Every navigation signal is recorded.
@@ -44,7 +35,7 @@ protected:
     }
 
     void OpenMainScene() {
-        BadgesServicesInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics);
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();

@@ -31,17 +31,6 @@ using namespace std::chrono;
 
 namespace {
 
-class DashboardServicesInstaller : public ShellServicesInstaller {
-public:
-    using ShellServicesInstaller::ShellServicesInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        ShellServicesInstaller::InstallBindings(container);
-        container.BindSingle<DashboardData>();
-        container.BindSingle<DashbordLeaderboardData>();
-        container.BindSingle<DashboardHandler>();
-    }
-};
-
 const char* const Names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::string Date(year_month_day day) {
@@ -104,7 +93,7 @@ protected:
         Server().Route("GET", "/api/dashboard/lifetime", loopback::Answer::Json(R"({"time_worked_out":"5h 10m"})"));
         platform::Clock::SetUtcOffset(minutes{0});
         SetToday(2026y / March / 4); // a Wednesday
-        DashboardServicesInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics);
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();

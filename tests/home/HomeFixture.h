@@ -25,28 +25,6 @@
 
 namespace homescreen {
 
-// The shell's services and every connector and record the home screen talks to.
-class HomeServicesInstaller : public shellscene::ShellServicesInstaller {
-public:
-    using ShellServicesInstaller::ShellServicesInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        ShellServicesInstaller::InstallBindings(container);
-        container.BindSingle<CustomizeRoutineData>();
-        container.BindSingle<RoutineCategoriesData>();
-        container.BindSingle<RoutineHandler>();
-        container.BindSingle<ChallengesHandler>();
-        container.BindSingle<LanguagesHandler>();
-        container.BindSingle<ChibiRuviData>();
-        container.BindSingle<ChibiRuviHandler>();
-        container.BindSingle<NotificationHandler>()
-            .FromFactory([](platform::DiContainer& c) {
-                return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr, nullptr);
-            });
-        auto settings = std::make_shared<PlatformSettings>();
-        settings->BuildVersion = 321;
-        container.BindInstance(settings);
-    }
-};
 
 inline const std::string Email = "ann@example.org";
 
@@ -68,7 +46,7 @@ protected:
     }
 
     void OpenMainScene() {
-        HomeServicesInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(321));
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         Project().Resolve<ProfileData>()->email = Email;

@@ -41,7 +41,7 @@ protected:
         MainScene::RegisterScreen(ScreenName::SetGoal, [](platform::GameObject& view) { return SetGoal::Build(view); });
         Server().Route("GET", GetPath, loopback::Answer::Json(GoalAnswer(2, 20)));
         Server().Route("POST", AddPath, loopback::Answer::Json(R"({"message":"Goal saved"})"));
-        homescreen::HomeServicesInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(321));
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();

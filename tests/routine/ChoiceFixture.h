@@ -49,33 +49,6 @@ namespace choice {
 
 inline const std::string Email = "ana@example.com";
 
-// The shell's services and connectors, and what the routine choice, overview and end screens
-// add: their records and connectors, and the notifications service (its events reach the
-// headless analytics).
-class ChoiceInstaller : public shellscene::ShellServicesInstaller {
-public:
-    ChoiceInstaller(std::shared_ptr<shellscene::RecordedAnalytics> analytics, std::shared_ptr<PlatformSettings> settings)
-        : ShellServicesInstaller(std::move(analytics)), _settings(std::move(settings)) {}
-    void InstallBindings(platform::DiContainer& container) override {
-        ShellServicesInstaller::InstallBindings(container);
-        container.BindSingle<NotificationHandler>().FromFactory([](platform::DiContainer& c) {
-            return std::make_shared<NotificationHandler>(c.Resolve<NotificationData>(), nullptr, nullptr);
-        });
-        container.BindSingle<CustomizeRoutineData>();
-        container.BindSingle<RoutineCategoriesData>();
-        container.BindSingle<ToursData>();
-        container.BindSingle<ChibiRuviData>();
-        container.BindSingle<RoutineHandler>();
-        container.BindSingle<ToursHandler>();
-        container.BindSingle<LanguagesHandler>();
-        container.BindSingle<ChibiRuviHandler>();
-        container.BindSingle<FavoritesHandler>();
-        container.BindInstance(_settings);
-    }
-
-private:
-    std::shared_ptr<PlatformSettings> _settings;
-};
 
 // The real main scene with the shell's popups and the screens a test registers, on a loopback
 // back end, signed in as Email with "token". Every navigation signal is recorded.
@@ -87,7 +60,7 @@ protected:
     }
 
     void OpenMainScene() {
-        ChoiceInstaller installer(_analytics, _settings);
+        testsupport::SessionInstaller installer(_analytics, _settings);
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         Project().Resolve<ProfileData>()->email = Email;

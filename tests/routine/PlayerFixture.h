@@ -28,23 +28,6 @@
 #include <string>
 #include <vector>
 
-// The records and connectors the routine player takes, on top of the shell's.
-class PlayerServicesInstaller : public shellscene::ShellServicesInstaller {
-public:
-    using shellscene::ShellServicesInstaller::ShellServicesInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        shellscene::ShellServicesInstaller::InstallBindings(container);
-        container.BindSingle<CustomizeRoutineData>();
-        container.BindSingle<ToursData>();
-        container.BindSingle<RoutineCategoriesData>();
-        container.BindSingle<RoutineHandler>();
-        container.BindSingle<ToursHandler>();
-        container.BindSingleStartup<AudioHandler>();
-        auto settings = std::make_shared<PlatformSettings>();
-        settings->BuildVersion = 321;
-        container.BindInstance(settings);
-    }
-};
 
 // The main scene with the routine player, the shared popups, probes under the screens it leads
 // to, and the coach scene with its playback engine, on a loopback back end that answers as the
@@ -73,7 +56,7 @@ protected:
 
     // Loads the main scene and waits for the gym.
     void OpenPlayerScene(bool waitForRoom = true) {
-        PlayerServicesInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(321));
         ProjectContext::Build(installer);
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();

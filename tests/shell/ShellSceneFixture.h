@@ -48,19 +48,6 @@ namespace shellscene {
 
 using testsupport::RecordedAnalytics;
 
-// The session's records and connectors, and those the shell's screens talk to (favourites, the inbox,
-// the account connector).
-class ShellServicesInstaller : public testsupport::SessionInstaller {
-public:
-    using SessionInstaller::SessionInstaller;
-    void InstallBindings(platform::DiContainer& container) override {
-        SessionInstaller::InstallBindings(container);
-        container.BindSingle<FavoritesData>();
-        container.BindSingle<AppNotificationData>();
-        container.BindSingle<AppNotificationsHandler>();
-        container.BindSingle<AccountHandler>();
-    }
-};
 
 // The real main scene on a loopback back end, signed in with "token".
 class ShellSceneFixture : public testsupport::SceneFixture {
@@ -72,7 +59,7 @@ protected:
 
     // Loads the main scene with the screens registered so far and runs its first frame.
     void OpenMainScene() {
-        ShellServicesInstaller installer(_analytics);
+        testsupport::SessionInstaller installer(_analytics);
         BuildProject(installer);
         SignIn(Project());
         LoadMainScene();

@@ -1,22 +1,28 @@
 #pragma once
 #include "platform/wiring/Installer.h"
+#include "shell/model/PlatformSettings.h"
 #include "support/RecordedAnalytics.h"
 
 #include <memory>
 
 namespace testsupport {
 
-// The records and connectors every screen of a session takes (profile, screen state and hooks,
-// the back end's address and token, goals, badges, notices, A/B switches, routine and challenge
-// records, the app-content connector), with the analytics recorded. A fixture's installer adds
-// what its own screens take.
+// The app's own installer, on the back end HttpData::URL names, with what a test cannot take from
+// the app put in its place: the analytics recorded, screen hooks that reach no service, and the
+// given platform settings instead of the settings resource.
 class SessionInstaller : public platform::Installer {
 public:
-    explicit SessionInstaller(std::shared_ptr<RecordedAnalytics> analytics) : _analytics(std::move(analytics)) {}
+    explicit SessionInstaller(std::shared_ptr<RecordedAnalytics> analytics,
+                              std::shared_ptr<PlatformSettings> platform = std::make_shared<PlatformSettings>())
+        : _analytics(std::move(analytics)), _platform(std::move(platform)) {}
     void InstallBindings(platform::DiContainer& container) override;
+
+    // Platform settings of the given build.
+    static std::shared_ptr<PlatformSettings> Build(int buildVersion);
 
 private:
     std::shared_ptr<RecordedAnalytics> _analytics;
+    std::shared_ptr<PlatformSettings> _platform;
 };
 
 } // namespace testsupport
