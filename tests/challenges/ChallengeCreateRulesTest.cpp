@@ -18,7 +18,7 @@ protected:
 
 TEST_F(ChallengeCreateRulesTest, SingleChallengeIsSentOnceADayEveryDayStartedAtOnce) {
     Route("/api/challenge/store_single", R"({"sharelink":"https://x/l"})");
-    ChallengeCreateRules::SendSingle(*_container.Resolve<ChallengesHandler>(), "Morning", "Go", 15, 2, "unknown");
+    ChallengeCreateRules::SendSingle(*_container->Resolve<ChallengesHandler>(), "Morning", "Go", 15, 2, "unknown");
     Settle();
     const nlohmann::json sent = SentTo("/api/challenge/store_single");
     EXPECT_EQ(sent["name"], "Morning");
@@ -36,7 +36,7 @@ TEST_F(ChallengeCreateRulesTest, GroupDateIsSentWithoutTheBlanks) {
     Route("/api/challenge/store_group", R"({"sharelink":"https://x/g"})");
     const std::string shown = ChallengeCreateRules::ShownDate(2025, 8, 2);
     EXPECT_EQ(shown, "8 / 2 / 2025");
-    ChallengeCreateRules::SendGroup(*_container.Resolve<ChallengesHandler>(), "Team", shown, 20, 4, 31);
+    ChallengeCreateRules::SendGroup(*_container->Resolve<ChallengesHandler>(), "Team", shown, 20, 4, 31);
     Settle();
     const nlohmann::json sent = SentTo("/api/challenge/store_group");
     EXPECT_EQ(sent["start_date"], "8/2/2025");

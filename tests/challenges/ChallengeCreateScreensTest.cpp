@@ -29,7 +29,7 @@ protected:
         ChallengesFixture::SetUp();
         _object = platform::GameObject::CreateUI(ScreenNames::Name(Name()));
         _screen = Screen::Build(*_object);
-        _screen->Construct(_container);
+        _screen->Construct(*_container);
         // As the scene does: the screen is enabled once its views and records are in place.
         _object->SetActive(false);
         _object->SetActive(true);
@@ -259,7 +259,7 @@ protected:
         ChallengesFixture::SetUp();
         _object = platform::GameObject::CreateUI(ScreenNames::Name(ScreenName::GroupChallengePopup));
         _popup = GroupChallengePopup::Build(*_object);
-        _popup->Construct(_container);
+        _popup->Construct(*_container);
         GoToScreenSignal signal;
         signal.ScreenName = ScreenName::GroupChallengePopup;
         signal.IsPopup = signal.IsForced = true;

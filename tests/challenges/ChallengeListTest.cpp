@@ -33,7 +33,7 @@ protected:
         ChallengesFixture::SetUp();
         _object = platform::GameObject::CreateUI("ChallengeList");
         _list = _object->AddComponent<ChallengeList>();
-        _list->Construct(_container);
+        _list->Construct(*_container);
     }
     void TearDown() override {
         platform::Object::DestroyImmediate(_object);

@@ -50,7 +50,7 @@ protected:
         ChallengesFixture::SetUp();
         _object = platform::GameObject::CreateUI("ChallengeList");
         _list = _object->AddComponent<ChallengeList>();
-        _list->Construct(_container);
+        _list->Construct(*_container);
         _object->SetActive(false);
         _object->SetActive(true);
         for (const char* path : {"/api/challenge/respond", "/api/challenge/respond_group", "/api/notifications/nudge"})

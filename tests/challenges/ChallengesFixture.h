@@ -19,41 +19,32 @@
 #include "shell/GoToScreenSignal.h"
 #include "shell/ScreenData.h"
 #include "support/PumpUntil.h"
-#include "support/SessionFixture.h"
+#include "support/SceneFixture.h"
+#include "support/SessionInstaller.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The challenge connectors and their records on a fresh loopback back end, signed in; navigation
-// signals are recorded.
-class ChallengesFixture : public testsupport::SessionFixture {
+// The app's connectors and records on a fresh loopback back end, signed in, and a scene's container
+// of their own over them whose navigation signals are recorded.
+class ChallengesFixture : public testsupport::SceneFixture {
 protected:
     void SetUp() override {
-        SessionFixture::SetUp();
-        _container.BindSingle<platform::SignalBus>();
-        _container.BindSingle<ScreenData>();
-        _container.BindSingle<HttpData>();
-        _container.BindSingle<ProfileData>();
-        _container.BindSingle<AccountTypeData>();
-        _container.BindSingle<GoalData>();
-        _container.BindSingle<BadgesData>();
-        _container.BindSingle<FavoritesData>();
-        _container.BindSingleStartup<GoalHandler>();
-        _container.BindSingle<BadgesHandler>();
-        _container.BindSingle<FavoritesHandler>();
-        _container.BindSingle<ChallengeData>();
-        _container.BindSingle<AppNotificationData>();
-        _container.BindSingle<ChallengesHandler>();
-        _container.BindSingle<AppNotificationsHandler>();
-        _container.Start();
-        _container.Resolve<platform::SignalBus>()->DeclareSignal<GoToScreenSignal>();
-        _container.Resolve<platform::SignalBus>()->Subscribe<GoToScreenSignal>(
+        SceneFixture::SetUp();
+        testsupport::SessionInstaller installer(_analytics);
+        BuildProject(installer);
+        _container = Project().CreateChild();
+        _container->BindSingle<platform::SignalBus>();
+        _container->Start();
+        _container->Resolve<platform::SignalBus>()->DeclareSignal<GoToScreenSignal>();
+        _container->Resolve<platform::SignalBus>()->Subscribe<GoToScreenSignal>(
             [this](const GoToScreenSignal& signal) { _navigated.push_back(signal); });
-        SignIn(_container);
-        _data = _container.Resolve<ChallengeData>();
+        SignIn(*_container);
+        _data = _container->Resolve<ChallengeData>();
         AnswerUnreadCount();
     }
 
@@ -64,7 +55,7 @@ protected:
         return bodies;
     }
 
-    platform::DiContainer _container;
+    std::unique_ptr<platform::DiContainer> _container;
     std::shared_ptr<ChallengeData> _data;
     std::vector<GoToScreenSignal> _navigated;
 };
