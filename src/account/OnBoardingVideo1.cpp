@@ -165,7 +165,7 @@ platform::Coroutine OnBoardingVideo1::Co_DownloadMusic() {
     const std::string address = CloudFolders::MediaBaseAddress() + OnboardingMedia::IntroMusic;
     auto request = platform::WebRequest::GetAudioClip(address);
     co_await *request;
-    auto clip = std::make_shared<platform::AudioClip>(request->ClipResult());
+    auto clip = request->Clip();
     if (clip->Length <= 0.0f)
         platform::Log::Warning("intro music " + address + " has length " + std::to_string(clip->Length) + ": " +
                                request->ErrorText());

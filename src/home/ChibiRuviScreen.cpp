@@ -378,7 +378,7 @@ platform::Coroutine ChibiRuviScreen::Co_Voice(std::string clip) {
     if (request->ClipResult().Length <= 0.0f)
         platform::Log::Warning("Coach guide: voice clip \"" + clip + "\" is empty: " + request->ErrorText());
     if (auto* source = _audioSource.Get()) {
-        source->clip = std::make_shared<platform::AudioClip>(request->ClipResult());
+        source->clip = request->Clip();
         source->Play();
     }
     if (auto* shown = _soundsDownloadingLoader.Get()) shown->SetActive(false);

@@ -33,7 +33,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 std::shared_ptr<const platform::AudioClip> ClipOf(const platform::WebRequest& request, const std::string& what) {
-    auto clip = std::make_shared<platform::AudioClip>(request.ClipResult());
+    auto clip = request.Clip();
     if (clip->Length == 0.0f) platform::Log::Warning("Voice clip missing or empty: " + what + " " + request.ErrorText());
     return clip;
 }

@@ -651,7 +651,7 @@ platform::Coroutine Routine::Co_StreamPreRoutineSound(std::string soundName, boo
     co_await *request;
     if (request->ClipResult().Length <= 0.0f)
         platform::Log::Warning("Routine: pre-routine clip \"" + soundName + "\" is empty: " + request->ErrorText());
-    auto clip = std::make_shared<platform::AudioClip>(request->ClipResult());
+    auto clip = request->Clip();
     if (!_getRoutineError && _preloadSource) {
         _preloadSource->clip = clip;
         _preloadSource->Play();

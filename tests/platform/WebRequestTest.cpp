@@ -121,6 +121,10 @@ TEST_F(WebRequestTest, ClipFromARealMp3HasTheLengthOfItsSound) {
     EXPECT_EQ(clip.Samples.size() % clip.Channels, 0u);
     const double oneFrame = 1152.0 / clip.SampleRate;
     EXPECT_NEAR(clip.Length, wavSeconds, oneFrame);
+    // A clip is the largest thing the app keeps: no room left over from growing it, and it is
+    // handed on without a copy.
+    EXPECT_LE(clip.Samples.capacity(), clip.Samples.size() + clip.Samples.size() / 8);
+    EXPECT_EQ(request->Clip().get(), &clip);
 }
 
 TEST_F(WebRequestTest, ClipThatCannotBeHadHasLengthZeroAndSaysWhy) {

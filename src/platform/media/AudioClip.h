@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ struct AudioClip {
     float Length = 0.0f;
     int SampleRate = 0;
     int Channels = 0;
-    std::vector<float> Samples; // interleaved
+    std::vector<std::int16_t> Samples; // interleaved, signed 16 bit as decoded: half the room of floats
 
     bool IsValid() const { return Length > 0.0f; }
 };

@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -63,19 +64,24 @@ AudioClip MpegAudioDecoder::Decode(const std::string& bytes, std::string& errorT
 
     long rate = 0;
     int channels = 0;
-    std::vector<std::int16_t> pcm;
+    // Straight into the clip, sized from the stream's length where it tells one: a clip is the
+    // largest thing the app holds, and growing it would need up to twice its size meanwhile.
+    std::vector<std::int16_t>& samples = clip.Samples;
     MemorySource source{&bytes, 0};
     bool failed = mpg123_replace_reader_handle(handle, &MemorySource::Read, &MemorySource::Seek, nullptr) != MPG123_OK ||
                   mpg123_open_handle(handle, &source) != MPG123_OK;
-    std::vector<unsigned char> buffer(64 * 1024);
+    std::vector<std::int16_t> buffer(32 * 1024);
     while (!failed) {
         size_t got = 0;
-        int result = mpg123_read(handle, buffer.data(), buffer.size(), &got);
-        auto* samples = reinterpret_cast<const std::int16_t*>(buffer.data());
-        pcm.insert(pcm.end(), samples, samples + got / sizeof(std::int16_t));
+        int result = mpg123_read(handle, reinterpret_cast<unsigned char*>(buffer.data()), buffer.size() * sizeof(std::int16_t), &got);
+        const std::size_t count = got / sizeof(std::int16_t);
+        if (samples.size() + count > samples.capacity()) samples.reserve(std::max(samples.capacity() * 2, samples.size() + count));
+        samples.insert(samples.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
         if (result == MPG123_NEW_FORMAT) {
             int encoding = 0;
             mpg123_getformat(handle, &rate, &channels, &encoding);
+            const off_t frames = mpg123_length(handle);
+            if (frames > 0 && channels > 0) samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
         } else if (result == MPG123_DONE) {
             break;
         } else if (result != MPG123_OK) {
@@ -86,15 +92,15 @@ AudioClip MpegAudioDecoder::Decode(const std::string& bytes, std::string& errorT
     mpg123_close(handle);
     mpg123_delete(handle);
 
-    if (failed || rate <= 0 || channels <= 0 || pcm.empty()) {
+    if (failed || rate <= 0 || channels <= 0 || samples.empty()) {
         if (errorText.empty()) errorText = "no MPEG audio frames";
-        return clip;
+        return AudioClip{};
     }
+    // A length that was only estimated may have left much unused room.
+    if (samples.capacity() > samples.size() + samples.size() / 8) samples.shrink_to_fit();
     clip.SampleRate = static_cast<int>(rate);
     clip.Channels = channels;
-    clip.Samples.reserve(pcm.size());
-    for (auto sample : pcm) clip.Samples.push_back(static_cast<float>(sample) / 32768.0f);
-    clip.Length = static_cast<float>(static_cast<double>(pcm.size() / channels) / static_cast<double>(rate));
+    clip.Length = static_cast<float>(static_cast<double>(samples.size() / static_cast<std::size_t>(channels)) / static_cast<double>(rate));
     return clip;
 }
 

@@ -73,8 +73,12 @@ void WebRequest::Complete(int status, const std::string& body, long long content
         _picture.Name = FileName(_address);
         break;
     case Kind::AudioClip:
-        if (ok) _clip = MpegAudioDecoder::Decode(body, _errorText);
-        _clip.Name = FileName(_address);
+    {
+        auto clip = std::make_shared<AudioClip>();
+        if (ok) *clip = MpegAudioDecoder::Decode(body, _errorText);
+        clip->Name = FileName(_address);
+        _clip = std::move(clip);
+    }
         break;
     case Kind::Bytes:
         if (ok) _bytes = body;

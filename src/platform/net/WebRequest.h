@@ -29,7 +29,9 @@ public:
     const std::string& ErrorText() const { return _errorText; }
 
     const Picture& PictureResult() const { return _picture; }
-    const AudioClip& ClipResult() const { return _clip; }
+    const AudioClip& ClipResult() const { return *_clip; }
+    // The clip itself, shared rather than copied (a clip is the largest thing the app holds).
+    const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
     const std::string& Bytes() const { return _bytes; }
     long long ContentLength() const { return _contentLength; }
 
@@ -44,7 +46,7 @@ private:
     WebRequestError _error = WebRequestError::None;
     std::string _errorText;
     Picture _picture;
-    AudioClip _clip;
+    std::shared_ptr<const AudioClip> _clip = std::make_shared<const AudioClip>();
     std::string _bytes;
     long long _contentLength = -1;
 };
