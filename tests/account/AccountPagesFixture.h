@@ -7,6 +7,7 @@
 #include "backend/ForgotPasswordData.h"
 #include "shell/Loading.h"
 #include "support/AnswerGate.h"
+#include "support/AppScreenGroups.h"
 
 #include <initializer_list>
 
@@ -36,8 +37,7 @@ protected:
         Settle();
     }
     void RegisterLaterScreens() override {
-        Register<Settings>(ScreenName::Settings);
-        Register<LanguagePopup>(ScreenName::LanguagePopup);
+        testsupport::RegisterScreens({ScreenName::Settings, ScreenName::LanguagePopup});
         for (ScreenName probe : {ScreenName::Profile, ScreenName::SetGoal, ScreenName::ChangePassword, ScreenName::Help})
             Register<ProbeScreen>(probe);
         RegisterPages();

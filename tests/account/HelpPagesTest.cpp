@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -29,17 +30,11 @@ namespace {
 class HelpPages : public AccountPagesFixture {
 protected:
     void RegisterPages() override {
-        Register<Help>(ScreenName::Help);
-        Register<Feedback>(ScreenName::Feedback);
-        Register<FeedbackSent>(ScreenName::FeedbackSent);
-        Register<AboutUs>(ScreenName::AboutUs);
-        Register<Videos>(ScreenName::Videos);
-        Register<NoSoundProblem>(ScreenName::NoSoundProblem);
-        Register<JointsExplanation>(ScreenName::JointsExplanation);
-        Register<PointsExplanation>(ScreenName::PointsExplanation);
-        Register<FavoritesExplanation>(ScreenName::FavoritesExplanation);
-        Register<DeleteAccountWarning>(ScreenName::DeleteAccountWarning);
-        Register<DeleteAccountConfirmation>(ScreenName::DeleteAccountConfirmation);
+        testsupport::RegisterScreens({ScreenName::Help, ScreenName::Feedback, ScreenName::FeedbackSent,
+                                      ScreenName::AboutUs, ScreenName::Videos, ScreenName::NoSoundProblem,
+                                      ScreenName::JointsExplanation, ScreenName::PointsExplanation,
+                                      ScreenName::FavoritesExplanation, ScreenName::DeleteAccountWarning,
+                                      ScreenName::DeleteAccountConfirmation});
         for (ScreenName probe : {ScreenName::BadgesExplanation, ScreenName::Rate}) Register<ProbeScreen>(probe);
     }
 

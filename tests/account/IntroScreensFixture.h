@@ -22,6 +22,7 @@
 #include "account/SoundCheck.h"
 #include "shell/AudioHandler.h"
 #include "home/model/HomeState.h"
+#include "support/AppScreenGroups.h"
 
 namespace accountscene {
 
@@ -42,18 +43,11 @@ protected:
         ASSERT_EQ(Current(), ScreenName::Signup);
     }
     static void RegisterIntroScreens() {
-        Register<BeforeSignUp>(ScreenName::BeforeSignUp);
-        Register<SoundCheck>(ScreenName::SoundCheck);
-        Register<Landing>(ScreenName::Landing);
-        Register<Lobby>(ScreenName::Lobby);
-        Register<OnBoardingVideo1>(ScreenName::OnBoardingVideo1);
-        Register<OnBoarding>(ScreenName::OnBoarding);
-        Register<OnBoardingNew>(ScreenName::OnBoardingNew);
-        Register<OnBoardingNew1>(ScreenName::OnBoardingNew1);
-        Register<OnBoardingNew2>(ScreenName::OnBoardingNew2);
-        Register<OnBoardingPart1>(ScreenName::OnBoardingPart1);
-        Register<OnBoardingPart1VersionB>(ScreenName::OnBoardingPart1VersionB);
-        Register<OnBoardingPart1VersionC>(ScreenName::OnBoardingPart1VersionC);
+        testsupport::RegisterScreens({ScreenName::BeforeSignUp, ScreenName::SoundCheck, ScreenName::Landing,
+                                      ScreenName::Lobby, ScreenName::OnBoardingVideo1, ScreenName::OnBoarding,
+                                      ScreenName::OnBoardingNew, ScreenName::OnBoardingNew1, ScreenName::OnBoardingNew2,
+                                      ScreenName::OnBoardingPart1, ScreenName::OnBoardingPart1VersionB,
+                                      ScreenName::OnBoardingPart1VersionC});
     }
     static std::string Mp3() {
         std::ifstream file(APP_TEST_MP3, std::ios::binary);

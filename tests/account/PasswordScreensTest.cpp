@@ -11,6 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "shell/ColorHelper.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -29,10 +30,8 @@ protected:
             Server().Route("POST", path, loopback::Answer::Json(R"({"message":"ok"})"));
     }
     void RegisterPages() override {
-        Register<ForgotPassword>(ScreenName::ForgotPassword);
-        Register<VerifyCode>(ScreenName::VerifyCode);
-        Register<ResetPassword>(ScreenName::ResetPassword);
-        Register<ChangePassword>(ScreenName::ChangePassword);
+        testsupport::RegisterScreens({ScreenName::ForgotPassword, ScreenName::VerifyCode, ScreenName::ResetPassword,
+                                      ScreenName::ChangePassword});
     }
     template <class T>
     T* Open(ScreenName name) {

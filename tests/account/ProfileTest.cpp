@@ -19,6 +19,7 @@
 #include "platform/ui/Toggle.h"
 #include "shell/Calendar.h"
 #include "shell/InfoPopup.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -141,10 +142,8 @@ protected:
             R"("locked":[{"id":2,"title":"Second","description":"Two","image":""}]})"));
     }
     void RegisterPages() override {
-        Register<Profile>(ScreenName::Profile);
-        Register<ProfileEdit>(ScreenName::ProfileEdit);
-        Register<NotificationsInfo>(ScreenName::NotificationsInfo);
-        MainScene::RegisterScreen(ScreenName::InfoPopup, [](platform::GameObject& view) { return InfoPopup::Build(view); });
+        testsupport::RegisterScreens({ScreenName::Profile, ScreenName::ProfileEdit, ScreenName::NotificationsInfo,
+                                      ScreenName::InfoPopup});
     }
 
     static ProfileEdit* Edit() { return ScreenOf<ProfileEdit>(ScreenName::ProfileEdit); }

@@ -13,6 +13,7 @@
 #include "platform/runtime/Transform.h"
 #include "shell/ColorHelper.h"
 #include "shell/ErrorPopup.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -27,10 +28,7 @@ class ChallengeDetailsTest : public LeaderboardSceneFixture {
 protected:
     void SetUp() override {
         LeaderboardSceneFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::ChallengeDetails,
-                                  [](platform::GameObject& view) { return view.AddComponent<ChallengeDetails>(); });
-        MainScene::RegisterScreen(ScreenName::GroupChallengeDetails,
-                                  [](platform::GameObject& view) { return view.AddComponent<GroupChallengeDetails>(); });
+        testsupport::RegisterScreens({ScreenName::ChallengeDetails, ScreenName::GroupChallengeDetails});
         OpenScene();
         single = ScreenOf<ChallengeDetails>(ScreenName::ChallengeDetails);
         group = ScreenOf<GroupChallengeDetails>(ScreenName::GroupChallengeDetails);

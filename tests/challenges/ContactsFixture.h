@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ErrorPopup.h"
 #include "shell/model/Strings.h"
+#include "support/AppScreenGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -86,10 +87,7 @@ class ContactPickerTest : public ShellSceneFixture {
 protected:
     void SetUp() override {
         ShellSceneFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::ChallengeChooseContact,
-                                  [](platform::GameObject& view) { return view.AddComponent<ChallengeChooseContact>(); });
-        MainScene::RegisterScreen(ScreenName::ChallengeChooseEmail,
-                                  [](platform::GameObject& view) { return view.AddComponent<ChallengeChooseEmail>(); });
+        testsupport::RegisterScreens({ScreenName::ChallengeChooseContact, ScreenName::ChallengeChooseEmail});
         RouteFriends(Friends({{"Mara Lind", "mara@example.org", "", ""}, {"Tomas Ek", "", "+46 70 1", ""}}));
         book = platform::Services::Headless<platform::HeadlessAddressBook>();
         book->SetContacts({Contact("Joanna Berg", {"jo@example.org"}, {"+1 1"}), Contact("", {"nobody@example.org"}, {}),

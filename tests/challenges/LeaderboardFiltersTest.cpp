@@ -9,6 +9,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/world/ParticleSystem.h"
 #include "support/AnswerGate.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -26,8 +27,7 @@ class LeaderboardFiltersTest : public LeaderboardSceneFixture {
 protected:
     void SetUp() override {
         LeaderboardSceneFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::LeaderboardFilters,
-                                  [](platform::GameObject& view) { return view.AddComponent<LeaderboardFilters>(); });
+        testsupport::RegisterScreens({ScreenName::LeaderboardFilters});
         OpenScene();
         screen = ScreenOf<LeaderboardFilters>(ScreenName::LeaderboardFilters);
         ASSERT_NE(screen, nullptr);

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/console/TextDisplay.h"
 #include "shell/Loading.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -32,8 +33,7 @@ class LeaderboardTest : public LeaderboardSceneFixture {
 protected:
     void SetUp() override {
         LeaderboardSceneFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::Leaderboard,
-                                  [](platform::GameObject& view) { return view.AddComponent<Leaderboard>(); });
+        testsupport::RegisterScreens({ScreenName::Leaderboard});
         OpenScene();
         popup = ScreenOf<Leaderboard>(ScreenName::Leaderboard);
         ASSERT_NE(popup, nullptr);

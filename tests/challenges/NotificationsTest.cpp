@@ -11,6 +11,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
+#include "support/AppScreenGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,7 @@ class NotificationsTest : public ShellSceneFixture {
 protected:
     void SetUp() override {
         ShellSceneFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::Notifications,
-                                  [](platform::GameObject& view) { return view.AddComponent<Notifications>(); });
+        testsupport::RegisterScreens({ScreenName::Notifications});
         Server().Route("GET", "/api/notifications/get", loopback::Answer::Json(Inbox({Notice(1, 0), Notice(2, 4, 1)})));
         Server().Route("POST", "/api/notifications/set_read", loopback::Answer::Json(R"({"message":"OK"})"));
         testsupport::SessionInstaller installer(_analytics);

@@ -14,6 +14,7 @@
 #include "shell/ErrorPopup.h"
 #include "shell/PopUpInOutAnimation.h"
 #include "shell/StarScaleInScaleOut.h"
+#include "support/AppScreenGroups.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +32,7 @@ protected:
 
     void SetUp() override {
         ShellSceneFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::Badges, [](platform::GameObject& view) { return view.AddComponent<Badges>(); });
+        testsupport::RegisterScreens({ScreenName::Badges});
     }
 
     void OpenMainScene() {

@@ -3,6 +3,7 @@
 #include "home/BadgesExplanation.h"
 #include "home/CloudAnimation.h"
 #include "home/Mountain.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -15,10 +16,7 @@ class CelebrationScreens : public BadgesFixture {
 protected:
     void SetUp() override {
         BadgesFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::Mountain,
-                                  [](platform::GameObject& view) { return view.AddComponent<Mountain>(); });
-        MainScene::RegisterScreen(ScreenName::BadgesExplanation,
-                                  [](platform::GameObject& view) { return view.AddComponent<BadgesExplanation>(); });
+        testsupport::RegisterScreens({ScreenName::Mountain, ScreenName::BadgesExplanation});
         OpenMainScene();
         mountain = ScreenOf<Mountain>(ScreenName::Mountain);
     }

@@ -11,6 +11,7 @@
 #include "shell/ViewBuilder.h"
 
 #include "shell/model/CloudFolders.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -49,8 +50,7 @@ class Guide : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::ChibiRuvi,
-                                  [](platform::GameObject& view) { return ChibiRuviScreen::Build(view); });
+        testsupport::RegisterScreens({ScreenName::ChibiRuvi});
     }
     void Open(std::vector<ChibiRuviMsg> flows) {
         signals.clear();

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "shell/ErrorPopup.h"
+#include "support/AppScreenGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +72,8 @@ class DashboardTest : public ShellSceneFixture {
 protected:
     void SetUp() override {
         ShellSceneFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::Dashboard,
-                                  [](platform::GameObject& view) { return view.AddComponent<Dashboard>(); });
-        MainScene::RegisterScreen(ScreenName::DashboardLeaderbord,
-                                  [](platform::GameObject& view) { return view.AddComponent<DashboardLeaderbord>(); });
-        MainScene::RegisterScreen(ScreenName::HighestConsecutivePopup,
-                                  [](platform::GameObject& view) { return view.AddComponent<HighestConsecutivePopup>(); });
+        testsupport::RegisterScreens({ScreenName::Dashboard, ScreenName::DashboardLeaderbord,
+                                      ScreenName::HighestConsecutivePopup});
         // By the date asked for: the week that holds it (a month's answer is set by each test).
         Server().Route("POST", "/api/dashboard/weekly", [this](const loopback::RecordedRequest& request) {
             const std::string date = platform::JsonNode::Parse(request.Body)["date"].AsString();

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
 #include "shell/StarScaleInScaleOut.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -23,8 +24,7 @@ class FriendPointsPopup : public ShellSceneFixture {
 protected:
     void SetUp() override {
         ShellSceneFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::FriendPoints,
-                                  [](platform::GameObject& view) { return FriendPoints::Build(view); });
+        testsupport::RegisterScreens({ScreenName::FriendPoints});
         OpenMainScene();
         popup = ScreenOf<FriendPoints>(ScreenName::FriendPoints);
         routine = Project().Resolve<RoutineData>();

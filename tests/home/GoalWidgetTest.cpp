@@ -8,6 +8,7 @@
 #include "platform/services/HeadlessAnalytics.h"
 #include "platform/services/Services.h"
 #include "platform/ui/CanvasGroup.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -25,8 +26,7 @@ class GoalWidget : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::GoalReachedPopUp,
-                                  [](platform::GameObject& view) { return GoalReachedPopUp::Build(view); });
+        testsupport::RegisterScreens({ScreenName::GoalReachedPopUp});
         OpenAfterIntro();
         Enter();
         SettleFrames();

@@ -18,6 +18,7 @@
 #include "shell/NotificationHandler.h"
 #include "shell/model/PlatformSettings.h"
 #include "shell/model/Strings.h"
+#include "support/AppScreenGroups.h"
 
 #include <algorithm>
 #include <string>
@@ -42,7 +43,7 @@ protected:
         Server().Route("GET", "/api/home_screen", loopback::Answer::Json(R"({"total_routines":"7"})"));
         SetFriendPoints(0);
         SetGoal(20, 0.5);
-        MainScene::RegisterScreen(ScreenName::Home, [](platform::GameObject& view) { return Home::Build(view); });
+        testsupport::RegisterScreens({ScreenName::Home});
     }
 
     void OpenMainScene() {

@@ -7,6 +7,7 @@
 #include "home/HomeDialRuviPopup.h"
 #include "shell/ErrorPopup.h"
 #include "shell/Loading.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -494,8 +495,7 @@ class HomeHelp : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::HomeDialRuviPopup,
-                                  [](platform::GameObject& view) { return HomeDialRuviPopup::Build(view); });
+        testsupport::RegisterScreens({ScreenName::HomeDialRuviPopup});
         OpenAfterIntro();
         Enter();
         SettleFrames();

@@ -4,6 +4,7 @@
 #include "home/ChibiRuviScreen.h"
 #include "platform/console/TextDisplay.h"
 #include "shell/ViewBuilder.h"
+#include "support/AppScreenGroups.h"
 
 #include <functional>
 #include <sstream>
@@ -45,8 +46,7 @@ protected:
         ProjectContext::Container().Resolve<ChibiRuviData>()->messages = {flow};
     }
     void BuildServices() override {
-        MainScene::RegisterScreen(ScreenName::ChibiRuvi,
-                                  [](platform::GameObject& view) { return ChibiRuviScreen::Build(view); });
+        testsupport::RegisterScreens({ScreenName::ChibiRuvi});
         GuideServicesInstaller installer;
         ProjectContext::Build(installer);
     }

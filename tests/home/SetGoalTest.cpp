@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         ShellSceneFixture::SetUp();
         testsupport::RegisterScreens(testsupport::ShellPopupScreens);
-        MainScene::RegisterScreen(ScreenName::SetGoal, [](platform::GameObject& view) { return SetGoal::Build(view); });
+        testsupport::RegisterScreens({ScreenName::SetGoal});
         Server().Route("GET", GetPath, loopback::Answer::Json(GoalAnswer(2, 20)));
         Server().Route("POST", AddPath, loopback::Answer::Json(R"({"message":"Goal saved"})"));
         testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(321));

@@ -24,10 +24,8 @@ protected:
         MainSceneFixture::SetUp();
         testsupport::RegisterScreens(testsupport::ShellPopupScreens);
         MainScene::RegisterScreen(ScreenName::Routine, [](platform::GameObject& view) { return view.AddComponent<ProbeScreen>(); });
-        MainScene::RegisterScreen(ScreenName::AudioPopup, [](platform::GameObject& view) { return view.AddComponent<AudioPopup>(); });
-        MainScene::RegisterScreen(ScreenName::BookmarkPopup, [](platform::GameObject& view) { return view.AddComponent<BookmarkPopup>(); });
-        MainScene::RegisterScreen(ScreenName::ConfirmPopup, [](platform::GameObject& view) { return view.AddComponent<ConfirmPopup>(); });
-        MainScene::RegisterScreen(ScreenName::ReviewOptions, [](platform::GameObject& view) { return view.AddComponent<ReviewOptions>(); });
+        testsupport::RegisterScreens({ScreenName::AudioPopup, ScreenName::BookmarkPopup, ScreenName::ConfirmPopup,
+                                      ScreenName::ReviewOptions});
     }
 
     void Open(ScreenName popup, std::function<void()> confirm, std::function<void()> cancel, const std::string& text) {

@@ -10,6 +10,7 @@
 #include "routine/AudioPopup.h"
 #include "routine/NavigationBarRoutine.h"
 #include "routine/ReviewOptions.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -25,10 +26,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         ServeClip(CloudFolders::Countdown(), "ding.mp3");
-        MainScene::RegisterScreen(ScreenName::AudioPopup,
-                                  [](platform::GameObject& view) { return view.AddComponent<AudioPopup>(); });
-        MainScene::RegisterScreen(ScreenName::ReviewOptions,
-                                  [](platform::GameObject& view) { return view.AddComponent<ReviewOptions>(); });
+        testsupport::RegisterScreens({ScreenName::AudioPopup, ScreenName::ReviewOptions});
     }
     // Known player: no first-routine review.
     void OpenPlayed() {

@@ -12,6 +12,7 @@
 #include "routine/BookmarkPopup.h"
 #include "routine/ConfirmPopup.h"
 #include "shell/Loading.h"
+#include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>
 
@@ -44,10 +45,7 @@ class RoutineStop : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        MainScene::RegisterScreen(ScreenName::BookmarkPopup,
-                                  [](platform::GameObject& view) { return view.AddComponent<BookmarkPopup>(); });
-        MainScene::RegisterScreen(ScreenName::ConfirmPopup,
-                                  [](platform::GameObject& view) { return view.AddComponent<ConfirmPopup>(); });
+        testsupport::RegisterScreens({ScreenName::BookmarkPopup, ScreenName::ConfirmPopup});
         MainScene::RegisterScreen(ScreenName::RoutineEnd,
                                   [](platform::GameObject& view) { return view.AddComponent<ProbeScreen>(); });
     }
