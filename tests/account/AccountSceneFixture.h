@@ -83,7 +83,6 @@ public:
 
 constexpr int Build = 100;
 
-
 // The real main scene with the entry, sign-in and onboarding screens on a loopback back end that
 // answers every start-up request; the screens they lead to are probes.
 class AccountSceneFixture : public testsupport::SceneFixture {
@@ -154,11 +153,7 @@ protected:
     // Screens a derived fixture builds in place of the probes above.
     virtual void RegisterLaterScreens() {}
     // The project container alone, for tests that set something up before the scene opens.
-    void BuildProject() {
-        if (ProjectContext::IsBuilt()) return;
-        testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(Build));
-        SceneFixture::BuildProject(installer);
-    }
+    void BuildProject() { SceneFixture::BuildProject(testsupport::SessionInstaller::Build(Build)); }
     template <class T>
     static void Register(ScreenName name) {
         MainScene::RegisterScreen(name, [](platform::GameObject& view) { return view.AddComponent<T>(); });

@@ -35,8 +35,7 @@ class ChallengesFixture : public testsupport::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        testsupport::SessionInstaller installer(_analytics);
-        BuildProject(installer);
+        BuildProject();
         _container = Project().CreateChild();
         _container->BindSingle<platform::SignalBus>();
         _container->Start();

@@ -92,8 +92,7 @@ protected:
         book = platform::Services::Headless<platform::HeadlessAddressBook>();
         book->SetContacts({Contact("Joanna Berg", {"jo@example.org"}, {"+1 1"}), Contact("", {"nobody@example.org"}, {}),
                            Contact("ANNE Holm", {}, {"+1 2"}), Contact("Pia", {}, {})});
-        testsupport::SessionInstaller installer(_analytics);
-        ProjectContext::Build(installer);
+        BuildProject();
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);

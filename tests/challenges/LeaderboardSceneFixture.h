@@ -14,8 +14,7 @@ class LeaderboardSceneFixture : public shellscene::ShellSceneFixture {
 protected:
     void OpenScene() {
         CloudFolders::Configure(BaseUrl() + "media/", "1.0");
-        testsupport::SessionInstaller installer(_analytics);
-        ProjectContext::Build(installer);
+        BuildProject();
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);

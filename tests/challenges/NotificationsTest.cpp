@@ -83,8 +83,7 @@ protected:
         testsupport::RegisterScreens({ScreenName::Notifications});
         Server().Route("GET", "/api/notifications/get", loopback::Answer::Json(Inbox({Notice(1, 0), Notice(2, 4, 1)})));
         Server().Route("POST", "/api/notifications/set_read", loopback::Answer::Json(R"({"message":"OK"})"));
-        testsupport::SessionInstaller installer(_analytics);
-        ProjectContext::Build(installer);
+        BuildProject();
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);

@@ -36,8 +36,7 @@ protected:
     }
 
     void OpenMainScene() {
-        testsupport::SessionInstaller installer(_analytics);
-        ProjectContext::Build(installer);
+        BuildProject();
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);

@@ -90,8 +90,7 @@ protected:
         Server().Route("GET", "/api/dashboard/lifetime", loopback::Answer::Json(R"({"time_worked_out":"5h 10m"})"));
         platform::Clock::SetUtcOffset(minutes{0});
         SetToday(2026y / March / 4); // a Wednesday
-        testsupport::SessionInstaller installer(_analytics);
-        ProjectContext::Build(installer);
+        BuildProject();
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);

@@ -47,8 +47,7 @@ protected:
     }
 
     void OpenMainScene() {
-        testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(321));
-        ProjectContext::Build(installer);
+        BuildProject(testsupport::SessionInstaller::Build(321));
         Project().Resolve<HttpData>()->Token = "token";
         Project().Resolve<ProfileData>()->email = Email;
         Project().Resolve<ProfileData>()->user_id = 77;

@@ -41,8 +41,7 @@ protected:
         testsupport::RegisterScreens({ScreenName::SetGoal});
         Server().Route("GET", GetPath, loopback::Answer::Json(GoalAnswer(2, 20)));
         Server().Route("POST", AddPath, loopback::Answer::Json(R"({"message":"Goal saved"})"));
-        testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(321));
-        ProjectContext::Build(installer);
+        BuildProject(testsupport::SessionInstaller::Build(321));
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);

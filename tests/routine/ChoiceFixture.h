@@ -60,8 +60,7 @@ protected:
     }
 
     void OpenMainScene() {
-        testsupport::SessionInstaller installer(_analytics, _settings);
-        ProjectContext::Build(installer);
+        BuildProject(_settings);
         Project().Resolve<HttpData>()->Token = "token";
         Project().Resolve<ProfileData>()->email = Email;
         MainScene::Register();

@@ -56,8 +56,7 @@ protected:
 
     // Loads the main scene and waits for the gym.
     void OpenPlayerScene(bool waitForRoom = true) {
-        testsupport::SessionInstaller installer(_analytics, testsupport::SessionInstaller::Build(321));
-        ProjectContext::Build(installer);
+        BuildProject(testsupport::SessionInstaller::Build(321));
         Project().Resolve<HttpData>()->Token = "token";
         MainScene::Register();
         platform::SceneManager::LoadScene(MainScene::Name);

@@ -59,8 +59,7 @@ protected:
 
     // Loads the main scene with the screens registered so far and runs its first frame.
     void OpenMainScene() {
-        testsupport::SessionInstaller installer(_analytics);
-        BuildProject(installer);
+        BuildProject();
         SignIn(Project());
         LoadMainScene();
         Step();

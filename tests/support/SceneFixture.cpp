@@ -5,10 +5,15 @@
 #include "platform/wiring/DiContainer.h"
 #include "platform/wiring/SignalBus.h"
 #include "shell/MainScene.h"
+#include "support/SessionInstaller.h"
 
 namespace testsupport {
 
-void SceneFixture::BuildProject(platform::Installer& installer) { ProjectContext::Build(installer); }
+void SceneFixture::BuildProject(std::shared_ptr<PlatformSettings> platform) {
+    if (ProjectContext::IsBuilt()) return;
+    SessionInstaller installer(_analytics, std::move(platform));
+    ProjectContext::Build(installer);
+}
 
 void SceneFixture::LoadMainScene() {
     MainScene::Register();

@@ -3,6 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "shell/GoToScreenSignal.h"
 #include "shell/ProjectContext.h"
+#include "shell/model/PlatformSettings.h"
 #include "shell/model/ScreenName.h"
 #include "support/AppScreenGroups.h"
 #include "support/RecordedAnalytics.h"
@@ -14,20 +15,20 @@
 
 namespace platform {
 class DiContainer;
-class Installer;
 class SignalBus;
 }
 
 namespace testsupport {
 
-// The real main scene over a session: the process-wide container from a fixture's installer, the
-// screens a test registers (from the app's screen table, or probes), and recorded analytics.
+// The real main scene over a session: the process-wide container from the app's installer (see
+// SessionInstaller), the screens a test registers (from the app's screen table, or probes), and
+// recorded analytics.
 class SceneFixture : public SessionFixture {
 protected:
     using SessionFixture::SessionFixture;
 
-    // Builds and starts the process-wide container once.
-    static void BuildProject(platform::Installer& installer);
+    // Builds and starts the process-wide container once, with platform as the platform settings.
+    void BuildProject(std::shared_ptr<PlatformSettings> platform = std::make_shared<PlatformSettings>());
     // Loads the main scene with the screens registered so far; no frame runs yet.
     static void LoadMainScene();
 
