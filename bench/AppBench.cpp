@@ -12,9 +12,9 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/GameObject.h"
-#include "shell/MainScene.h"
-#include "shell/ProjectContext.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/MainScene.h"
+#include "shell/screens/ProjectContext.h"
+#include "shell/screens/ScreenBase.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 

@@ -14,8 +14,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ViewParts.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/screens/ViewParts.h"
 #include "shell/model/Languages.h"
 
 namespace {

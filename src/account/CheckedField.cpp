@@ -7,10 +7,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "shell/ColorHelper.h"
-#include "shell/LocalizedText.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/LocalizedText.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 CheckedField CheckedField::Build(const std::string& name, platform::GameObject* parent, bool password) {
     CheckedField made;

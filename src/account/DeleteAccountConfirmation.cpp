@@ -4,7 +4,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIView.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 void DeleteAccountConfirmation::Awake() {
     ScreenBase::Awake();

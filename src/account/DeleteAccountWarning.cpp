@@ -3,8 +3,8 @@
 #include "account/PageViews.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/ViewParts.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/screens/ViewParts.h"
 
 void DeleteAccountWarning::Awake() {
     ScreenBase::Awake();

@@ -15,11 +15,11 @@
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
-#include "shell/ColorHelper.h"
+#include "shell/helpers/ColorHelper.h"
 #include "shell/model/Strings.h"
-#include "shell/NotificationHandler.h"
-#include "shell/TabletDetectorHelper.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/helpers/TabletDetectorHelper.h"
+#include "shell/screens/ViewBuilder.h"
 
 void EmailForm::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

@@ -6,7 +6,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/ViewParts.h"
 
 void FeedbackSent::Awake() {
     ScreenBase::Awake();

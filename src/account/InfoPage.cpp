@@ -9,7 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/ViewParts.h"
 
 void InfoPage::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

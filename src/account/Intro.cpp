@@ -20,10 +20,10 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/NotificationHandler.h"
+#include "shell/services/NotificationHandler.h"
 #include "shell/model/Strings.h"
-#include "shell/TabletDetectorHelper.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/TabletDetectorHelper.h"
+#include "shell/screens/ViewBuilder.h"
 
 using platform::PlayerPrefs;
 

@@ -3,7 +3,7 @@
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Ref.h"
 #include "shell/model/PlatformSettings.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

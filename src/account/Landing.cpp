@@ -8,9 +8,9 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/AudioHandler.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/AudioHandler.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/CloudFolders.h"
 #include "shell/model/Strings.h"
 

@@ -14,9 +14,9 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/Tween.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 #include "shell/model/CloudFolders.h"
 #include "shell/model/Languages.h"
 

@@ -8,7 +8,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/runtime/Transform.h"
 #include "shell/model/Strings.h"
-#include "shell/TabletDetectorHelper.h"
+#include "shell/helpers/TabletDetectorHelper.h"
 
 void LengthOfTime::Construct(platform::DiContainer& container) {
     OnboardingPage::Construct(container);

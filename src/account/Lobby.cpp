@@ -8,8 +8,8 @@
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/services/Services.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 void Lobby::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

@@ -3,7 +3,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIView.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

@@ -18,8 +18,8 @@
 #include "platform/store/SecureStore.h"
 #include "platform/services/Services.h"
 #include "platform/base/Url.h"
-#include "shell/ViewBuilder.h"
-#include "shell/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/services/NotificationHandler.h"
 #include "shell/model/Strings.h"
 
 using platform::PlayerPrefs;

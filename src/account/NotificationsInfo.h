@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ColorHelper.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/CloudFolders.h"
 
 void OnBoarding::Construct(platform::DiContainer& container) {

@@ -3,7 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 void OnBoardingCarouselPage::Awake() {
     if (_content) return;

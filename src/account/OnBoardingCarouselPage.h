@@ -2,7 +2,7 @@
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/UIView.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <glm/glm.hpp>
 

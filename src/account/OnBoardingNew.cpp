@@ -5,10 +5,10 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ColorHelper.h"
-#include "shell/FishingAnimation1.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/effects/FishingAnimation1.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 void OnBoardingNew::Construct(platform::DiContainer& container) {
     OnBoardingCarouselPage::Construct(container);

@@ -3,7 +3,7 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 void OnBoardingNew1::BuildContent() {
     platform::LocalizedLabel::Bind(ViewBuilder::Label("Text", _content), "OnBoardingNew1/Text");

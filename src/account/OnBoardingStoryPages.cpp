@@ -12,15 +12,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Tween.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/FishingAnimation.h"
-#include "shell/HandAnimations.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ScaleInAndBounceButton.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/effects/FishingAnimation.h"
+#include "shell/effects/HandAnimations.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/effects/ScaleInAndBounceButton.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/Languages.h"
 #include "shell/model/Strings.h"
-#include "shell/Utf8.h"
+#include "shell/helpers/Utf8.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/NotificationHandler.h"
-#include "shell/TabletDetectorHelper.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/helpers/TabletDetectorHelper.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/CloudFolders.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

@@ -15,8 +15,8 @@
 #include "platform/runtime/Transform.h"
 #include "platform/ui/UIView.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/ColorHelper.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/ViewBuilder.h"
 
 void OnboardingPage::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

@@ -7,8 +7,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "shell/ScreenBase.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ScreenBase.h"
+#include "shell/screens/ViewBuilder.h"
 
 namespace {
 

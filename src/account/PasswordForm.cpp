@@ -9,9 +9,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ColorHelper.h"
-#include "shell/TabletDetectorHelper.h"
-#include "shell/ViewParts.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/helpers/TabletDetectorHelper.h"
+#include "shell/screens/ViewParts.h"
 
 void PasswordForm::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

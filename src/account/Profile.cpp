@@ -16,9 +16,9 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/RawImageExtensions.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/helpers/RawImageExtensions.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 #include "shell/model/Strings.h"
 
 #include <cctype>

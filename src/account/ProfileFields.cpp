@@ -3,7 +3,7 @@
 #include "account/ValidationStrings.h"
 #include "platform/locale/Localization.h"
 #include "platform/store/PlayerPrefs.h"
-#include "shell/Utf8.h"
+#include "shell/helpers/Utf8.h"
 #include "shell/model/Strings.h"
 #include "backend/BackendDates.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/CalendarDate.h"
+#include "shell/pickers/CalendarDate.h"
 
 #include <optional>
 #include <string>

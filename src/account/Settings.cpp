@@ -25,9 +25,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 #include "shell/model/Strings.h"
 
 using platform::Localization;

@@ -15,9 +15,9 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/services/Services.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/NotificationHandler.h"
+#include "shell/services/NotificationHandler.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 void SignInChoices::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

@@ -4,7 +4,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/services/AppleAuthManager.h"
 #include "shell/model/PlatformSettings.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <functional>
 #include <memory>

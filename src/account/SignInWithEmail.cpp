@@ -11,9 +11,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/store/PlayerPrefs.h"
-#include "shell/ColorHelper.h"
+#include "shell/helpers/ColorHelper.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 using platform::PlayerPrefs;
 

@@ -15,8 +15,8 @@
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
 #include "shell/model/Strings.h"
-#include "shell/TabletDetectorHelper.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/TabletDetectorHelper.h"
+#include "shell/screens/ViewBuilder.h"
 
 void Signup::Construct(platform::DiContainer& container) {
     SignInChoices::Construct(container);

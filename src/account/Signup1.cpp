@@ -12,9 +12,9 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/store/PlayerPrefs.h"
-#include "shell/NotificationHandler.h"
+#include "shell/services/NotificationHandler.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 using platform::PlayerPrefs;
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/runtime/GameObject.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 void SignupConfirmation::Awake() {
     ScreenBase::Awake();

@@ -4,8 +4,8 @@
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/AudioHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/AudioHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 void SoundCheck::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

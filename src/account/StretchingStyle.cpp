@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/locale/Localization.h"
 #include "platform/runtime/Transform.h"
-#include "shell/TabletDetectorHelper.h"
+#include "shell/helpers/TabletDetectorHelper.h"
 
 void StretchingStyle::Construct(platform::DiContainer& container) {
     OnboardingPage::Construct(container);

@@ -1,7 +1,7 @@
 #include "account/TapHint.h"
 
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/HandAnimations.h"
+#include "shell/effects/HandAnimations.h"
 
 void TapHint::Lock(bool locked) const {
     for (const auto& answer : answers)

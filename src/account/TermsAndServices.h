@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 // The terms page inside the app. No screen name is given to it, so the main scene holds no object
 // of it; it only knows its way back.

@@ -1,6 +1,6 @@
 #include "account/ValidationStrings.h"
 
-#include "shell/Utf8.h"
+#include "shell/helpers/Utf8.h"
 
 #include <locale.h>
 #include <wctype.h>

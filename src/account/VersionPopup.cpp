@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 void VersionPopup::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

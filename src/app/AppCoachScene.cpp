@@ -6,7 +6,7 @@
 #include "motion/ProgressionManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/console/TextDisplay.h"
-#include "shell/MainScene.h"
+#include "shell/screens/MainScene.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/MainScene.h"
+#include "shell/screens/MainScene.h"
 #include "shell/model/ScreenName.h"
 
 // Registers every built screen with the main scene under its ScreenName.

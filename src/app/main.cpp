@@ -6,8 +6,8 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/console/TerminalScreen.h"
-#include "shell/MainScene.h"
-#include "shell/ProjectContext.h"
+#include "shell/screens/MainScene.h"
+#include "shell/screens/ProjectContext.h"
 
 #include <atomic>
 #include <csignal>

@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "shell/RawImageExtensions.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/RawImageExtensions.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 

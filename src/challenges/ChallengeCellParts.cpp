@@ -8,9 +8,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/ButtonEffect.h"
-#include "shell/RawImageExtensions.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/helpers/RawImageExtensions.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <memory>
 

@@ -18,8 +18,8 @@
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 #include "shell/model/SettingsFile.h"
 #include "shell/model/Strings.h"
 

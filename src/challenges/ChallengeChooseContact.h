@@ -2,7 +2,7 @@
 #include "challenges/ChallengeSelectPhone.h"
 #include "challenges/ContactsScrollerController.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

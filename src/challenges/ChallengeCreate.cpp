@@ -16,7 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/Strings.h"
 
 using platform::Localization;

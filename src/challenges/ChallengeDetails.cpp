@@ -16,9 +16,9 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ErrorTypes.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/screens/ErrorTypes.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <charconv>
 

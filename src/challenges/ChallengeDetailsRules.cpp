@@ -8,7 +8,7 @@
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/RectTransform.h"
 #include "platform/ui/RawImage.h"
-#include "shell/RawImageExtensions.h"
+#include "shell/helpers/RawImageExtensions.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 platform::InputField* ChallengeFormParts::Field(const std::string& name, platform::GameObject* parent) {
     auto* object = ViewBuilder::View(name, parent);

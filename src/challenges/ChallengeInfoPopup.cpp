@@ -5,10 +5,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/ButtonEffect.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/StarScaleInScaleOut.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/effects/StarScaleInScaleOut.h"
+#include "shell/screens/ViewBuilder.h"
 
 ChallengeInfoPopup* ChallengeInfoPopup::Build(platform::GameObject& card) {
     auto* popup = card.AddComponent<ChallengeInfoPopup>();

@@ -20,10 +20,10 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/NavigationBar.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ErrorTypes.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/NavigationBar.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ErrorTypes.h"
+#include "shell/screens/ViewParts.h"
 #include "shell/model/Strings.h"
 
 #include <optional>

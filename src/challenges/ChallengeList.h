@@ -2,7 +2,7 @@
 #include "challenges/model/ChallengeStates.h"
 #include "challenges/model/ChallengeTabs.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "platform/locale/Localization.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 ChallengeNudgeView* ChallengeNudgeView::Build(platform::GameObject& container) {
     auto* object = ChallengeCellParts::CellObject("NudgeRow", container, 40.0f);

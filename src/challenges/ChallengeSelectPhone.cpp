@@ -4,7 +4,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 ChallengeSelectPhone* ChallengeSelectPhone::Build(platform::GameObject* parent) {
     platform::GameObject* panel = ViewBuilder::View(Name, parent);

@@ -15,9 +15,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/Calendar.h"
-#include "shell/CalendarDate.h"
-#include "shell/ViewBuilder.h"
+#include "shell/pickers/Calendar.h"
+#include "shell/pickers/CalendarDate.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 

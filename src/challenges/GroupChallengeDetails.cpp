@@ -14,9 +14,9 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ColorHelper.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <charconv>
 

@@ -16,9 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/Strings.h"
 
 using platform::Localization;

@@ -12,9 +12,9 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ColorHelper.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 

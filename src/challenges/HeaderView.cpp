@@ -4,7 +4,7 @@
 #include "platform/runtime/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 HeaderView* HeaderView::Build(const std::string& name, platform::GameObject* parent) {
     platform::GameObject* row = ViewBuilder::View(name, parent);

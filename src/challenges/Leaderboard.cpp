@@ -13,8 +13,8 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ColorHelper.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/ViewBuilder.h"
 
 void Leaderboard::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

@@ -22,8 +22,8 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/world/ParticleSystem.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 #include <charconv>
 

@@ -4,7 +4,7 @@
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/CoroutineHandle.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <array>
 #include <memory>

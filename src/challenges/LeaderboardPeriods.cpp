@@ -1,7 +1,7 @@
 #include "challenges/LeaderboardPeriods.h"
 
 #include "platform/locale/Localization.h"
-#include "shell/Utf8.h"
+#include "shell/helpers/Utf8.h"
 
 #include <chrono>
 #include <cstdio>

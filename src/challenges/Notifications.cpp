@@ -15,8 +15,8 @@
 #include "platform/ui/RecyclingListView.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/NavigationBar.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/NavigationBar.h"
+#include "shell/screens/ViewParts.h"
 
 void Notifications::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

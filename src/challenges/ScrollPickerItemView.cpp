@@ -3,7 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 ScrollPickerItemView* ScrollPickerItemView::Build(platform::GameObject& container, int row, float height) {
     auto* object = ViewBuilder::View("Minutes" + std::to_string(row), &container);

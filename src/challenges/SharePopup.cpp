@@ -6,8 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/screens/ViewBuilder.h"
 
 SharePopup* SharePopup::Build(platform::GameObject& view) {
     auto* popup = view.AddComponent<SharePopup>();

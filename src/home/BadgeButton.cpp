@@ -9,10 +9,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "shell/PictureCache.h"
-#include "shell/RawImageExtensions.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/helpers/PictureCache.h"
+#include "shell/helpers/RawImageExtensions.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 BadgeButton* BadgeButton::Build(const std::string& name, platform::GameObject* parent) {
     platform::GameObject* view = ViewBuilder::View(name, parent);

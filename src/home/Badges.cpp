@@ -10,8 +10,8 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/RectTransform.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 void Badges::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

@@ -1,7 +1,7 @@
 #pragma once
 #include "backend/BadgesData.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 #include "platform/wiring/DiContainer.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/ViewParts.h"
 
 void BadgesExplanation::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

@@ -24,7 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/CloudFolders.h"
 #include "shell/model/Languages.h"
 #include "shell/model/Strings.h"

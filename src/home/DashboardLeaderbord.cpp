@@ -14,11 +14,11 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ColorHelper.h"
-#include "shell/RawImageExtensions.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/helpers/RawImageExtensions.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 using platform::Localization;
 

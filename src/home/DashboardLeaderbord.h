@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

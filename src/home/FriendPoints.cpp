@@ -17,8 +17,8 @@
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Tween.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/StarScaleInScaleOut.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/StarScaleInScaleOut.h"
+#include "shell/screens/ViewBuilder.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/ui/Tween.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 GoalReachedPopUp* GoalReachedPopUp::Build(platform::GameObject& view) {
     auto* popup = view.AddComponent<GoalReachedPopUp>();

@@ -9,12 +9,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/BlurHelper.h"
-#include "shell/ButtonEffect.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/StarScaleInScaleOut.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/BlurHelper.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/effects/StarScaleInScaleOut.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 void HighestConsecutivePopup::Construct(platform::DiContainer& container) {
     ScreenBase::Construct(container);

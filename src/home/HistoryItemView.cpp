@@ -4,7 +4,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <chrono>
 

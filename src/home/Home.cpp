@@ -36,14 +36,14 @@
 #include "platform/ui/Tween.h"
 #include "platform/runtime/WaitForEndOfFrame.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/AdjustHelper.h"
+#include "shell/services/AdjustHelper.h"
 #include "shell/model/DeviceIdHelper.h"
 #include "shell/model/InvariantNumber.h"
 #include "shell/model/Languages.h"
-#include "shell/NavigationBar.h"
-#include "shell/NotificationHandler.h"
+#include "shell/screens/NavigationBar.h"
+#include "shell/services/NotificationHandler.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 

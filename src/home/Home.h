@@ -5,7 +5,7 @@
 #include "platform/runtime/CoroutineHandle.h"
 #include "platform/runtime/Ref.h"
 #include "shell/model/PlatformSettings.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <deque>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 HomeDialRuviPopup* HomeDialRuviPopup::Build(platform::GameObject& view) {
     auto* popup = view.AddComponent<HomeDialRuviPopup>();

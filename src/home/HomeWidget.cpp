@@ -8,7 +8,7 @@
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Tween.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/Strings.h"
 
 #include <algorithm>

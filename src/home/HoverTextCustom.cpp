@@ -5,7 +5,7 @@
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 void HoverTextCustom::Awake() {
     _chart = GetComponent<platform::LineChart>();

@@ -4,9 +4,9 @@
 #include "platform/ui/Button.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/RectTransform.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 void Mountain::Awake() {
     ScreenBase::Awake();

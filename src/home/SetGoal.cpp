@@ -13,10 +13,10 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/world/Camera.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ErrorTypes.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/screens/ErrorTypes.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 #include <charconv>

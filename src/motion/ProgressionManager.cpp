@@ -16,7 +16,7 @@
 #include "platform/world/Renderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/base/TypeName.h"
-#include "shell/BlurHelper.h"
+#include "shell/screens/BlurHelper.h"
 #include "shell/model/InvariantNumber.h"
 
 #include <set>

@@ -21,7 +21,7 @@
 #include "platform/runtime/WaitForSeconds.h"
 #include "shell/model/CloudFolders.h"
 #include "shell/model/InvariantNumber.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 #include "shell/model/Strings.h"
 
 #include <algorithm>

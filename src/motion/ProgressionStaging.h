@@ -4,7 +4,7 @@
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
-#include "shell/FontSizeSettings.h"
+#include "shell/screens/FontSizeSettings.h"
 
 #include <functional>
 #include <memory>

@@ -4,9 +4,9 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/locale/Localization.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 void AudioPopup::Awake() {
     platform::GameObject* panel = ViewParts::Child(gameObject(), PanelName);

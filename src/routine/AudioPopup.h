@@ -2,8 +2,8 @@
 #include "platform/ui/Button.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Text.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/ScreenBase.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <string>
 

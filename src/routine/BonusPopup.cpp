@@ -4,8 +4,8 @@
 #include "platform/ui/Button.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Text.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/screens/ViewBuilder.h"
 
 BonusPopup* BonusPopup::Build(platform::GameObject& view) {
     auto* popup = view.AddComponent<BonusPopup>();

@@ -6,9 +6,9 @@
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
 #include "shell/model/Strings.h"
-#include "shell/TabletDetectorHelper.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/helpers/TabletDetectorHelper.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 void BookmarkPopup::Awake() {
     platform::GameObject* view = gameObject();

@@ -4,7 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/UIView.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "platform/wiring/DiContainer.h"
 #include "routine/FavoritesItemView.h"
 #include "routine/FavoritesScrollerController.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 Favorites* Favorites::Build(platform::GameObject& view) {
     auto* screen = view.AddComponent<Favorites>();

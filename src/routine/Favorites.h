@@ -3,7 +3,7 @@
 #include "platform/runtime/Ref.h"
 #include "routine/FavoritesItemView.h"
 #include "routine/FavoritesScrollerController.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

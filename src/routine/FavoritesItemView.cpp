@@ -5,7 +5,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/Strings.h"
 
 FavoritesItemView* FavoritesItemView::BuildTemplate(const std::string& name, platform::GameObject* parent) {

@@ -3,7 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIView.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 void FilterInfoPopup::BuildInto(FilterInfoPopup& popup, platform::GameObject& view) {
     popup._simpleView = ViewBuilder::Container("View", &view);

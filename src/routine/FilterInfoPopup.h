@@ -3,7 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIView.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "routine/HealthPopup.h"
 
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 HealthPopup* HealthPopup::Build(platform::GameObject& view) {
     auto* popup = view.AddComponent<HealthPopup>();

@@ -4,9 +4,9 @@
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
 #include "routine/Routine.h"
-#include "shell/ColorHelper.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 void NavigationBarRoutine::Construct(platform::DiContainer& container) {
     // The player constructs its bar itself; the scene's later pass finds it done.

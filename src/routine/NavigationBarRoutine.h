@@ -6,7 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/wiring/SignalBus.h"
 #include "platform/ui/Text.h"
-#include "shell/GoToScreenSignal.h"
+#include "shell/screens/GoToScreenSignal.h"
 
 #include <array>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Tween.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/screens/ViewBuilder.h"
 
 platform::GameObject* OverviewPopup::BuildPanel(platform::GameObject& view) {
     _blur = ViewBuilder::Picture("Blur", &view);

@@ -4,7 +4,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 // The overview's small popups (speed, sound options): a panel that scales in from nothing while
 // the dimming image fades in after it, a Done button with its shine, and a close that scales the

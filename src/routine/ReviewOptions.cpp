@@ -1,7 +1,7 @@
 #include "routine/ReviewOptions.h"
 
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 // Bound as the scene binds them: yes, no and the close button of the speech view.
 void ReviewOptions::Awake() {

@@ -8,7 +8,7 @@
 #include "platform/ui/IPointerHandler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "shell/ButtonEffect.h"
+#include "shell/effects/ButtonEffect.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/CoroutineHandle.h"
 #include "platform/runtime/Ref.h"
@@ -16,7 +16,7 @@
 #include "routine/FriendsBar.h"
 #include "routine/RoutineState.h"
 #include "shell/model/PlatformSettings.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <array>
 #include <vector>

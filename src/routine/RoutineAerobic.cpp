@@ -21,9 +21,9 @@
 #include "platform/ui/Tween.h"
 #include "platform/wiring/DiContainer.h"
 #include "routine/RoutineAerobicButton.h"
-#include "shell/ButtonEffect.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <charconv>
 

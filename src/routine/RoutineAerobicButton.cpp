@@ -11,9 +11,9 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/Tween.h"
 #include "routine/RoutineAerobic.h"
-#include "shell/ColorHelper.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/CloudFolders.h"
 
 #include <algorithm>

@@ -12,12 +12,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ColorHelper.h"
-#include "shell/NotificationHandler.h"
-#include "shell/SheetType.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/SheetType.h"
 #include "routine/FilterToggles.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 

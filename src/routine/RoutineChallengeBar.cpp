@@ -9,9 +9,9 @@
 #include "platform/ui/Tween.h"
 #include "platform/wiring/DiContainer.h"
 #include "routine/Routine.h"
-#include "shell/ProjectContext.h"
-#include "shell/ViewBuilder.h"
-#include "shell/ViewParts.h"
+#include "shell/screens/ProjectContext.h"
+#include "shell/screens/ViewBuilder.h"
+#include "shell/screens/ViewParts.h"
 
 #include <algorithm>
 

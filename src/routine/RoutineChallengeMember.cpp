@@ -6,9 +6,9 @@
 #include "platform/runtime/NextFrame.h"
 #include "platform/runtime/RectTransform.h"
 #include "platform/runtime/Time.h"
-#include "shell/ColorHelper.h"
-#include "shell/RawImageExtensions.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/helpers/RawImageExtensions.h"
+#include "shell/screens/ViewBuilder.h"
 
 RoutineChallengeMember* RoutineChallengeMember::BuildTemplate(const std::string& name, platform::GameObject* parent) {
     auto* object = ViewBuilder::View(name, parent);

@@ -21,10 +21,10 @@
 #include "platform/runtime/WaitForSeconds.h"
 #include "routine/RoutineChooseButton.h"
 #include "routine/SavedRoutineSettings.h"
-#include "shell/NotificationHandler.h"
+#include "shell/services/NotificationHandler.h"
 #include "shell/model/SessionHelper.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 RoutineChoose* RoutineChoose::Build(platform::GameObject& view) {
     auto* screen = view.AddComponent<RoutineChoose>();

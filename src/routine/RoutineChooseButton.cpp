@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Tween.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 RoutineChooseButton* RoutineChooseButton::Build(platform::GameObject* parent) {
     auto* button = ViewBuilder::BouncyButton(NamePrefix, parent);

@@ -13,11 +13,11 @@
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Tween.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ColorHelper.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/helpers/ColorHelper.h"
 #include "shell/model/Languages.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

@@ -5,8 +5,8 @@
 #include "platform/wiring/DiContainer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Text.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 RoutineCustomize* RoutineCustomize::Build(platform::GameObject& view) {
     auto* screen = view.AddComponent<RoutineCustomize>();

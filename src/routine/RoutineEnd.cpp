@@ -18,11 +18,11 @@
 #include "platform/ui/Tween.h"
 #include "platform/runtime/WaitForEndOfFrame.h"
 #include "platform/runtime/WaitForSeconds.h"
-#include "shell/NotificationHandler.h"
-#include "shell/PopUpInOutAnimation.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/effects/PopUpInOutAnimation.h"
 #include "shell/model/SettingsFile.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <chrono>
 #include <vector>

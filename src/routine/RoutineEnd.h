@@ -7,8 +7,8 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Text.h"
-#include "shell/ScreenBase.h"
-#include "shell/StarScaleInScaleOut.h"
+#include "shell/screens/ScreenBase.h"
+#include "shell/effects/StarScaleInScaleOut.h"
 
 #include <memory>
 #include <optional>

@@ -26,13 +26,13 @@
 #include "platform/net/WebRequest.h"
 #include "routine/RoutineAerobicButton.h"
 #include "routine/SavedRoutineSettings.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ColorHelper.h"
-#include "shell/NotificationHandler.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/services/NotificationHandler.h"
 #include "shell/model/PlatformSettings.h"
-#include "shell/RawImageExtensions.h"
+#include "shell/helpers/RawImageExtensions.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 #include <chrono>

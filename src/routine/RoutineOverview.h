@@ -8,7 +8,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <chrono>
 #include <memory>

@@ -13,12 +13,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ErrorTypes.h"
-#include "shell/NotificationHandler.h"
-#include "shell/SheetType.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/screens/ErrorTypes.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/SheetType.h"
 #include "routine/FilterToggles.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/Languages.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/ScreenBase.h"
 
 #include <memory>
 #include <string>

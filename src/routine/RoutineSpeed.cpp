@@ -6,8 +6,8 @@
 #include "platform/locale/Localization.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ToggleGroup.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 RoutineSpeed* RoutineSpeed::Build(platform::GameObject& view) {
     auto* popup = view.AddComponent<RoutineSpeed>();

@@ -19,9 +19,9 @@
 #include "platform/wiring/DiContainer.h"
 #include "routine/RoutineAerobic.h"
 #include "routine/RoutineAerobicButton.h"
-#include "shell/ButtonEffect.h"
-#include "shell/NotificationHandler.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,9 +10,9 @@
 #include "platform/ui/Text.h"
 #include "shell/model/CloudFolders.h"
 #include "shell/model/Languages.h"
-#include "shell/NotificationHandler.h"
+#include "shell/services/NotificationHandler.h"
 #include "shell/model/Strings.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "platform/runtime/RectTransform.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/ui/Tween.h"
-#include "shell/ColorHelper.h"
-#include "shell/PictureCache.h"
-#include "shell/RawImageExtensions.h"
-#include "shell/ViewBuilder.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/helpers/PictureCache.h"
+#include "shell/helpers/RawImageExtensions.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/CloudFolders.h"
 
 namespace {

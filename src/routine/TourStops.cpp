@@ -9,11 +9,11 @@
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/WaitForSeconds.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ButtonEffect.h"
-#include "shell/ColorHelper.h"
-#include "shell/NotificationHandler.h"
-#include "shell/RawImageExtensions.h"
-#include "shell/ViewBuilder.h"
+#include "shell/effects/ButtonEffect.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/services/NotificationHandler.h"
+#include "shell/helpers/RawImageExtensions.h"
+#include "shell/screens/ViewBuilder.h"
 #include "shell/model/CloudFolders.h"
 
 #include <algorithm>

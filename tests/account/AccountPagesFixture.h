@@ -5,7 +5,7 @@
 #include "account/Settings.h"
 #include "backend/BadgesHandler.h"
 #include "backend/ForgotPasswordData.h"
-#include "shell/Loading.h"
+#include "shell/screens/Loading.h"
 #include "support/AnswerGate.h"
 #include "support/AppScreenGroups.h"
 

@@ -5,8 +5,8 @@
 #include "platform/console/TextDisplay.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/InputField.h"
-#include "shell/ColorHelper.h"
-#include "shell/Loading.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/Loading.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

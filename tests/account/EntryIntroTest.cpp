@@ -2,7 +2,7 @@
 
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
-#include "shell/BounceButton.h"
+#include "shell/effects/BounceButton.h"
 
 using namespace accountscene;
 

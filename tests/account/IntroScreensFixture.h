@@ -20,7 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include "account/SoundCheck.h"
-#include "shell/AudioHandler.h"
+#include "shell/services/AudioHandler.h"
 #include "home/model/HomeState.h"
 #include "support/AppScreenGroups.h"
 

@@ -4,8 +4,8 @@
 #include "platform/runtime/Screen.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "shell/BounceButton.h"
-#include "shell/ColorHelper.h"
+#include "shell/effects/BounceButton.h"
+#include "shell/helpers/ColorHelper.h"
 
 #include <gmock/gmock.h>
 

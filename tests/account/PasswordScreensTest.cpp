@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "shell/ColorHelper.h"
+#include "shell/helpers/ColorHelper.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

@@ -17,8 +17,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "shell/Calendar.h"
-#include "shell/InfoPopup.h"
+#include "shell/pickers/Calendar.h"
+#include "shell/screens/InfoPopup.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,7 @@
 #include "platform/services/HeadlessDeepLinks.h"
 #include "platform/services/HeadlessFacebookSignIn.h"
 #include "platform/services/Services.h"
-#include "shell/Loading.h"
+#include "shell/screens/Loading.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,9 +2,9 @@
 
 #include "account/TapHint.h"
 #include "platform/locale/Localization.h"
-#include "shell/BounceButton.h"
-#include "shell/FishingAnimation.h"
-#include "shell/Utf8.h"
+#include "shell/effects/BounceButton.h"
+#include "shell/effects/FishingAnimation.h"
+#include "shell/helpers/Utf8.h"
 
 #include <cmath>
 

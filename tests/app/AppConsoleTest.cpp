@@ -12,8 +12,8 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/wiring/SignalBus.h"
 #include "platform/console/TextDisplay.h"
-#include "shell/GoToScreenSignal.h"
-#include "shell/ScreenData.h"
+#include "shell/screens/GoToScreenSignal.h"
+#include "shell/screens/ScreenData.h"
 #include "app/DemoAppFixture.h"
 
 #include <gmock/gmock.h>

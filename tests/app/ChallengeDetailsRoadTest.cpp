@@ -4,7 +4,7 @@
 #include "backend/ChallengesHandler.h"
 #include "platform/runtime/Scene.h"
 #include "platform/wiring/SignalBus.h"
-#include "shell/GoToScreenSignal.h"
+#include "shell/screens/GoToScreenSignal.h"
 
 #include <gmock/gmock.h>
 

@@ -13,8 +13,8 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "routine/Routine.h"
-#include "shell/MainScene.h"
-#include "shell/ScreenBase.h"
+#include "shell/screens/MainScene.h"
+#include "shell/screens/ScreenBase.h"
 #include "support/ProcessState.h"
 #include "support/TempDataDir.h"
 

@@ -1,8 +1,8 @@
 #include "app/RoadFixture.h"
 #include "backend/CustomizeRoutineData.h"
 #include "platform/wiring/DiContainer.h"
-#include "shell/ProjectContext.h"
-#include "shell/ScreenData.h"
+#include "shell/screens/ProjectContext.h"
+#include "shell/screens/ScreenData.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "routine/Routine.h"
 #include "routine/RoutineChallengeBar.h"
-#include "shell/MainScene.h"
+#include "shell/screens/MainScene.h"
 
 #include <gmock/gmock.h>
 

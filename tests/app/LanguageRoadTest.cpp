@@ -4,7 +4,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/Text.h"
-#include "shell/MainScene.h"
+#include "shell/screens/MainScene.h"
 #include "shell/model/CloudFolders.h"
 #include "app/DemoAppFixture.h"
 

@@ -3,8 +3,8 @@
 #include "loopback/Answer.h"
 #include "loopback/Server.h"
 #include "platform/base/Content.h"
-#include "shell/ProjectContext.h"
-#include "shell/ScreenData.h"
+#include "shell/screens/ProjectContext.h"
+#include "shell/screens/ScreenData.h"
 #include "platform/wiring/DiContainer.h"
 
 #include <nlohmann/json.hpp>

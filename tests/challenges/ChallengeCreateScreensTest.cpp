@@ -12,7 +12,7 @@
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "shell/CalendarDate.h"
+#include "shell/pickers/CalendarDate.h"
 #include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>

@@ -11,8 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/runtime/Transform.h"
-#include "shell/ColorHelper.h"
-#include "shell/ErrorPopup.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/ErrorPopup.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

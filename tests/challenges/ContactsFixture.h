@@ -19,7 +19,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
-#include "shell/ErrorPopup.h"
+#include "shell/screens/ErrorPopup.h"
 #include "shell/model/Strings.h"
 #include "support/AppScreenGroups.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/console/TextDisplay.h"
-#include "shell/Loading.h"
+#include "shell/screens/Loading.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

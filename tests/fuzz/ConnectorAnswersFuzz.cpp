@@ -25,7 +25,7 @@
 #include "platform/base/DataFolder.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/base/Log.h"
-#include "shell/ProjectContext.h"
+#include "shell/screens/ProjectContext.h"
 #include "support/PumpUntil.h"
 
 #include <cstddef>

@@ -10,8 +10,8 @@
 #include "platform/store/TempCache.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "shell/PictureCache.h"
-#include "shell/StarScaleInScaleOut.h"
+#include "shell/helpers/PictureCache.h"
+#include "shell/effects/StarScaleInScaleOut.h"
 #include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>

@@ -11,9 +11,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "shell/ErrorPopup.h"
-#include "shell/PopUpInOutAnimation.h"
-#include "shell/StarScaleInScaleOut.h"
+#include "shell/screens/ErrorPopup.h"
+#include "shell/effects/PopUpInOutAnimation.h"
+#include "shell/effects/StarScaleInScaleOut.h"
 #include "support/AppScreenGroups.h"
 
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "loopback/DemoServer.h"
 #include "platform/base/Content.h"
 #include "platform/store/PlayerPrefs.h"
-#include "shell/ErrorPopup.h"
-#include "shell/Loading.h"
-#include "shell/PictureCache.h"
+#include "shell/screens/ErrorPopup.h"
+#include "shell/screens/Loading.h"
+#include "shell/helpers/PictureCache.h"
 
 #include <gmock/gmock.h>
 

@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "shell/ScreenHooks.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ScreenHooks.h"
+#include "shell/screens/ViewBuilder.h"
 
 #include "shell/model/CloudFolders.h"
 #include "support/AppScreenGroups.h"

@@ -18,7 +18,7 @@
 #include "platform/ui/RecyclingListView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "shell/ErrorPopup.h"
+#include "shell/screens/ErrorPopup.h"
 #include "support/AppScreenGroups.h"
 
 #include <gtest/gtest.h>

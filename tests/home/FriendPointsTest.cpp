@@ -6,7 +6,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
-#include "shell/StarScaleInScaleOut.h"
+#include "shell/effects/StarScaleInScaleOut.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

@@ -5,8 +5,8 @@
 #include "platform/services/HeadlessRemoteConfig.h"
 #include "platform/services/Services.h"
 #include "home/HomeDialRuviPopup.h"
-#include "shell/ErrorPopup.h"
-#include "shell/Loading.h"
+#include "shell/screens/ErrorPopup.h"
+#include "shell/screens/Loading.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
-#include "shell/PopupsFixture.h"
+#include "shell/screens/PopupsFixture.h"
 
 #include "backend/ChibiRuviData.h"
 #include "home/ChibiRuviScreen.h"
 #include "platform/console/TextDisplay.h"
-#include "shell/ViewBuilder.h"
+#include "shell/screens/ViewBuilder.h"
 #include "support/AppScreenGroups.h"
 
 #include <functional>

@@ -10,9 +10,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/services/HeadlessAnalytics.h"
 #include "platform/services/Services.h"
-#include "shell/BounceButton.h"
-#include "shell/ErrorPopup.h"
-#include "shell/Loading.h"
+#include "shell/effects/BounceButton.h"
+#include "shell/screens/ErrorPopup.h"
+#include "shell/screens/Loading.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

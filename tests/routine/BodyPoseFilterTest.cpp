@@ -11,10 +11,10 @@
 #include "routine/FilterInfoPopup.h"
 #include "routine/RoutineBody.h"
 #include "routine/RoutinePoses.h"
-#include "shell/BounceButton.h"
-#include "shell/ColorHelper.h"
-#include "shell/ErrorPopup.h"
-#include "shell/Loading.h"
+#include "shell/effects/BounceButton.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/ErrorPopup.h"
+#include "shell/screens/Loading.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

@@ -9,7 +9,7 @@
 #include "routine/Favorites.h"
 #include "routine/FavoritesAdd.h"
 #include "routine/FavoritesItemView.h"
-#include "shell/ErrorPopup.h"
+#include "shell/screens/ErrorPopup.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

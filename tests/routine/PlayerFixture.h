@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/MainSceneFixture.h"
+#include "shell/screens/MainSceneFixture.h"
 #include "shell/ShellSceneFixture.h"
 
 #include "backend/CustomizeRoutineData.h"
@@ -17,9 +17,9 @@
 #include "platform/base/Content.h"
 #include "platform/store/PlayerPrefs.h"
 #include "routine/Routine.h"
-#include "shell/AudioHandler.h"
+#include "shell/services/AudioHandler.h"
 #include "shell/model/CloudFolders.h"
-#include "shell/ErrorPopup.h"
+#include "shell/screens/ErrorPopup.h"
 #include "shell/model/PlatformSettings.h"
 #include "support/AppScreenGroups.h"
 

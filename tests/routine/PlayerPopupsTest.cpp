@@ -1,4 +1,4 @@
-#include "shell/MainSceneFixture.h"
+#include "shell/screens/MainSceneFixture.h"
 
 #include "platform/store/PlayerPrefs.h"
 #include "platform/runtime/Screen.h"

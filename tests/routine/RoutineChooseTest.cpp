@@ -9,7 +9,7 @@
 #include "routine/RoutineChooseButton.h"
 #include "routine/RoutineChooseInfo.h"
 #include "routine/RoutineCustomize.h"
-#include "shell/Loading.h"
+#include "shell/screens/Loading.h"
 #include "shell/model/SessionHelper.h"
 #include "shell/model/Strings.h"
 #include "support/AppScreenGroups.h"

@@ -11,8 +11,8 @@
 #include "routine/RoutineOverview.h"
 #include "routine/RoutineSpeed.h"
 #include "routine/SoundOptionsPopup.h"
-#include "shell/ColorHelper.h"
-#include "shell/Loading.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/Loading.h"
 #include "shell/model/Strings.h"
 #include "support/AppScreenGroups.h"
 

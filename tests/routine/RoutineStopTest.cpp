@@ -11,7 +11,7 @@
 #include "platform/ui/Button.h"
 #include "routine/BookmarkPopup.h"
 #include "routine/ConfirmPopup.h"
-#include "shell/Loading.h"
+#include "shell/screens/Loading.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

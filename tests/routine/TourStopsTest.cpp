@@ -4,9 +4,9 @@
 #include "platform/media/PictureCodec.h"
 #include "platform/runtime/RectTransform.h"
 #include "routine/TourStops.h"
-#include "shell/ColorHelper.h"
-#include "shell/ErrorPopup.h"
-#include "shell/PictureCache.h"
+#include "shell/helpers/ColorHelper.h"
+#include "shell/screens/ErrorPopup.h"
+#include "shell/helpers/PictureCache.h"
 #include "support/AppScreenGroups.h"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
-#include "shell/DownloadAssets.h"
+#include "shell/screens/DownloadAssets.h"
 #include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 #include "platform/runtime/Time.h"
-#include "shell/NavigationBar.h"
+#include "shell/screens/NavigationBar.h"
 
 using namespace shellscene;
 

@@ -6,8 +6,8 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Toggle.h"
 #include "shell/model/DeviceIdHelper.h"
-#include "shell/Loading.h"
-#include "shell/Rate.h"
+#include "shell/screens/Loading.h"
+#include "shell/screens/Rate.h"
 #include "shell/model/Strings.h"
 
 #include <gmock/gmock.h>

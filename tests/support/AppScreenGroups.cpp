@@ -1,7 +1,7 @@
 #include "support/AppScreenGroups.h"
 
 #include "app/AppScreens.h"
-#include "shell/MainScene.h"
+#include "shell/screens/MainScene.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/wiring/DiContainer.h"
 #include "platform/wiring/SignalBus.h"
-#include "shell/MainScene.h"
+#include "shell/screens/MainScene.h"
 #include "support/SessionInstaller.h"
 
 namespace testsupport {

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
-#include "shell/GoToScreenSignal.h"
-#include "shell/ProjectContext.h"
+#include "shell/screens/GoToScreenSignal.h"
+#include "shell/screens/ProjectContext.h"
 #include "shell/model/PlatformSettings.h"
 #include "shell/model/ScreenName.h"
 #include "support/AppScreenGroups.h"

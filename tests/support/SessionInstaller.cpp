@@ -2,7 +2,7 @@
 
 #include "app/ProjectInstaller.h"
 #include "backend/HttpData.h"
-#include "shell/ScreenHooks.h"
+#include "shell/screens/ScreenHooks.h"
 
 namespace testsupport {
 

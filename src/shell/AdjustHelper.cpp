@@ -1,7 +1,0 @@
-#include "shell/AdjustHelper.h"
-
-#include "platform/base/Log.h"
-
-void AdjustHelper::TrackEvent(const std::string& eventId) {
-    platform::Log::Info("<color=green>ADJUST EVENT " + eventId + "</color>");
-}
