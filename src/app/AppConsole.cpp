@@ -135,7 +135,7 @@ std::string AppConsole::Status() const {
     if (platform::GameObject* label = player->gameObject()->FindChild(Routine::TimeLabelName))
         if (auto* text = label->GetComponent<platform::Text>(); text && !text->text().empty())
             status += " | hold " + platform::RichText::Plain(text->text());
-    float left = std::max(0.0f, pose.length - (platform::Time::time() - manager->initTimer));
+    float left = std::max(0.0f, pose.length - (platform::Time::time() - manager->state().initTimer));
     for (std::size_t next = index + 1; next < poses->poses.size(); ++next) left += poses->poses[next].length;
     const int seconds = static_cast<int>(std::ceil(left));
     char clock[16];

@@ -34,11 +34,11 @@ std::filesystem::path HoldCapture::FileFor(const std::string& poseId, const std:
 void HoldCapture::LateUpdate() {
     ProgressionManager* manager = _manager.Get();
     if (!manager) return;
-    if (manager->onHold && !capt) {
+    if (manager->state().onHold && !capt) {
         Capture();
         capt = true;
     }
-    if (!manager->onHold) capt = false;
+    if (!manager->state().onHold) capt = false;
 }
 
 void HoldCapture::Capture() {

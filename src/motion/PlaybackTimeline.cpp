@@ -64,7 +64,7 @@ void PlaybackTimeline::Attach(ProgressionManager* manager, IRoutineScreen* forwa
     _lastPose = manager->currentPose()[0];
     _lastCameraStart = manager->camera().startTime;
     _lastCameraTo = manager->camera().camTo;
-    _onHold = manager->onHold;
+    _onHold = manager->state().onHold;
     _ended = manager->HasEnded();
 }
 
@@ -88,8 +88,8 @@ void PlaybackTimeline::Sample() {
         _lastCameraTo = camera.camTo;
         Add("camera", Setting(camera.camTo) + " over " + Number(camera.duration));
     }
-    if (manager->onHold != _onHold) {
-        _onHold = manager->onHold;
+    if (manager->state().onHold != _onHold) {
+        _onHold = manager->state().onHold;
         Add("hold", _onHold ? "start" : "end");
     }
     if (platform::AudioSource* voice = VoiceOf(manager)) {

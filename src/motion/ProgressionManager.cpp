@@ -17,7 +17,6 @@
 #include "platform/runtime/Time.h"
 #include "platform/base/TypeName.h"
 #include "shell/screens/BlurHelper.h"
-#include "shell/model/InvariantNumber.h"
 
 #include <set>
 #include <utility>
@@ -146,13 +145,13 @@ void ProgressionManager::Construct(platform::DiContainer& container) { _profileD
 
 void ProgressionManager::Awake() {
     _audioSource = GetComponent<platform::AudioSource>();
-    endseq = false;
+    _state.endseq = false;
 }
 
 void ProgressionManager::Start() {
     _camera.startTime = platform::Time::time();
     _camera.camRot = 0;
-    poseTime.clear();
+    _state.poseTime.clear();
     _camera.camFrom = CamStart;
     _camera.camTo = CamStart;
     _camera.duration = 1.5f;
@@ -166,9 +165,9 @@ void ProgressionManager::Start() {
     }
     for (const auto& actor : _actors) actor->SetWallInstance(_walls.Get());
 
-    onHold = false;
-    outputData.fill({});
-    inAudio = false;
+    _state.onHold = false;
+    _state.outputData.fill({});
+    _state.inAudio = false;
     _backgroundIndex = 0;
 
     if (!_tablesBuilt) {
@@ -180,12 +179,12 @@ void ProgressionManager::Start() {
 }
 
 void ProgressionManager::ResetPlaybackFlags() {
-    endseq = false;
+    _state.endseq = false;
     if (ProgressionVoice* voice = Voice()) voice->SetTourSoundPlaying(false);
-    _skipTourIntro = false;
+    _state._skipTourIntro = false;
     _camera._rotate = false;
-    onHold = false;
-    inAudio = false;
+    _state.onHold = false;
+    _state.inAudio = false;
     PauseForAudio = false;
 }
 
@@ -195,7 +194,7 @@ void ProgressionManager::PlayProgressionRoutine(PoseCollection pc, int rId, bool
     // routine carries into this one's status.
     StopAllCoroutines();
     ResetPlaybackFlags();
-    outputData.fill({});
+    _state.outputData.fill({});
 
     for (Kestrova::Pose& pose : pc.poses) {
         if (pose.camera.size() > 3 && pose.camera[3] < NearestCameraDistance) pose.camera[3] = NearestCameraDistance;
@@ -208,22 +207,22 @@ void ProgressionManager::PlayProgressionRoutine(PoseCollection pc, int rId, bool
     }
     if (rInv) InvertRoutine(pc);
 
-    _pcOriginal.emplace();
-    _expectedLength = 0;
+    _state._pcOriginal.emplace();
+    _state._expectedLength = 0;
     for (Kestrova::Pose& pose : pc.poses) {
         if (pose.root_map_id == OneSecondHoldPose) pose.holdtime = 1;
         Kestrova::Pose original;
         original.delay_root = pose.delay_root;
         original.holdtime = pose.holdtime;
-        _pcOriginal->push_back(std::move(original));
-        _expectedLength += pose.length;
+        _state._pcOriginal->push_back(std::move(original));
+        _state._expectedLength += pose.length;
     }
 
-    _pc = std::move(pc);
+    _state._pc = std::move(pc);
     UpdatePoseWithSlowFactor();
 
-    _hasEnded = false;
-    routineId = rId;
+    _state._hasEnded = false;
+    _state.routineId = rId;
     _camera.startTime = platform::Time::time();
     if (_camera._cam) {
         _camera._cam->fieldOfView = 60;
@@ -242,11 +241,11 @@ void ProgressionManager::PlayProgressionRoutine(PoseCollection pc, int rId, bool
     }
     camSetup(_camera.camTo);
 
-    poseTime.clear();
+    _state.poseTime.clear();
     if (_camera._cam) _camera._cam->clearFlags = platform::CameraClearFlags::Skybox;
     HideBackgrounds();
 
-    _backgroundIndex = _pc->tour;
+    _backgroundIndex = _state._pc->tour;
 
     DressForRoutine();
     platform::Color32 matColor = GetMatColor();
@@ -258,7 +257,7 @@ void ProgressionManager::PlayProgressionRoutine(PoseCollection pc, int rId, bool
     ColourTourStopMat();
     if (_canvas) _canvas->SetPlaneDistance(1);
 
-    _sequence = StartCoroutine(IPlayProgressionRoutine([this](int) { _hasEnded = true; }));
+    _sequence = StartCoroutine(IPlayProgressionRoutine([this](int) { _state._hasEnded = true; }));
 }
 
 void ProgressionManager::DressForRoutine() {
@@ -270,7 +269,7 @@ void ProgressionManager::DressForRoutine() {
     if (!winter) return;
     SetActive(_cristmasCloth, true);
     if (!_cristmasCaps.empty()) SetActive(_cristmasCaps[0], !SetDalmo);
-    bool pieces = !SetDalmo && _pc && _pc->clothes.empty();
+    bool pieces = !SetDalmo && _state._pc && _state._pc->clothes.empty();
     for (const auto& piece : _cristmasClothList) SetActive(piece, pieces);
 }
 
@@ -289,7 +288,8 @@ void ProgressionManager::HideBackgrounds() {
 }
 
 platform::Coroutine ProgressionManager::IPlayProgressionRoutine(std::function<void(int)> callback) {
-    if (IProgressionSequencer* sequencer = Sequencer()) return sequencer->IPlayProgressionRoutine(std::move(callback));
+    if (IProgressionSequencer* sequencer = Sequencer())
+        return sequencer->IPlayProgressionRoutine(_state, std::move(callback));
     platform::Log::Warning("No pose sequencer on " + gameObject()->name() + "; nothing is played");
     return {};
 }
@@ -314,8 +314,8 @@ void ProgressionManager::NoProgressionRoutine() {
         SetActive(_backgroundObject[_backgroundIndex], false);
     camSetup(CamRest);
     if (_canvas) _canvas->SetPlaneDistance(100);
-    _hasEnded = true;
-    _noProgress = true;
+    _state._hasEnded = true;
+    _state._noProgress = true;
     RaiseProgressionManagerCompleted();
     for (const auto& actor : _actors) {
         if (!actor) continue;
@@ -336,7 +336,7 @@ void ProgressionManager::StopProgressionRoutine() {
     camSetup(CamRest);
     if (_canvas) _canvas->SetPlaneDistance(100);
 
-    _hasEnded = true;
+    _state._hasEnded = true;
     RaiseProgressionManagerCompleted();
 
     for (const auto& actor : _actors) {
@@ -385,14 +385,14 @@ void ProgressionManager::UpdateSlowFactor(int slowFactor) {
 }
 
 void ProgressionManager::UpdatePoseWithSlowFactor() {
-    if (!_pcOriginal || !_pc) return;
+    if (!_state._pcOriginal || !_state._pc) return;
     // Only the slower settings stretch a pose; any other value (the fast-paced 4 included) plays it as sent.
     int factor = _slowFactor >= 1 && _slowFactor <= 3 ? _slowFactor : 0;
     float multiplier = SlowMultiplier(factor);
-    size_t count = std::min(_pcOriginal->size(), _pc->poses.size());
+    size_t count = std::min(_state._pcOriginal->size(), _state._pc->poses.size());
     for (size_t i = 0; i < count; ++i) {
-        _pc->poses[i].holdtime = (*_pcOriginal)[i].holdtime + static_cast<float>(factor);
-        _pc->poses[i].delay_root = multiplier * (*_pcOriginal)[i].delay_root;
+        _state._pc->poses[i].holdtime = (*_state._pcOriginal)[i].holdtime + static_cast<float>(factor);
+        _state._pc->poses[i].delay_root = multiplier * (*_state._pcOriginal)[i].delay_root;
     }
 }
 
@@ -420,30 +420,14 @@ bool ProgressionManager::NeedExtraSecond(int prevPoseId, int currentPoseId) {
            (from == "Dead Man" && to == "Arms up");
 }
 
+WallShow* ProgressionManager::walls() const { return _walls.Get(); }
+
 bool ProgressionManager::RoutineHasWall(const std::vector<Kestrova::Pose>& poses) const {
     return _walls && _walls->RoutineHasPoseWithWall(poses);
 }
 
 bool ProgressionManager::IsFastBlendPose(int rootMapId) const {
     return std::find(_poseRootMapIkOut.begin(), _poseRootMapIkOut.end(), rootMapId) != _poseRootMapIkOut.end();
-}
-
-void ProgressionManager::WritePoseStatus(int index) {
-    if (!_pc || index < 0 || index >= static_cast<int>(_pc->poses.size())) return;
-    const Kestrova::Pose& pose = _pc->poses[index];
-    outputData[0] = std::to_string(index + 1);
-    outputData[1] = std::to_string(pose.root_map_id);
-    outputData[2] = pose.root_name;
-    outputData[3] = pose.pose_name;
-    outputData[4] = std::to_string(routineId);
-    outputData[5] = std::to_string(pose.test_status);
-    outputData[6] = pose.audiotrack;
-    outputData[7] = std::to_string(pose.pose_id);
-}
-
-void ProgressionManager::AddPoseTime(float seconds) {
-    poseTime += InvariantNumber::Text(seconds) + ";";
-    outputData[8] = poseTime.substr(0, poseTime.size() - 1);
 }
 
 int ProgressionManager::AddProgressionManagerCompleted(std::function<void()> handler) {
@@ -484,12 +468,17 @@ platform::Color32 ProgressionManager::GetMatColor() const {
     const std::vector<platform::Color32> none;
     const auto& colors = _matColorSettings ? _matColorSettings->colors : none;
     auto entry = [&](size_t index) { return index < colors.size() ? colors[index] : platform::Color32(255, 255, 255); };
-    if (!_pc || _pc->clothes.empty()) return entry(0);
+    if (!_state._pc || _state._pc->clothes.empty()) return entry(0);
     platform::Color32 color = entry(1);
-    for (const Clothes& item : _pc->clothes)
+    for (const Clothes& item : _state._pc->clothes)
         if (item.Asset_Type == "mat")
             if (auto parsed = platform::ColorUtility::ParseHtmlString(item.Asset_Color)) color = platform::Color32(*parsed);
     return color;
+}
+
+void ProgressionManager::AddTourStop(GameObject* stop) {
+    _lastStop = stop;
+    _backgroundObject.emplace_back(stop);
 }
 
 void ProgressionManager::AddChristmassBGAssetToList(GameObject* object) {
@@ -510,8 +499,8 @@ void ProgressionManager::PlayChibiRuviPreRoutine() {
     _camera.camTo = CamHighNear;
     _camera.camRot = 0;
     camSetup(180, 45, 1, -5, 0);
-    poseTime.clear();
-    outputData[8].clear();
+    _state.poseTime.clear();
+    _state.outputData[8].clear();
     if (_camera._cam) _camera._cam->clearFlags = platform::CameraClearFlags::Skybox;
     HideBackgrounds();
     if (!_backgroundObject.empty()) SetActive(_backgroundObject[0], true);

@@ -2,6 +2,7 @@
 #include "motion/ActorColorSettings.h"
 #include "motion/IPoseCollectionReceiver.h"
 #include "motion/ProgressionCamera.h"
+#include "motion/ProgressionState.h"
 #include "motion/model/PoseCollection.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/world/Material.h"
 #include "platform/runtime/Ref.h"
-#include "platform/assets/SceneLoadOperation.h"
 #include "platform/ui/Text.h"
 #include "platform/runtime/Transform.h"
 
@@ -36,11 +36,13 @@ class WallShow;
 // The playback component of the coach scene: takes in a routine record, prepares its poses and the
 // camera, and runs the pose sequencer; stops playback and shows nothing when there is nothing to play.
 //
-// The other halves of this component are their own classes, friends of it so that they share its
-// playback state: ProgressionStaging (gym and background scenes, camera easing, tour camera),
-// ProgressionVoice (clip cache, clip fetches and cues) and ProgressionSequencer (the pose loop with
-// its opening and closing, an IProgressionSequencer). The colours of each coach come from the
-// ICoachColors component on the actor's object.
+// The other halves of this component are their own classes on the same object, each owning its
+// state and using this one's public face: ProgressionStaging (gym loading, tour stops, the per-frame
+// camera easing), ProgressionVoice (clip cache, clip fetches and cues) and ProgressionSequencer (the
+// pose loop with its opening and closing, an IProgressionSequencer), which works on the playback
+// state record this component hands it. The camera rig (ProgressionCamera) and that record are
+// held here, since the intake and the stop use them without the other halves. The colours of each
+// coach come from the ICoachColors component on the actor's object.
 class ProgressionManager : public platform::Component, public IPoseCollectionReceiver {
 public:
     using CameraSetting = ProgressionCamera::CameraSetting;
@@ -54,7 +56,7 @@ public:
     static constexpr CameraSetting CamFlyIn{180, 0, 1, -100, 0};
     // Nearest a pose's camera may come.
     static constexpr float NearestCameraDistance = -3.25f;
-    static constexpr int StatusSlots = 10;
+    static constexpr int StatusSlots = ProgressionState::StatusSlots;
     // Root map id of the pose held 1 s whatever its hold time.
     static constexpr int OneSecondHoldPose = 1380;
 
@@ -112,15 +114,15 @@ public:
     static bool NeedExtraSecond(int prevPoseId, int currentPoseId);
     bool RoutineHasWall(const std::vector<Kestrova::Pose>& poses) const;
 
-    bool HasEnded() const { return _hasEnded; }
-    bool EndSeq() const { return endseq; }
-    bool NoProgress() const { return _noProgress; }
-    bool onHoldStatus() const { return onHold; }
+    bool HasEnded() const { return _state._hasEnded; }
+    bool EndSeq() const { return _state.endseq; }
+    bool NoProgress() const { return _state._noProgress; }
+    bool onHoldStatus() const { return _state.onHold; }
     // The status array itself.
-    std::array<std::string, StatusSlots>& currentPose() { return outputData; }
-    // Status slots 0 to 7 from the pose at index (a pose starts), slot 8 from poseTime (a pose ended).
-    void WritePoseStatus(int index);
-    void AddPoseTime(float seconds);
+    std::array<std::string, StatusSlots>& currentPose() { return _state.outputData; }
+    // The playback state of the routine in play, handed to the sequencer.
+    ProgressionState& state() { return _state; }
+    const ProgressionState& state() const { return _state; }
 
     const std::vector<platform::Ref<ProgressionActor>>& Actors() const { return _actors; }
     platform::Camera* cam() const { return _camera._cam.Get(); }
@@ -138,10 +140,30 @@ public:
     const std::vector<int>& PoseRootMapIkOut() const { return _poseRootMapIkOut; }
     bool IsFastBlendPose(int rootMapId) const;
     // The routine being played; null before the first intake.
-    PoseCollection* pc() { return _pc ? &*_pc : nullptr; }
+    PoseCollection* pc() { return _state._pc ? &*_state._pc : nullptr; }
     // The pose playing (or last played), an index into pc()->poses.
-    int poseIndex() const { return _pcIndex; }
-    float expectedLength() const { return _expectedLength; }
+    int poseIndex() const { return _state._pcIndex; }
+    float expectedLength() const { return _state._expectedLength; }
+
+    // The scene objects set with SetSceneParts, for the other halves; each may be null.
+    platform::GameObject* dalmo() const { return _dalmo.Get(); }
+    platform::GameObject* sportClothes() const { return _sportClothes.Get(); }
+    platform::GameObject* cristmasCloth() const { return _cristmasCloth.Get(); }
+    platform::Button* skipTourButton() const { return _skipTourButton.Get(); }
+    WallShow* walls() const;
+    platform::Text* infoAnchor() const { return _infoAnchor.Get(); }
+    platform::Text* infoNextAnchor() const { return _infoNextAnchor.Get(); }
+    platform::Text* infoPoseCounter() const { return _infoPoseCounter.Get(); }
+    platform::Text* infoPoseCounter1() const { return _infoPoseCounter1.Get(); }
+    platform::Text* infoCC() const { return _infoCC.Get(); }
+    // Entry 0 the gym holder; entry 1, when present, the tour stop or seasonal scene.
+    const std::vector<platform::Ref<platform::GameObject>>& backgrounds() const { return _backgroundObject; }
+    // Appends a tour stop to the backgrounds; its mat takes the routine's colour at the next intake.
+    void AddTourStop(platform::GameObject* stop);
+    // The gym's exercise mat, once the gym is in place.
+    platform::GameObject* roundMat() const { return _roundMat.Get(); }
+    void SetRoundMat(platform::GameObject* mat) { _roundMat = mat; }
+    std::shared_ptr<ProfileData> profileData() const { return _profileData; }
 
     // The completion event, raised at the end of playback, at a stop and when there is nothing to play.
     int AddProgressionManagerCompleted(std::function<void()> handler);
@@ -175,26 +197,12 @@ public:
     // Set by the routine screen while its first-routine popup is open.
     bool FirstRoutineShown = false;
 
-    // Playback state shared with the sequencer and the camera easing.
+    // The coach's shirt material; nothing sets it yet.
     std::shared_ptr<platform::Material> shirtColor;
-    std::array<std::string, StatusSlots> outputData;
-    int routineId = 0;
-    float initTimer = 0.0f;
-    bool endseq = false;
-    std::string poseTime;
-    bool onHold = false;
-    bool inAudio = false;
-    float differennce = 0.0f;
-    float expectedTotalLength = 0.0f;
-    float realTotalLength = 0.0f;
 
     static void ResetStatics() { PauseForAudio = false; }
 
 private:
-    friend class ProgressionStaging;
-    friend class ProgressionVoice;
-    friend class ProgressionSequencer;
-
     IProgressionSequencer* Sequencer() const;
     ProgressionVoice* Voice() const;
     // The flags that would otherwise carry over from one routine into the next.
@@ -205,10 +213,8 @@ private:
 
     std::vector<platform::Ref<ProgressionActor>> _actors;
     platform::Ref<platform::GameObject> _dalmo;
-    std::optional<PoseCollection> _pc;
-    int _pcIndex = 0;
+    ProgressionState _state;
     platform::Ref<platform::Button> _skipTourButton;
-    bool _skipTourIntro = false;
     platform::Ref<platform::GameObject> _cristmasCloth, _pregnancyCloth;
     std::vector<platform::Ref<platform::GameObject>> _cristmasCaps, _cristmasClothList;
     ProgressionCamera _camera;
@@ -220,8 +226,6 @@ private:
     platform::Ref<platform::AudioSource> _audioSource;
     std::map<int, std::function<void()>> _completedHandlers;
     int _nextHandlerId = 1;
-    bool _hasEnded = false;
-    bool _noProgress = false;
     platform::Ref<platform::Text> _infoAnchor, _infoNextAnchor, _infoPoseCounter, _infoPoseCounter1, _infoCC;
     platform::Ref<WallShow> _walls;
     IRoutineScreen* _routine = nullptr;
@@ -231,14 +235,9 @@ private:
     int _christmasId = 0;
     std::shared_ptr<ProfileData> _profileData;
     int _slowFactor = 0;
-    // Per pose the unscaled delay_root and holdtime; absent before the first intake.
-    std::optional<std::vector<Kestrova::Pose>> _pcOriginal;
     std::vector<int> _poseRootMapIkOut;
     platform::Ref<platform::GameObject> _lastStop, _roundMat;
-    std::shared_ptr<platform::SceneLoadOperation> _loadNewGymHandle;
     bool _roomDownloaded = false;
-    float _expectedLength = 0.0f;
-    float _increasedFontSize = 0.0f;
 
     std::shared_ptr<IProgressionSequencer> _sequencer;
     platform::CoroutineHandle _sequence;

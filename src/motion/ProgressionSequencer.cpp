@@ -6,6 +6,7 @@
 #include "motion/IkControl.h"
 #include "motion/ProgressionActor.h"
 #include "motion/ProgressionManager.h"
+#include "motion/ProgressionStaging.h"
 #include "motion/ProgressionTestScene.h"
 #include "motion/ProgressionVoice.h"
 #include "motion/RoomRandomPosition.h"
@@ -124,6 +125,11 @@ ProgressionManager* ProgressionSequencer::Manager() const { return GetComponent<
 
 ProgressionVoice* ProgressionSequencer::Voice() const { return GetComponent<ProgressionVoice>(); }
 
+float ProgressionSequencer::IncreasedFontSize() const {
+    const ProgressionStaging* staging = GetComponent<ProgressionStaging>();
+    return staging ? staging->increasedFontSize() : 0.0f;
+}
+
 float ProgressionSequencer::Clip(const std::string& name, const std::string& folder) {
     ProgressionVoice* voice = Voice();
     return voice ? voice->AudioBlock(name, folder) : 0.0f;
@@ -150,23 +156,23 @@ std::string ProgressionSequencer::TourSceneName() const {
 
 bool ProgressionSequencer::TourClip(const ProgressionManager& pm, int index) const {
     ProgressionVoice* voice = Voice();
-    return voice && voice->HasTourClip(index) && pm._backgroundIndex != 0;
+    return voice && voice->HasTourClip(index) && pm.BackgroundIndex() != 0;
 }
 
-platform::Coroutine ProgressionSequencer::IPlayProgressionRoutine(std::function<void(int)> done) {
-    return Sequence(std::move(done));
+platform::Coroutine ProgressionSequencer::IPlayProgressionRoutine(ProgressionState& state, std::function<void(int)> done) {
+    return Sequence(state, std::move(done));
 }
 
 void ProgressionSequencer::MuteByPreference(ProgressionManager& pm) {
     platform::AudioSource* source = VoiceSource();
-    if (!pm._profileData || !source) return;
-    source->mute = platform::PlayerPrefs::HasKey(Strings::AudioInstructor + pm._profileData->email);
+    if (!pm.profileData() || !source) return;
+    source->mute = platform::PlayerPrefs::HasKey(Strings::AudioInstructor + pm.profileData()->email);
 }
 
-void ProgressionSequencer::PoseHead(ProgressionManager& pm) {
-    pm._pcIndex = i;
-    pm.WritePoseStatus(i);
-    Kestrova::Pose& pose = pm._pc->poses[i];
+void ProgressionSequencer::PoseHead(ProgressionState& state) {
+    state._pcIndex = i;
+    state.WritePoseStatus(i);
+    Kestrova::Pose& pose = state._pc->poses[i];
     if (pose.holdtime == 0.0f) {
         platform::Log::Error("Pose time cannot be equal to 0. Defaulting to 1.");
         pose.holdtime = 1.0f;
@@ -174,42 +180,42 @@ void ProgressionSequencer::PoseHead(ProgressionManager& pm) {
     progressionKey = pose.dof;
 }
 
-void ProgressionSequencer::PoseLabels(ProgressionManager& pm) {
-    const auto& poses = pm._pc->poses;
+void ProgressionSequencer::PoseLabels(ProgressionManager& pm, ProgressionState& state) {
+    const auto& poses = state._pc->poses;
     const Kestrova::Pose& pose = poses[i];
-    auto label = [](const Ref<platform::Text>& text, const std::string& value) {
+    auto label = [](platform::Text* text, const std::string& value) {
         if (text) text->SetText(value);
     };
-    label(pm._infoAnchor, platform::Localization::Get("Poses/" + pose.root_name));
-    label(pm._infoNextAnchor, i + 1 < static_cast<int>(poses.size())
+    label(pm.infoAnchor(), platform::Localization::Get("Poses/" + pose.root_name));
+    label(pm.infoNextAnchor(), i + 1 < static_cast<int>(poses.size())
                                   ? platform::Localization::Get("Poses/" + poses[i + 1].root_name)
                                   : platform::Localization::Get("ProgressionManager/LastPose"));
     const std::string counter = std::to_string(i + 1) + " / " + std::to_string(poses.size());
-    label(pm._infoPoseCounter, counter);
-    label(pm._infoPoseCounter1, counter);
+    label(pm.infoPoseCounter(), counter);
+    label(pm.infoPoseCounter1(), counter);
     const std::string caption = CaptionText(pose.audio_text);
-    label(pm._infoCC, caption);
-    if (pm._infoCC && ScreenBase::FontSizeState == FontSizeState::Increased)
-        pm._infoCC->SetFontSize(caption.size() < 150 ? pm._increasedFontSize : pm._increasedFontSize - 1);
-    pm.initTimer = platform::Time::time();
+    label(pm.infoCC(), caption);
+    if (pm.infoCC() && ScreenBase::FontSizeState == FontSizeState::Increased)
+        pm.infoCC()->SetFontSize(caption.size() < 150 ? IncreasedFontSize() : IncreasedFontSize() - 1);
+    state.initTimer = platform::Time::time();
 }
 
-platform::Coroutine ProgressionSequencer::Sequence(std::function<void(int)> done) {
+platform::Coroutine ProgressionSequencer::Sequence(ProgressionState& state, std::function<void(int)> done) {
     ProgressionManager* manager = Manager();
-    if (!manager || !manager->_pc) co_return;
+    if (!manager || !state._pc) co_return;
     ProgressionManager& pm = *manager;
     callback = std::move(done);
 
     if (ProgressionTestScene::IsActive())
-        for (const auto& coach : pm._actors)
+        for (const auto& coach : pm.Actors())
             if (platform::Animator* animator = AnimatorOf(coach))
                 for (int layer = 0; layer < animator->layerCount(); ++layer)
                     platform::Log::Info("ANIMATOR " + std::to_string(layer) + " " + animator->GetLayerName(layer));
 
-    co_await Opening(pm);
+    co_await Opening(pm, state);
 
     // The anchor each pose stands in: an id outside the anchor table keeps the one before.
-    const auto& poses = pm._pc->poses;
+    const auto& poses = state._pc->poses;
     std::vector<int> anchors;
     for (const Kestrova::Pose& pose : poses) {
         if (KnownAnchor(pose.root_id)) {
@@ -221,90 +227,90 @@ platform::Coroutine ProgressionSequencer::Sequence(std::function<void(int)> done
         }
     }
 
-    for (i = 0; i < static_cast<int>(pm._pc->poses.size()); ++i) {
-        PoseHead(pm);
+    for (i = 0; i < static_cast<int>(state._pc->poses.size()); ++i) {
+        PoseHead(state);
         if (startseq) {
-            if (!ProgressionTestScene::IsActive() && !pm._backgroundObject.empty() && pm._backgroundObject[0])
-                if (auto* dayNight = pm._backgroundObject[0]->GetComponentInChildren<DayNight>(true))
+            if (!ProgressionTestScene::IsActive() && !pm.backgrounds().empty() && pm.backgrounds()[0])
+                if (auto* dayNight = pm.backgrounds()[0]->GetComponentInChildren<DayNight>(true))
                     dayNight->DayOrNightTextures();
             // A named copy: a temporary of the loop head would not survive the waits.
-            const std::vector<Ref<ProgressionActor>> coaches = pm._actors;
+            const std::vector<Ref<ProgressionActor>> coaches = pm.Actors();
             for (const auto& coach : coaches) {
                 if (!coach) continue;
                 actor = coach;
-                co_await DressAndGreet(pm, *coach);
+                co_await DressAndGreet(pm, state, *coach);
             }
-            if (pm._routine) pm._routine->EnableInfoContainer();
+            if (pm.routine()) pm.routine()->EnableInfoContainer();
         }
-        PoseLabels(pm);
-        const std::vector<Ref<ProgressionActor>> coaches = pm._actors;
+        PoseLabels(pm, state);
+        const std::vector<Ref<ProgressionActor>> coaches = pm.Actors();
         for (const auto& coach : coaches) {
             if (!coach) continue;
             actor = coach;
-            co_await PoseSteps(pm, *coach, anchors);
+            co_await PoseSteps(pm, state, *coach, anchors);
         }
     }
 
     co_await platform::WaitForSeconds(1.0f);
-    co_await Closing(pm);
+    co_await Closing(pm, state);
 }
 
-platform::Coroutine ProgressionSequencer::Opening(ProgressionManager& pm) {
-    if (pm._routine) pm._routine->HideRuviBackgroundImage();
-    pm._noProgress = false;
+platform::Coroutine ProgressionSequencer::Opening(ProgressionManager& pm, ProgressionState& state) {
+    if (pm.routine()) pm.routine()->HideRuviBackgroundImage();
+    state._noProgress = false;
     currentRoot = StandingAnchor;
     extraTime = 1.0f;
     startseq = true;
-    pm.differennce = pm.expectedTotalLength = pm.realTotalLength = 0.0f;
-    for (const auto* text : {&pm._infoPoseCounter, &pm._infoPoseCounter1, &pm._infoCC, &pm._infoAnchor, &pm._infoNextAnchor})
-        if (*text) (*text)->SetText("");
+    state.differennce = state.expectedTotalLength = state.realTotalLength = 0.0f;
+    for (platform::Text* text : {pm.infoPoseCounter(), pm.infoPoseCounter1(), pm.infoCC(), pm.infoAnchor(), pm.infoNextAnchor()})
+        if (text) text->SetText("");
     MuteByPreference(pm);
     co_return;
 }
 
-platform::Coroutine ProgressionSequencer::DressAndGreet(ProgressionManager& pm, ProgressionActor& coachRef) {
+platform::Coroutine ProgressionSequencer::DressAndGreet(ProgressionManager& pm, ProgressionState& state, ProgressionActor& coachRef) {
     ProgressionCamera& camera = pm.camera();
     Ref<ProgressionActor> coach(&coachRef);
-    PoseCollection& routine = *pm._pc;
+    PoseCollection& routine = *state._pc;
 
     coach->gameObject()->SetActive(true);
-    if (!pm.SetDalmo) SetActive(pm._sportClothes, true);
-    const bool winter = pm._christmasId >= 1 && pm._christmasId <= 20;
+    if (!pm.SetDalmo) SetActive(pm.sportClothes(), true);
+    const bool winter = pm.ChristmasId() >= 1 && pm.ChristmasId() <= 20;
     if (auto* clothes = coach->GetComponent<RuviNewClothes>()) {
         if (!pm.SetDalmo) {
-            if (pm._routine && pm._routine->PregnancyRoutine()) {
-                SetActive(pm._cristmasCloth, false);
-                clothes->changeClothesPregnant(routine.clothes, winter, pm._roundMat.Get());
+            if (pm.routine() && pm.routine()->PregnancyRoutine()) {
+                SetActive(pm.cristmasCloth(), false);
+                clothes->changeClothesPregnant(routine.clothes, winter, pm.roundMat());
             } else {
-                clothes->changeClothes(routine.clothes, winter, pm._roundMat.Get());
+                clothes->changeClothes(routine.clothes, winter, pm.roundMat());
             }
         } else {
-            SetActive(pm._dalmo, true);
-            clothes->changeClothesDalmo(routine.clothes, pm._roundMat.Get());
+            SetActive(pm.dalmo(), true);
+            clothes->changeClothesDalmo(routine.clothes, pm.roundMat());
         }
     } else if (pm.SetDalmo) {
-        SetActive(pm._dalmo, true);
+        SetActive(pm.dalmo(), true);
     }
     SetFloat(coach, "DurationIK", 5);
-    const int background = pm._backgroundIndex >= 0 && pm._backgroundIndex < static_cast<int>(pm._backgroundObject.size())
-                               ? pm._backgroundIndex
+    const int background = pm.BackgroundIndex() >= 0 && pm.BackgroundIndex() < static_cast<int>(pm.backgrounds().size())
+                               ? pm.BackgroundIndex()
                                : 0;
-    if (!pm._backgroundObject.empty()) SetActive(pm._backgroundObject[background], true);
+    if (!pm.backgrounds().empty()) SetActive(pm.backgrounds()[background], true);
     co_await platform::NextFrame();
 
-    if (pm._backgroundIndex == 0 && !pm._backgroundObject.empty() && pm._backgroundObject[0])
-        if (auto* props = pm._backgroundObject[0]->GetComponentInChildren<RoomRandomPosition>(true)) props->randomPosition();
+    if (pm.BackgroundIndex() == 0 && !pm.backgrounds().empty() && pm.backgrounds()[0])
+        if (auto* props = pm.backgrounds()[0]->GetComponentInChildren<RoomRandomPosition>(true)) props->randomPosition();
 
     camera.duration = 1.5f;
     SetBool(coach, "CamFollow", true);
     if (camera._cam) camera._cam->fieldOfView = 60;
 
-    if (TourClip(pm, 0)) co_await TourWelcome(pm, *coach);
+    if (TourClip(pm, 0)) co_await TourWelcome(pm, state, *coach);
     if (!coach) co_return;
 
     // Greeting.
-    auto greeting = pm._triggerdMap.find(routine.start_greet);
-    if (greeting != pm._triggerdMap.end()) Fire(coach, greeting->second);
+    auto greeting = pm.TriggerdMap().find(routine.start_greet);
+    if (greeting != pm.TriggerdMap().end()) Fire(coach, greeting->second);
     Clip(routine.start_audio, CloudFolders::Greet());
     SetBool(coach, "Speak", true);
     while (VoicePlaying()) co_await platform::NextFrame();
@@ -312,19 +318,19 @@ platform::Coroutine ProgressionSequencer::DressAndGreet(ProgressionManager& pm, 
 
     while (GreetingPlays(coach)) co_await platform::NextFrame();
 
-    if (!ProgressionTestScene::IsActive() && pm._routine) pm._routine->FirstRoutineChibiRuvi();
+    if (!ProgressionTestScene::IsActive() && pm.routine()) pm.routine()->FirstRoutineChibiRuvi();
     while (pm.FirstRoutineShown) co_await platform::NextFrame();
 
     SetBool(coach, "CamFollow", false);
     Fire(coach, "Start");
     startseq = false;
-    if (pm._routine) pm._routine->SetTimerProgressTargetAmount(pm._expectedLength);
+    if (pm.routine()) pm.routine()->SetTimerProgressTargetAmount(state._expectedLength);
 }
 
 float ProgressionSequencer::StartTourClip(ProgressionManager& pm, const Ref<ProgressionActor>& coach, int index) {
     ProgressionCamera& camera = pm.camera();
-    SetInteractable(pm._skipTourButton);
-    if (pm._routine) pm._routine->TourSoundStarted();
+    SetInteractable(pm.skipTourButton());
+    if (pm.routine()) pm.routine()->TourSoundStarted();
     Fire(coach, "Start");
     SetBool(coach, "Speak", true);
     ProgressionVoice* voice = Voice();
@@ -339,15 +345,15 @@ float ProgressionSequencer::StartTourClip(ProgressionManager& pm, const Ref<Prog
     return length;
 }
 
-platform::Coroutine ProgressionSequencer::PlayTourClip(ProgressionManager& pm, float length) {
-    while (length > 0.001f && !pm._skipTourIntro) {
+platform::Coroutine ProgressionSequencer::PlayTourClip(ProgressionState& state, float length) {
+    while (length > 0.001f && !state._skipTourIntro) {
         co_await platform::NextFrame();
-        if (!pm._skipTourIntro) length -= platform::Time::deltaTime();
+        if (!state._skipTourIntro) length -= platform::Time::deltaTime();
     }
     if (platform::AudioSource* source = VoiceSource(); source && source->isPlaying()) source->Stop();
 }
 
-platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, ProgressionActor& coachRef) {
+platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, ProgressionState& state, ProgressionActor& coachRef) {
     ProgressionCamera& camera = pm.camera();
     Ref<ProgressionActor> coach(&coachRef);
     const std::string sceneName = TourSceneName();
@@ -367,11 +373,11 @@ platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, Pr
     }
 
     delay = StartTourClip(pm, coach, 0);
-    co_await PlayTourClip(pm, delay);
+    co_await PlayTourClip(state, delay);
 
-    if (pm._routine) pm._routine->TourSoundEnded(true);
+    if (pm.routine()) pm.routine()->TourSoundEnded(true);
     camera._rotate = false;
-    pm._skipTourIntro = false;
+    state._skipTourIntro = false;
     const float z = camera._camBase ? camera._camBase->position().z : 0.0f;
     if (camera._cam) camera._cam->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
     pm.camSetup(sisters ? -170.0f : 180.0f, camera._tourAngle, 1, camera._distance - z, 0);
@@ -390,15 +396,15 @@ platform::Coroutine ProgressionSequencer::TourWelcome(ProgressionManager& pm, Pr
     SetBool(coach, "CamFollow", true);
 }
 
-platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, ProgressionActor& coachRef,
+platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, ProgressionState& state, ProgressionActor& coachRef,
                                                     const std::vector<int>& anchors) {
     Ref<ProgressionActor> coach(&coachRef);
-    const int count = static_cast<int>(pm._pc->poses.size());
+    const int count = static_cast<int>(state._pc->poses.size());
     const int index = i;
     const bool first = index == 0, last = index == count - 1;
     // The pose itself stays in place: the routine is not replaced while its sequence runs.
-    Kestrova::Pose& pose = pm._pc->poses[index];
-    IRoutineScreen* screen = pm._routine;
+    Kestrova::Pose& pose = state._pc->poses[index];
+    IRoutineScreen* screen = pm.routine();
 
     // 5. Reset.
     coach->ResetMembers();
@@ -445,7 +451,7 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     Clip(pose.audiotrack, CloudFolders::Instructions());
     SetBool(coach, "Speak", true);
     if (pose.root_id != 3 && camera._cameraRotateX > 90.0f) SetBool(coach, "CamFollow", true);
-    pm.inAudio = false;
+    state.inAudio = false;
     if (ProgressionVoice* voice = Voice())
         pm.StartCoroutine(voice->AudioCheck(voice->audioSource(), AnimatorOf(coach), pose.root_id));
     co_await Wait(pose.delay_pose);
@@ -455,7 +461,7 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     co_await cues.Run(currentRoot, progressionKey, pose.root_map_id, AnimatorOf(coach), coach ? coach->ikControl() : nullptr,
                       BaseState(coach));
     progressionKey = ProgressionManager::ReorderList(progressionKey);
-    if (pm._walls) pm._walls->SetPoseId(pose.pose_id);
+    if (pm.walls()) pm.walls()->SetPoseId(pose.pose_id);
     // A dropped tension code is kept as 0 in the pose itself. The driver runs on the manager, whose
     // every routine is stopped before another routine replaces the poses.
     if (coach)
@@ -464,7 +470,7 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     co_await platform::WaitForSeconds(1.0f);
 
     // 10. End of the instruction.
-    pm.inAudio = true;
+    state.inAudio = true;
     while (VoicePlaying()) co_await platform::NextFrame();
     SetBool(coach, "Speak", false);
     SetBool(coach, "CamFollow", false);
@@ -476,7 +482,7 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
 
     // 12. Hold.
     const float hold = pose.holdtime;
-    pm.onHold = true;
+    state.onHold = true;
     delay = 0.0f;
     if (hold > SpeakingHold) SetBool(coach, "Speak", true);
     if (hold > 1.0f) delay = Clip(CountClipName(hold), CloudFolders::Countdown());
@@ -488,7 +494,7 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     } else {
         co_await Wait(hold);
     }
-    pm.onHold = false;
+    state.onHold = false;
     ProgressionManager::PauseForAudio = false;
 
     // 13. Release of the hand blend.
@@ -516,10 +522,10 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     Fire(coach, "HeadRest");
     if (pose.root_map_id == 2823 || pose.root_map_id == 2824) {
         co_await platform::WaitForSeconds(2.5f);
-        if (pm._walls) pm._walls->WallsHide();
+        if (pm.walls()) pm.walls()->WallsHide();
     }
     if (pose.root_map_id == 7400) co_await platform::WaitForSeconds(1.6f);
-    if (pm._walls) pm._walls->WallsHide();
+    if (pm.walls()) pm.walls()->WallsHide();
     if (currentRoot == AnchorJointCues::ArmsBehindBack)
         for (const char* flag : {"AB_Left", "AB_Right", "AB_Right_Standing", "AB_Left_Standing"}) SetBool(coach, flag, false);
     if (currentRoot == AnchorJointCues::ArmsUp)
@@ -548,10 +554,10 @@ platform::Coroutine ProgressionSequencer::PoseSteps(ProgressionManager& pm, Prog
     }
     SetFloat(coach, "Tension_Waist", 0);
 
-    const float t = platform::Time::time() - pm.initTimer;
-    pm.AddPoseTime(t);
-    pm.realTotalLength += t;
-    if (screen) screen->CorrectProgressBar(pm.realTotalLength, t - pose.length);
+    const float t = platform::Time::time() - state.initTimer;
+    state.AddPoseTime(t);
+    state.realTotalLength += t;
+    if (screen) screen->CorrectProgressBar(state.realTotalLength, t - pose.length);
 
     float pause = 1.0f;
     if (BaseState(coach) == "KneeSit_Zero")
@@ -580,27 +586,27 @@ platform::Coroutine ProgressionSequencer::HalfWayThere(float hold, ProgressionAc
     SetBool(coach, "Speak", false);
 }
 
-platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
+platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm, ProgressionState& state) {
     ProgressionCamera& camera = pm.camera();
     platform::Log::Warning("Progression routine complete!");
-    pm.endseq = true;
+    state.endseq = true;
     Ref<ProgressionActor> coach;
-    for (const auto& candidate : pm._actors)
+    for (const auto& candidate : pm.Actors())
         if (candidate) {
             coach = candidate;
             break;
         }
     if (coach) {
         actor = coach;
-        const PoseCollection& routine = *pm._pc;
+        const PoseCollection& routine = *state._pc;
         camera.startTime = platform::Time::time();
         camera.camFrom = FromPrevious(camera.camTo, camera.camRot);
         camera.camTo = ProgressionManager::CamClosing;
         Fire(coach, "End");
         SetBool(coach, "CamFollow", true);
 
-        auto greeting = pm._triggerdMap.find(routine.end_greet);
-        if (greeting != pm._triggerdMap.end()) Fire(coach, greeting->second);
+        auto greeting = pm.TriggerdMap().find(routine.end_greet);
+        if (greeting != pm.TriggerdMap().end()) Fire(coach, greeting->second);
         Clip(routine.end_audio, CloudFolders::Greet());
         SetBool(coach, "Speak", true);
         if (FingerGreeting(routine.end_greet)) {
@@ -620,15 +626,15 @@ platform::Coroutine ProgressionSequencer::Closing(ProgressionManager& pm) {
         camera.camTo[1] = camera._tourAngle;
         co_await platform::WaitForSeconds(2.0f);
 
-        if (TourClip(pm, 1) && coach) co_await TourThanks(pm, *coach);
+        if (TourClip(pm, 1) && coach) co_await TourThanks(pm, state, *coach);
     }
     SetBool(coach, "CamFollow", false);
-    pm.endseq = false;
+    state.endseq = false;
     pm.RaiseProgressionManagerCompleted();
     if (callback) callback(1);
 }
 
-platform::Coroutine ProgressionSequencer::TourThanks(ProgressionManager& pm, ProgressionActor& coachRef) {
+platform::Coroutine ProgressionSequencer::TourThanks(ProgressionManager& pm, ProgressionState& state, ProgressionActor& coachRef) {
     ProgressionCamera& camera = pm.camera();
     Ref<ProgressionActor> coach(&coachRef);
     SetTourSoundPlaying(true);
@@ -640,10 +646,10 @@ platform::Coroutine ProgressionSequencer::TourThanks(ProgressionManager& pm, Pro
 
     camera._rotate = true;
     const float length = StartTourClip(pm, coach, 1);
-    co_await PlayTourClip(pm, length);
+    co_await PlayTourClip(state, length);
 
-    if (pm._routine) pm._routine->TourSoundEnded(false);
-    pm._skipTourIntro = false;
+    if (pm.routine()) pm.routine()->TourSoundEnded(false);
+    state._skipTourIntro = false;
     SetBool(coach, "Speak", false);
     camera._rotate = false;
     SetTourSoundPlaying(false);

@@ -16,6 +16,7 @@ class AudioSource;
 }
 class ProgressionActor;
 class ProgressionManager;
+struct ProgressionState;
 class ProgressionVoice;
 
 // The pose sequencer, on the playback component's object: plays the prepared routine pose by pose
@@ -23,6 +24,8 @@ class ProgressionVoice;
 // release of the hand blend, rest, timing), with the opening before the first pose (dressing, tour
 // welcome, greeting, first-routine popup) and the closing after the last (end greeting, tour thanks,
 // completion). Every routine it starts runs on the manager, so the manager's stop cuts them all off.
+// It works on the playback state it is handed and reaches the scene through the manager's public
+// face, the camera rig and the voice half.
 class ProgressionSequencer : public platform::Component, public IProgressionSequencer {
 public:
     static constexpr int StandingAnchor = 1;
@@ -31,7 +34,7 @@ public:
     static constexpr float SpeakingHold = 8.0f;
     static constexpr float HalfWayHold = 15.0f;
 
-    platform::Coroutine IPlayProgressionRoutine(std::function<void(int)> callback) override;
+    platform::Coroutine IPlayProgressionRoutine(ProgressionState& state, std::function<void(int)> callback) override;
     // The half-way voice cue of a hold, beside it.
     platform::Coroutine HalfWayThere(float hold, ProgressionActor* actor);
 
@@ -58,24 +61,26 @@ public:
     AnchorJointCues cues;
 
 private:
-    platform::Coroutine Sequence(std::function<void(int)> done);
-    platform::Coroutine Opening(ProgressionManager& pm);
-    platform::Coroutine DressAndGreet(ProgressionManager& pm, ProgressionActor& coach);
-    platform::Coroutine TourWelcome(ProgressionManager& pm, ProgressionActor& coach);
-    platform::Coroutine PoseSteps(ProgressionManager& pm, ProgressionActor& coach, const std::vector<int>& anchors);
-    platform::Coroutine Closing(ProgressionManager& pm);
-    platform::Coroutine TourThanks(ProgressionManager& pm, ProgressionActor& coach);
+    platform::Coroutine Sequence(ProgressionState& state, std::function<void(int)> done);
+    platform::Coroutine Opening(ProgressionManager& pm, ProgressionState& state);
+    platform::Coroutine DressAndGreet(ProgressionManager& pm, ProgressionState& state, ProgressionActor& coach);
+    platform::Coroutine TourWelcome(ProgressionManager& pm, ProgressionState& state, ProgressionActor& coach);
+    platform::Coroutine PoseSteps(ProgressionManager& pm, ProgressionState& state, ProgressionActor& coach, const std::vector<int>& anchors);
+    platform::Coroutine Closing(ProgressionManager& pm, ProgressionState& state);
+    platform::Coroutine TourThanks(ProgressionManager& pm, ProgressionState& state, ProgressionActor& coach);
     // Starts tour clip index with its camera turn; its length.
     float StartTourClip(ProgressionManager& pm, const platform::Ref<ProgressionActor>& coach, int index);
     // Counts down a tour clip's length in game time, or until the skip is asked for.
-    platform::Coroutine PlayTourClip(ProgressionManager& pm, float length);
+    platform::Coroutine PlayTourClip(ProgressionState& state, float length);
 
-    void PoseHead(ProgressionManager& pm);
-    void PoseLabels(ProgressionManager& pm);
+    void PoseHead(ProgressionState& state);
+    void PoseLabels(ProgressionManager& pm, ProgressionState& state);
     void MuteByPreference(ProgressionManager& pm);
     bool TourClip(const ProgressionManager& pm, int index) const;
     ProgressionManager* Manager() const;
     ProgressionVoice* Voice() const;
+    // The staging's enlarged caption size; 0 without a staging.
+    float IncreasedFontSize() const;
     float Clip(const std::string& name, const std::string& folder);
     platform::AudioSource* VoiceSource() const;
     bool VoicePlaying() const;

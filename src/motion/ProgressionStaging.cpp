@@ -35,13 +35,13 @@ HideObjects* ProgressionStaging::hideObjects() const {
 
 const std::vector<platform::Ref<GameObject>>& ProgressionStaging::backgrounds() const {
     static const std::vector<platform::Ref<GameObject>> none;
-    return _manager ? _manager->_backgroundObject : none;
+    return _manager ? _manager->backgrounds() : none;
 }
 
 GameObject* ProgressionStaging::ActiveBackground() const {
     const auto& list = backgrounds();
     if (list.empty()) return nullptr;
-    const int index = _manager->_backgroundIndex;
+    const int index = _manager->BackgroundIndex();
     if (index >= 0 && index < static_cast<int>(list.size()) && list[index]) return list[index].Get();
     return list[0].Get();
 }
@@ -51,13 +51,13 @@ void ProgressionStaging::OnEnable() {
     if (!m) return;
     ProgressionCamera& camera = m->camera();
     if (camera._cam) camera._hideObjects = camera._cam->GetComponent<HideObjects>();
-    if (m->_skipTourButton) _skipListener = m->_skipTourButton->onClick.AddListener([this] { SkipTour(); });
+    if (platform::Button* skip = m->skipTourButton()) _skipListener = skip->onClick.AddListener([this] { SkipTour(); });
     if (camera._hideObjects) camera._hideObjects->SetEnabled(false);
 
     _roomLoadFailed = false;
-    m->_loadNewGymHandle = platform::Addressables::LoadSceneAsync(CoachScenes::GymScene,
+    _loadNewGymHandle = platform::Addressables::LoadSceneAsync(CoachScenes::GymScene,
                                                                   platform::LoadSceneMode::Additive, true, GymLoadPriority);
-    m->_loadNewGymHandle->Completed = [self = platform::Ref<ProgressionStaging>(this)] {
+    _loadNewGymHandle->Completed = [self = platform::Ref<ProgressionStaging>(this)] {
         if (self) self->OnInstatiateAsync();
     };
 
@@ -65,42 +65,43 @@ void ProgressionStaging::OnEnable() {
                                                                  platform::LoadSceneMode::Additive))
         StartCoroutine(WaitForOperation(healthKit, [this] { AttachHealthKit(); }));
 
-    if (CaptionFontSettings) m->_increasedFontSize = CaptionFontSettings->GetIncreasedSize();
+    if (CaptionFontSettings) _increasedFontSize = CaptionFontSettings->GetIncreasedSize();
 }
 
 void ProgressionStaging::OnDisable() {
     ProgressionManager* m = manager();
     if (!m) return;
-    if (m->_skipTourButton) m->_skipTourButton->onClick.RemoveAllListeners();
+    if (platform::Button* skip = m->skipTourButton()) skip->onClick.RemoveAllListeners();
     if (auto* voice = GetComponent<ProgressionVoice>()) voice->ClearClipMaps();
-    if (m->_loadNewGymHandle) {
-        m->_loadNewGymHandle->Completed = nullptr;
-        platform::Addressables::UnloadSceneAsync(m->_loadNewGymHandle);
-        m->_loadNewGymHandle.reset();
+    if (_loadNewGymHandle) {
+        _loadNewGymHandle->Completed = nullptr;
+        platform::Addressables::UnloadSceneAsync(_loadNewGymHandle);
+        _loadNewGymHandle.reset();
     }
     for (const auto& root : _gymRoots)
         if (root) Destroy(root.Get());
     _gymRoots.clear();
-    m->_roomDownloaded = false;
+    m->SetRoomDownloaded(false);
 }
 
 void ProgressionStaging::OnInstatiateAsync() {
     ProgressionManager* m = manager();
     if (!m) return;
-    platform::Scene* gym = m->_loadNewGymHandle ? m->_loadNewGymHandle->Result().scene() : nullptr;
-    if (!gym || !m->_loadNewGymHandle->Succeeded() || m->_backgroundObject.empty() || !m->_backgroundObject[0]) {
+    platform::Scene* gym = _loadNewGymHandle ? _loadNewGymHandle->Result().scene() : nullptr;
+    const auto& backgrounds = m->backgrounds();
+    if (!gym || !_loadNewGymHandle->Succeeded() || backgrounds.empty() || !backgrounds[0]) {
         platform::Log::Error("The gym scene did not load: " +
-                             (m->_loadNewGymHandle ? m->_loadNewGymHandle->OperationException() : std::string()));
+                             (_loadNewGymHandle ? _loadNewGymHandle->OperationException() : std::string()));
         _roomLoadFailed = true;
         return;
     }
-    GameObject* holder = m->_backgroundObject[0].Get();
+    GameObject* holder = backgrounds[0].Get();
     for (GameObject* root : gym->GetRootGameObjects()) {
         root->SetParent(holder);
         _gymRoots.emplace_back(root);
     }
-    m->_roomDownloaded = true;
-    if (auto* mat = holder->GetComponentInChildren<RoundMat>(true)) m->_roundMat = mat->gameObject();
+    m->SetRoomDownloaded(true);
+    if (auto* mat = holder->GetComponentInChildren<RoundMat>(true)) m->SetRoundMat(mat->gameObject());
 }
 
 void ProgressionStaging::AttachHealthKit() {
@@ -141,20 +142,19 @@ float ProgressionStaging::tourAngle() const { return _manager ? _manager->camera
 
 float ProgressionStaging::cameraField() const { return _manager ? _manager->camera()._cameraField : 0.0f; }
 
-bool ProgressionStaging::skipTourIntro() const { return _manager && _manager->_skipTourIntro; }
+bool ProgressionStaging::skipTourIntro() const { return _manager && _manager->state()._skipTourIntro; }
 
 void ProgressionStaging::SkipTour() {
     ProgressionManager* m = manager();
     if (!m) return;
-    m->_skipTourIntro = true;
-    if (m->_skipTourButton) m->_skipTourButton->SetInteractable(false);
+    m->state()._skipTourIntro = true;
+    if (platform::Button* skip = m->skipTourButton()) skip->SetInteractable(false);
 }
 
 void ProgressionStaging::AddBGAssetToList(GameObject* stop, float distance, float tourAngle, float cameraField) {
     ProgressionManager* m = manager();
     if (!m || !stop) return;
-    m->_lastStop = stop;
-    m->_backgroundObject.emplace_back(stop);
+    m->AddTourStop(stop);
     ProgressionCamera& camera = m->camera();
 
     auto* parameters = stop->GetComponent<CameraParameters>();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/assets/SceneLoadOperation.h"
 #include "platform/runtime/AsyncOperation.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Coroutine.h"
@@ -57,12 +58,17 @@ public:
     float tourAngle() const;
     float cameraField() const;
     bool skipTourIntro() const;
+    // The enlarged caption size, taken when the component is enabled.
+    float increasedFontSize() const { return _increasedFontSize; }
 
 private:
     void OnInstatiateAsync();
     void AttachHealthKit();
 
     platform::Ref<ProgressionManager> _manager;
+    // The gym scene's load, from enabling to disabling.
+    std::shared_ptr<platform::SceneLoadOperation> _loadNewGymHandle;
+    float _increasedFontSize = 0.0f;
     bool _roomLoadFailed = false;
     int _skipListener = 0;
     // The gym's roots, moved under background entry 0; they go when the gym is unloaded.

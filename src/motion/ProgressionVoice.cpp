@@ -105,11 +105,12 @@ platform::Coroutine ProgressionVoice::Co_DownloadRoutineSound(std::string soundN
 }
 
 std::vector<ProgressionVoice::ClipRequest> ProgressionVoice::RoutineClipSet() const {
-    if (!_manager || !_manager->_pc) return {};
+    if (!_manager || !_manager->state()._pc) return {};
+    const ProgressionState& state = _manager->state();
     std::vector<float> sentHolds;
-    if (_manager->_pcOriginal)
-        for (const Kestrova::Pose& original : *_manager->_pcOriginal) sentHolds.push_back(original.holdtime);
-    return RoutineClipSet(*_manager->_pc, sentHolds);
+    if (state._pcOriginal)
+        for (const Kestrova::Pose& original : *state._pcOriginal) sentHolds.push_back(original.holdtime);
+    return RoutineClipSet(*state._pc, sentHolds);
 }
 
 std::vector<ProgressionVoice::ClipRequest> ProgressionVoice::RoutineClipSet(const PoseCollection& pc,

@@ -30,7 +30,7 @@ public:
     int Starts = 0;
     std::function<void(int)> Callback;
 
-    platform::Coroutine IPlayProgressionRoutine(std::function<void(int)> callback) override {
+    platform::Coroutine IPlayProgressionRoutine(ProgressionState&, std::function<void(int)> callback) override {
         ++Starts;
         Callback = std::move(callback);
         return Wait();

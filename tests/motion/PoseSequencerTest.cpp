@@ -323,16 +323,16 @@ TEST_F(PoseSequencer, PauseInAHoldMovesItsEndByThePause) {
     LoadClips(GymClips());
     auto holdEnd = [&](bool pause) {
         Play(Answer(ThreePoses()));
-        EXPECT_TRUE(platform::Engine::RunUntil([&] { return scene.manager->onHold; }, 4000, Step));
+        EXPECT_TRUE(platform::Engine::RunUntil([&] { return scene.manager->state().onHold; }, 4000, Step));
         platform::Engine::RunFrames(64, Step);
         if (pause) {
             scene.controller->PauseProgression();
             platform::Engine::RunFrames(320, Step);
-            EXPECT_TRUE(scene.manager->onHold);
+            EXPECT_TRUE(scene.manager->state().onHold);
             scene.controller->PlayProgression();
         }
         const double holdStarted = platform::Time::unscaledTimeAsDouble() - 2.0 - (pause ? 10.0 : 0.0);
-        EXPECT_TRUE(platform::Engine::RunUntil([&] { return !scene.manager->onHold; }, 4000, Step));
+        EXPECT_TRUE(platform::Engine::RunUntil([&] { return !scene.manager->state().onHold; }, 4000, Step));
         const double held = platform::Time::unscaledTimeAsDouble() - holdStarted;
         EXPECT_TRUE(RunToEnd());
         return std::make_pair(held, Timeline({"pose", "clip", "hold", "screen", "end"}));
@@ -347,7 +347,7 @@ TEST_F(PoseSequencer, PauseInAHoldMovesItsEndByThePause) {
 TEST_F(PoseSequencer, StopInAHoldEndsPlaybackThere) {
     LoadClips(GymClips());
     Play(Answer(ThreePoses()));
-    ASSERT_TRUE(platform::Engine::RunUntil([&] { return scene.manager->onHold; }, 4000, Step));
+    ASSERT_TRUE(platform::Engine::RunUntil([&] { return scene.manager->state().onHold; }, 4000, Step));
     platform::Engine::RunFrames(64, Step);
     scene.controller->StopProgression();
     timeline->Sample();

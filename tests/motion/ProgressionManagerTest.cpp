@@ -48,7 +48,7 @@ TEST_F(Intake, OpensWithTheLevelCameraAndShowsNoBackgroundYet) {
     EXPECT_EQ(manager->camera().camFrom, ProgressionManager::CamHighNear);
     EXPECT_EQ(manager->camera().camTo, ProgressionManager::CamLevel);
     EXPECT_FLOAT_EQ(manager->camera().duration, 2.0f);
-    EXPECT_EQ(manager->routineId, 77);
+    EXPECT_EQ(manager->state().routineId, 77);
     EXPECT_FLOAT_EQ(manager->expectedLength(), 30.0f);
     // Placed at once at the level setting: pivot at height 1, camera 2.8 (+0.3) behind it.
     EXPECT_FLOAT_EQ(camBase->position().y, 1.0f);
@@ -132,20 +132,20 @@ TEST_F(Intake, DressesForTheSeasonAndThePregnancyRoutine) {
 
 TEST_F(Intake, StartsCleanAfterAStoppedRoutine) {
     manager->PlayProgressionRoutine(Routine({MakePose(1), MakePose(2)}, 111), 111, false);
-    manager->WritePoseStatus(1);
-    manager->AddPoseTime(12.5f);
-    manager->endseq = true;
-    manager->onHold = true;
-    manager->inAudio = true;
+    manager->state().WritePoseStatus(1);
+    manager->state().AddPoseTime(12.5f);
+    manager->state().endseq = true;
+    manager->state().onHold = true;
+    manager->state().inAudio = true;
     ProgressionManager::PauseForAudio = true;
     controller->StopProgression();
 
     manager->PlayProgressionRoutine(Routine({MakePose(3)}, 222), 222, false);
     for (const std::string& slot : controller->currentPose()) EXPECT_EQ(slot, "");
-    EXPECT_EQ(manager->poseTime, "");
+    EXPECT_EQ(manager->state().poseTime, "");
     EXPECT_FALSE(manager->EndSeq());
     EXPECT_FALSE(manager->onHoldStatus());
-    EXPECT_FALSE(manager->inAudio);
+    EXPECT_FALSE(manager->state().inAudio);
     EXPECT_FALSE(ProgressionManager::PauseForAudio);
     EXPECT_FALSE(manager->HasEnded());
 }
@@ -162,12 +162,12 @@ TEST_F(Intake, SecondIntakeCutsOffTheRunningSequenceOnly) {
     EXPECT_TRUE(manager->SequenceRunning());
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(manager->HasEnded());
-    EXPECT_EQ(manager->routineId, 2);
+    EXPECT_EQ(manager->state().routineId, 2);
 }
 
 TEST_F(Intake, StatusTextsUseInvariantNumbers) {
     manager->PlayProgressionRoutine(Routine({MakePose(4401), MakePose(17)}, 9031), 9031, false);
-    manager->WritePoseStatus(0);
+    manager->state().WritePoseStatus(0);
     auto& status = controller->currentPose();
     EXPECT_EQ(status[0], "1");
     EXPECT_EQ(status[1], "4401");
@@ -178,10 +178,10 @@ TEST_F(Intake, StatusTextsUseInvariantNumbers) {
     EXPECT_EQ(status[7], "4402");
     EXPECT_EQ(status[8], "");
 
-    manager->AddPoseTime(31.25f);
+    manager->state().AddPoseTime(31.25f);
     EXPECT_EQ(status[8], "31.25");
-    manager->AddPoseTime(0.1f);
-    manager->AddPoseTime(100000000.0f);
+    manager->state().AddPoseTime(0.1f);
+    manager->state().AddPoseTime(100000000.0f);
     EXPECT_EQ(status[8], "31.25;0.1;100000000");
     EXPECT_EQ(status[9], "");
     EXPECT_EQ(&status, &manager->currentPose()); // the array itself, not a copy
@@ -277,8 +277,8 @@ TEST_F(Playback, StopEndsEverythingButLeavesTheTimeScale) {
     ik->JointSet(14, 8);
     ik->release = true;
     wallShow->ShowWall({32, 40, 0}); // a wall still waiting for its delay
-    manager->endseq = true;
-    manager->onHold = true;
+    manager->state().endseq = true;
+    manager->state().onHold = true;
     controller->PauseProgression();
 
     controller->StopProgression();
@@ -336,7 +336,7 @@ TEST_F(Playback, StartProgressionPlaysInTheChosenBackground) {
     ASSERT_NE(manager->pc(), nullptr);
     EXPECT_EQ(manager->pc()->tour, 1);
     EXPECT_EQ(manager->BackgroundIndex(), 1);
-    EXPECT_EQ(manager->routineId, 42);
+    EXPECT_EQ(manager->state().routineId, 42);
     EXPECT_FLOAT_EQ(manager->pc()->poses[0].camera[3], -3.25f);
     EXPECT_FALSE(controller->NoProgression());
 }
