@@ -7,7 +7,7 @@
 #include <string>
 
 class IAnalyticsEvents;
-class ScreenHooks;
+struct ScreenHooks;
 
 // The bindings of the process-wide container: every service, connector and shared record of the
 // app, in the wiring's order. It lives with the app because it binds every subsystem's records.
