@@ -197,8 +197,10 @@ public:
     // Set by the routine screen while its first-routine popup is open.
     bool FirstRoutineShown = false;
 
-    // The coach's shirt material; nothing sets it yet.
+    // The coach's shirt material and the camera's starting position, values a scene may set;
+    // nothing sets or reads them yet.
     std::shared_ptr<platform::Material> shirtColor;
+    int _initialCameraPosition = 0;
 
     static void ResetStatics() { PauseForAudio = false; }
 
@@ -218,7 +220,6 @@ private:
     platform::Ref<platform::GameObject> _cristmasCloth, _pregnancyCloth;
     std::vector<platform::Ref<platform::GameObject>> _cristmasCaps, _cristmasClothList;
     ProgressionCamera _camera;
-    int _initialCameraPosition = 0;
     platform::Ref<platform::Canvas> _canvas;
     std::vector<platform::Ref<platform::GameObject>> _backgroundObject;
     int _backgroundIndex = 0;
