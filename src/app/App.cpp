@@ -24,7 +24,6 @@
 
 #include "platform/wiring/DiContainer.h"
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>

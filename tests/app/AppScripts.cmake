@@ -202,7 +202,7 @@ endfunction()
 # The developer log in the data folder's log file, out of the user's output unless --verbose.
 add_app_run_test(TheLogGoesToItsFileAndToTheOutputOnlyWhenVerbose RunLogFile.cmake LogFile)
 # Without its demo back end program beside it, the app in demo mode says so.
-add_app_run_test(AMissingDemoModuleIsToldOnTheOutput RunWithoutDemoModule.cmake NoDemoModule)
+add_app_run_test(AMissingDemoBackEndProgramIsToldOnTheOutput RunWithoutDemoBackEnd.cmake NoDemoBackEnd)
 # Every screen the road scripts reach shows texts a person reads: no key of the tables, no
 # markup, no button without its label and no question without its text.
 add_test(NAME AppScript.EveryShownTextIsOneAPersonReads

@@ -2,7 +2,6 @@
 
 #include <mpg123.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -75,7 +74,6 @@ AudioClip MpegAudioDecoder::Decode(const std::string& bytes, std::string& errorT
         size_t got = 0;
         int result = mpg123_read(handle, reinterpret_cast<unsigned char*>(buffer.data()), buffer.size() * sizeof(std::int16_t), &got);
         const std::size_t count = got / sizeof(std::int16_t);
-        if (samples.size() + count > samples.capacity()) samples.reserve(std::max(samples.capacity() * 2, samples.size() + count));
         samples.insert(samples.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
         if (result == MPG123_NEW_FORMAT) {
             int encoding = 0;
