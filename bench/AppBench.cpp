@@ -252,6 +252,27 @@ void BM_WholeProcessStartupToIntro(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeProcessStartupToIntro)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
+// The least a start-up can take before its first request: a process that only loads libcurl and
+// sets it up, as the HTTP client does, against /bin/true in the same run.
+void BM_WholeProcessLibcurlLoadFloor(benchmark::State& state) {
+    TempDataDir home;
+    const std::string folder = home.Path().string();
+    std::vector<double> loadMillis, floorMillis;
+    for (auto _ : state) {
+        const double load = RunProcess({LIBCURL_LOAD_FLOOR}, folder).ToEnd;
+        const double floor = RunProcess({"/bin/true"}, folder).ToEnd;
+        if (load < 0 || floor < 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+        loadMillis.push_back(load);
+        floorMillis.push_back(floor);
+        state.SetIterationTime(load / 1000);
+    }
+    CountRatio(state, "libcurl_ms", loadMillis, "floor_ms", floorMillis);
+}
+BENCHMARK(BM_WholeProcessLibcurlLoadFloor)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
 // A new user's first start to Intro, on a data folder that does not exist yet (the stores are made),
 // against a returning start on the folder a first start made, interleaved in the same run.
 void BM_WholeProcessFirstStartToIntro(benchmark::State& state) {
